@@ -1,0 +1,30 @@
+// The settings in force while the program runs, shared by the windows, the
+// settings file and the error reports (which read the language).
+#pragma once
+
+#include <cstdint>
+
+namespace taz {
+
+struct SettingsRecord {
+  std::int16_t Language = 1;  // 0 English, 1 Japanese
+  std::int16_t Dimension = 0;
+  float FormColor = -1;  // read from the file, used nowhere else
+};
+
+// The main window's last normal-state geometry, in twips.
+struct PlacementRecord {
+  float Width = 6225;
+  float Height = 2850;
+  float Left = 1005;
+  float Top = 1215;
+};
+
+extern SettingsRecord CurrentSettings;
+extern PlacementRecord WindowPlacement;
+
+// The language whose texts a report uses: 1 stays Japanese, anything else is
+// English (the index may briefly be 2 while the language panel switches).
+inline int LanguageInForce() { return CurrentSettings.Language == 1 ? 1 : 0; }
+
+}  // namespace taz

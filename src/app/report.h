@@ -1,0 +1,39 @@
+// Reporting failures to the user: the standard error report and the error
+// dispatcher with its action codes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace taz {
+
+using ActionCode = std::int16_t;
+inline constexpr ActionCode ActionCancel = -1;     // the user chose Cancel: give up
+inline constexpr ActionCode ActionAbandon = -2;    // explained, cannot be retried: give up
+inline constexpr ActionCode ActionContinue = -11;  // unexpected failure reported: go on
+inline constexpr ActionCode ActionRetry = -12;     // the user chose Retry: do the step again
+
+inline constexpr std::string_view kProductTitle = "Tazmerin";
+
+// "Error No. <n>\r[\r]Error Message : <description>".
+std::string ErrorReportText(int number, bool blankLine);
+
+// Shows the standard error report: title "Tazmerin", OK only.
+void ShowErrorReport(int number, bool blankLine);
+
+// The drive line of a dispatcher message for `path`: "DRIVE : C" for a path
+// with a drive letter, "DRIVE : " and the mount point of the file system the
+// path lies on for a path of this platform, the catalogue's current-drive
+// text when no path is given or no mount point can be found.
+std::string DriveLine(std::string_view path, int language);
+
+// The error dispatcher. Explains memory, file, path, drive and disk failures
+// in the language in force, with the file path where one is given, offers
+// Retry where the user can remove the cause, and returns what the caller must
+// do: ActionRetry, ActionCancel, ActionAbandon or (any unrecognised number,
+// after the standard error report) ActionContinue. Never throws.
+ActionCode ReportError(int number, std::optional<std::string_view> path = std::nullopt);
+
+}  // namespace taz

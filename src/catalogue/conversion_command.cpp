@@ -1,0 +1,51 @@
+#include "catalogue/conversion_command.h"
+
+#include <cstdint>
+
+#include "app/trap.h"
+#include "catalogue/engine.h"
+#include "format/number_reading.h"
+#include "format/number_text.h"
+
+namespace taz {
+
+bool IsBlankValueText(std::string_view text) {
+  constexpr std::string_view kFullWidthSpace = "\xE3\x80\x80";
+  while (!text.empty()) {
+    if (text.front() == ' ') {
+      text.remove_prefix(1);
+    } else if (text.substr(0, kFullWidthSpace.size()) == kFullWidthSpace) {
+      text.remove_prefix(kFullWidthSpace.size());
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+ConversionOutcome RunConversionCommand(const ConversionRequest& request) {
+  ConversionOutcome outcome;
+  outcome.reverseDirection = request.reverseDirection || IsBlankValueText(request.texts[0]);
+  outcome.inputBox = outcome.reverseDirection ? 1 : 0;
+  outcome.outputBox = 1 - outcome.inputBox;
+
+  const int base = (request.dimensionPosition + 1) * 100;
+  const auto source = static_cast<std::int16_t>(base + request.unitPositions[outcome.inputBox]);
+  const auto target = static_cast<std::int16_t>(base + request.unitPositions[outcome.outputBox]);
+  const std::string& input = request.texts[outcome.inputBox];
+
+  float result = 0;
+  const auto stop = RunTrapped(
+      {
+          // Reading and converting are one step: a value that cannot be read
+          // is not converted, and the result keeps its initial 0.
+          [&] { result = ConvertValue(NarrowToSingle(ReadNumber(input)), source, target); },
+          [&] { outcome.outputText = DisplayText(result); },
+      },
+      ReportTo());
+  outcome.written = !stop.has_value();
+  if (!outcome.written) outcome.outputText.clear();
+  return outcome;
+}
+
+}  // namespace taz

@@ -1,0 +1,117 @@
+// Compiled with -ffp-contract=off: every step below is one double operation
+// (or one formula) rounded to single, and no multiply-add may be fused.
+#include "catalogue/engine.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/errors.h"
+#include "app/report.h"
+#include "catalogue/unit_table.h"
+#include "format/number_reading.h"
+#include "format/number_text.h"
+
+namespace taz {
+namespace {
+
+constexpr int kTemperature = 4;
+constexpr int kKelvin = 500, kCelsius = 501, kRankine = 502, kFahrenheit = 503;
+
+struct DimensionRange {
+  std::int16_t firstRow;
+  std::int16_t count;
+};
+
+constexpr std::array<DimensionRange, kDimensionCount> kRanges = [] {
+  std::array<DimensionRange, kDimensionCount> ranges{};
+  std::size_t row = 0;
+  for (int d = 0; d < kDimensionCount; ++d) {
+    const std::size_t count = UnitsOf(d).size();
+    ranges[d] = {static_cast<std::int16_t>(row), static_cast<std::int16_t>(count)};
+    row += count;
+  }
+  return ranges;
+}();
+
+const UnitRow* RowOf(int code) {
+  const auto dimension = DimensionOfUnitCode(code);
+  if (!dimension) return nullptr;
+  return &kUnits[kRanges[*dimension].firstRow + UnitIndexOfCode(code)];
+}
+
+// Decimals of the input as its general number text shows them.
+int DecimalCount(float value) {
+  const std::string text = RenderResultValue(value);
+  const std::size_t point = text.find('.');
+  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+float IntoKelvin(float v, int code) {
+  const double x = v;
+  switch (code) {
+    case kCelsius: return NarrowToSingle(x + 273.15);
+    case kRankine: return NarrowToSingle(x * 0.55556);
+    case kFahrenheit: return NarrowToSingle((5.0 / 9.0) * (x - 32.0) + 273.15);
+    default: return v;
+  }
+}
+
+float OutOfKelvin(float k, int code) {
+  const double x = k;
+  switch (code) {
+    case kCelsius: return NarrowToSingle(x - 273.15);
+    case kRankine: return NarrowToSingle(x / 0.55556);
+    case kFahrenheit: return NarrowToSingle((9.0 / 5.0) * (x - 273.15) + 32.0);
+    default: return k;  // kelvin, or a target outside the temperature range
+  }
+}
+
+float ConvertTemperature(float value, int source, int target) {
+  const int decimals = DecimalCount(value);
+  float k = IntoKelvin(value, source);
+  if (k < 0) k = 0;  // below absolute zero is held at 0 K
+  float r = OutOfKelvin(k, target);
+  const int n = std::fabs(static_cast<double>(r)) < 0.05 ? decimals + 1 : decimals + 2;
+  // The digit at position n decides; digits beyond it are cut off first.
+  const double scaled = std::trunc(static_cast<double>(r) * std::pow(10.0, n));
+  return NarrowToSingle(std::floor((scaled + 5) / 10) * std::pow(10.0, 1 - n));
+}
+
+float ConvertLinear(float value, int dimension, const UnitRow& source, int target) {
+  float t = NarrowToSingle(static_cast<double>(value) * source.factor);
+  const auto targetDimension = DimensionOfUnitCode(target);
+  if (targetDimension && *targetDimension == dimension) {
+    t = NarrowToSingle(static_cast<double>(t) / RowOf(target)->factor);
+  }
+  return t;
+}
+
+}  // namespace
+
+std::optional<int> DimensionOfUnitCode(int code) {
+  if (code < 100) return std::nullopt;
+  const int dimension = DimensionOfCode(code);
+  if (dimension >= kDimensionCount) return std::nullopt;
+  if (UnitIndexOfCode(code) >= kRanges[dimension].count) return std::nullopt;
+  return dimension;
+}
+
+std::optional<double> FactorOf(int code) {
+  const UnitRow* row = RowOf(code);
+  if (row == nullptr || DimensionOfCode(code) == kTemperature) return std::nullopt;
+  return row->factor;
+}
+
+float ConvertValue(float value, std::int16_t source, std::int16_t target) {
+  const auto dimension = DimensionOfUnitCode(source);
+  if (!dimension) return value;
+  try {
+    if (*dimension == kTemperature) return ConvertTemperature(value, source, target);
+    return ConvertLinear(value, *dimension, *RowOf(source), target);
+  } catch (...) {
+    ShowErrorReport(ErrorNumberOfCurrentException(), false);
+    return value;
+  }
+}
+
+}  // namespace taz

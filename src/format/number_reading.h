@@ -1,0 +1,35 @@
+// Number reading: the value of the leading numeric part of a text, whatever
+// the locale. Never includes Qt.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace taz {
+
+struct NumberReading {
+  double value = 0;
+  // Byte offset where reading stopped: everything from here on (blanks
+  // aside) was not part of the number. 0 with value 0 when the text does not
+  // begin with a number.
+  std::size_t end = 0;
+};
+
+// Reads an optional sign, digits, one "." and an optional exponent ("E"/"e",
+// optional sign, digits). Blanks, tabs, line feeds and the full-width space
+// are ignored wherever they stand; the full-width digits, "．", "＋", "－",
+// "Ｅ" and "ｅ" count as their ASCII forms. A text that does not begin with a
+// number gives 0; a number too small for double gives 0.
+// Throws Failure(6) when the number is beyond the double range.
+NumberReading ReadNumberPrefix(std::string_view text);
+double ReadNumber(std::string_view text);
+
+// The double rounded to single precision once; Failure(6) when it is beyond
+// the single range.
+float NarrowToSingle(double value);
+
+// The part of `text` that ReadNumberPrefix ignored, with blanks (ASCII and
+// full-width) trimmed from both ends; empty when the whole text was read.
+std::string_view IgnoredPart(std::string_view text, const NumberReading& reading);
+
+}  // namespace taz
