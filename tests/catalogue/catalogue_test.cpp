@@ -1,1 +1,133 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/messages.h"
+#include "catalogue/engine.h"
+#include "catalogue/name_tables.h"
+#include "catalogue/unit_table.h"
+#include "format/number_text.h"
+
+namespace taz {
+namespace {
+
+class NameTables : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { BuildTextTables(); }
+};
+
+TEST_F(NameTables, ListsEndAtTheFirstEmptyName) {
+  EXPECT_EQ(UnitCount(0, 0), 27);
+  EXPECT_EQ(UnitNames[0][0][26], "caliber");
+  EXPECT_EQ(UnitCount(1, 0), 35);
+  EXPECT_EQ(UnitNames[1][0][34], "個分(東京タワー)");
+  EXPECT_EQ(UnitNames[0][0][27], "");
+  EXPECT_EQ(UnitNames[1][0][27], "間");
+  EXPECT_EQ(UnitNames[1][28][3], "年間被爆許容量");
+  EXPECT_EQ(UnitNames[0][16][5], "e(a unit of electric charge)");
+}
+
+TEST_F(NameTables, CountsPerDimensionAndLanguage) {
+  // English and Japanese list lengths of the 30 dimensions.
+  const int english[] = {27, 12, 26, 19, 4, 13, 7, 3, 12, 20, 7, 18, 5, 4, 4,
+                         5,  6,  2,  6,  7, 2, 3,  12, 10, 5, 5,  4, 3, 3, 5};
+  const int japanese[] = {35, 22, 35, 23, 4, 15, 7, 5, 12, 20, 7, 19, 5, 4, 4,
+                          5,  6,  2,  6,  7, 2, 3,  12, 10, 5, 5,  4, 3, 4, 5};
+  int totalEnglish = 0, totalJapanese = 0;
+  for (int d = 0; d < kDimensionCount; ++d) {
+    EXPECT_EQ(UnitCount(0, d), english[d]) << d;
+    EXPECT_EQ(UnitCount(1, d), japanese[d]) << d;
+    totalEnglish += UnitCount(0, d);
+    totalJapanese += UnitCount(1, d);
+    for (int u = 0; u < UnitCount(0, d); ++u) {
+      // The same unit index is the same unit in both languages.
+      EXPECT_EQ(UnitNames[0][d][u], kUnits[&UnitsOf(d)[u] - kUnits.data()].english);
+    }
+  }
+  EXPECT_EQ(totalEnglish, 259);
+  EXPECT_EQ(totalJapanese, 296);
+}
+
+TEST_F(NameTables, DimensionNamesAndMessagesOfBothLanguages) {
+  EXPECT_EQ(DimensionNames[0][0], "LENGTH");
+  EXPECT_EQ(DimensionNames[1][0], "長さ");
+  EXPECT_EQ(DimensionNames[0][23], "WEIGHT's MOLE CONCENTRATION");
+  EXPECT_EQ(DimensionNames[1][9], "仕事,ｴﾈﾙｷﾞｰ");
+  EXPECT_EQ(DimensionNames[1][29], "粘度");
+  EXPECT_EQ(MessageCatalogue[0].CapDimension, "&DIMENSION");
+  EXPECT_EQ(MessageCatalogue[1].CapConvert, "換算(&C)");
+  EXPECT_EQ(MessageCatalogue[1].MsgInsertDisk,
+            "　上記ﾄﾞﾗｲｳﾞにﾃﾞｨｽｸが挿入されていません。正しいﾃﾞｨｽｸを挿入して、\"再試行\"を押し"
+            "てください。");
+}
+
+TEST(UnitCodes, DecodeIntoDimensionAndIndex) {
+  EXPECT_EQ(DimensionOfUnitCode(3004), 29);
+  EXPECT_EQ(UnitIndexOfCode(3004), 4);
+  EXPECT_EQ(DimensionOfUnitCode(1705), 16);
+  for (int code : {0, 99, 135, 199, 222, 3005, 3100, -1}) {
+    EXPECT_FALSE(DimensionOfUnitCode(code).has_value()) << code;
+  }
+}
+
+// Units defined as exact multiples of other units of the catalogue convert
+// to them exactly as the user sees them; their factors agree far closer than
+// that (坪 itself is given to nine digits, so 1e-8 rather than 1e-15).
+TEST(UnitFactors, ExactDefinitionsHoldBetweenUnits) {
+  const struct {
+    int unit;
+    double times;
+    int of;
+  } identities[] = {
+      {206, 4840, 207},      // acre = 4840 square yards
+      {216, 3000, 212},      // 町 (area) = 3000 坪
+      {215, 300, 212},       // 反 = 300 坪
+      {214, 30, 212},        // 畝 = 30 坪
+      {316, 4, 313},         // gallon[UK] = 4 quart[UK]
+      {316, 8, 310},         // gallon[UK] = 8 pint[UK]
+      {321, 8, 316},         // bushel[UK] = 8 gallon[UK]
+      {317, 4, 314},         // gallon[liquid] = 4 quart[liquid]
+      {606, 1.609344, 603},  // mile/h = 1.609344 km/h
+      {607, 60, 606},        // mile/min = 60 mile/h
+      {611, 3600, 609},      // feet/sec = 3600 feet/h
+      {126, 0.01, 108},      // caliber = 1/100 inch
+      {114, 220, 110},       // furlong = 220 yards
+      {130, 2160, 127},      // 里 = 2160 間
+      {131, 60, 127},        // 町 (length) = 60 間
+      {210, 1609.344 * 1609.344, 200},
+      {307, 46656, 309},     // cubic yard = 46656 cubic inches
+      {324, 7056, 309},      // barrel[dry] = 7056 cubic inches
+      {331, 10, 332},        // 石(木材用) = 10 立体尺
+      {911, 2240, 910},      // tf/inch^2 = 2240 psi
+      {1015, 1e18, 1018},    // Q = 10^18 BTU
+      {1214, 3600, 1215},    // BTU/sec = 3600 BTU/h
+      {2604, 10000, 2603},   // Ly = 1 Calorie per cm^2
+      {417, 100 * 0.45359237, 400},
+      {1704, 1, 1700},       // an ampere-second is a coulomb
+  };
+  for (const auto& id : identities) {
+    const double unit = *FactorOf(id.unit), of = *FactorOf(id.of);
+    EXPECT_NEAR(unit / (id.times * of), 1.0, 1e-8) << id.unit << " vs " << id.of;
+    const float converted =
+        ConvertValue(1, static_cast<std::int16_t>(id.unit), static_cast<std::int16_t>(id.of));
+    EXPECT_EQ(DisplayText(converted), DisplayText(static_cast<float>(id.times)))
+        << id.unit << " vs " << id.of;
+  }
+  // psi is a pound-force per square inch, as the viscosity unit already says.
+  // (The pound-force is given to ten digits, hence the looser bound.)
+  EXPECT_NEAR(*FactorOf(910) / (*FactorOf(1103) / *FactorOf(209)), 1.0, 1e-10);
+  EXPECT_NEAR(*FactorOf(910) / *FactorOf(3004), 1.0, 1e-10);
+  EXPECT_NEAR(*FactorOf(1216) / (*FactorOf(109) * *FactorOf(1103)), 1.0, 1e-10);
+}
+
+TEST(UnitFactors, AlternativeDefinitionsAreKeptAsTheyAre) {
+  EXPECT_EQ(*FactorOf(316), 0.004546087);    // the pre-1964 UK gallon
+  EXPECT_EQ(*FactorOf(1212), 4.186);         // Calorie/sec at 4.186 J
+  EXPECT_EQ(*FactorOf(1217), 3516.28);
+  EXPECT_EQ(*FactorOf(415), 1.6605655e-27);  // older atomic mass unit
+  EXPECT_EQ(*FactorOf(326), 0.18039);        // 石
+  EXPECT_FALSE(FactorOf(501).has_value());   // temperatures use formulas
+}
+
+}  // namespace
+}  // namespace taz

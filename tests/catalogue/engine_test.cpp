@@ -1,1 +1,137 @@
+#include "catalogue/engine.h"
+
 #include <gtest/gtest.h>
+
+#include "format/number_text.h"
+#include "support/scripted_message_box.h"
+
+namespace taz {
+namespace {
+
+struct ConversionCase {
+  float value;
+  int source;
+  int target;
+  const char* expected;  // the general number text of the result
+};
+
+void ExpectConversions(std::initializer_list<ConversionCase> cases) {
+  testing::ScriptedMessageBox box;
+  for (const auto& c : cases) {
+    const float result = ConvertValue(c.value, static_cast<std::int16_t>(c.source),
+                                      static_cast<std::int16_t>(c.target));
+    EXPECT_EQ(RenderResultValue(result), c.expected)
+        << c.value << " from " << c.source << " to " << c.target;
+  }
+  EXPECT_TRUE(box.shown().empty());
+}
+
+TEST(ConvertValue, LinearThroughTheBaseUnit) {
+  ExpectConversions({
+      {1, 107, 100, "1609.344"},
+      {5, 107, 100, "8046.72"},
+      {1, 100, 100, "1"},
+      {1, 206, 200, "4046.856"},
+      {1, 212, 200, "3.305785"},
+      {1, 128, 100, "0.3030303"},
+      {1, 133, 101, "3.776"},
+      {1, 107, 111, "0.8689762"},
+      {1, 117, 115, "63238.97"},
+      {1, 303, 300, "1E+09"},
+      {1, 326, 304, "180.39"},
+      {1, 304, 329, "5.543545"},
+      {1, 416, 409, "112"},
+      {1, 417, 409, "100"},
+      {1, 602, 603, "3.6"},
+      {1, 612, 603, "1.852"},
+      {1, 613, 603, "222"},
+      {1, 704, 700, "9.80665"},
+      {1, 801, 800, "57.29578"},
+      {1, 905, 906, "760.0021"},
+      {1, 1008, 1000, "4184"},
+      {1, 1018, 1000, "1055.056"},
+      {1, 1015, 1018, "1E+18"},
+      {1, 1016, 1017, "27.21181"},
+      {1, 1103, 1100, "4.448222"},
+      {1, 113, 113, "1"},
+      {1, 1205, 1200, "745.7"},
+      {1, 1214, 1215, "3600"},
+      {1, 1700, 1705, "6.241496E+18"},
+      {1, 1705, 1702, "1.60218E-16"},
+      {1, 1904, 1900, "1E-08"},
+      {1, 2006, 2000, "0.0001"},
+      {1, 2201, 2200, "0.0001"},
+      {1, 2202, 2201, "0.001"},
+      {1, 2308, 2300, "1E+15"},
+      {1, 2702, 2700, "10.76391"},
+      {1, 2703, 2700, "10000"},
+      {1, 2801, 2800, "3.7E+10"},
+      {1, 2802, 2800, "1000000"},
+      {1, 2902, 2900, "1"},
+      {1, 2903, 2900, "0.001"},
+      {1, 3003, 3000, "0.1"},
+      {1, 1704, 1700, "1"},
+      {1, 313, 316, "0.25"},
+      {4840, 207, 206, "1"},
+      {3000, 212, 216, "1"},
+      {1, 606, 603, "1.609344"},
+  });
+}
+
+TEST(ConvertValue, RangeIsChosenBySourceCodeAlone) {
+  ExpectConversions({
+      {7, 0, 100, "7"},
+      {7, 135, 100, "7"},
+      {7, 3100, 100, "7"},
+      {7, 99, 100, "7"},
+      {2, 101, 200, "2000"},  // a target of another dimension leaves the base unit
+      {2, 101, 135, "2000"},
+  });
+}
+
+TEST(ConvertValue, TemperatureThroughKelvinWithItsRounding) {
+  ExpectConversions({
+      {0, 501, 500, "273.1"},
+      {25, 501, 500, "298.1"},
+      {0.5f, 501, 500, "273.65"},
+      {100, 501, 503, "212"},
+      {212, 503, 501, "100"},
+      {32, 503, 501, "0"},
+      {-40, 501, 503, "-40"},
+      {36.6f, 501, 503, "97.88"},
+      {98.6f, 503, 501, "37"},
+      {-300, 501, 500, "0"},
+      {-300, 501, 503, "-459.7"},
+      {1, 500, 502, "1.8"},
+      {1, 502, 500, "0.6"},
+      {20, 501, 501, "20"},
+      {0.04f, 501, 501, "0.04"},
+      {0, 501, 100, "273.1"},  // a target outside the range stays in kelvin
+  });
+}
+
+TEST(ConvertValue, OverflowIsReportedAndGivesTheInputBack) {
+  testing::ScriptedMessageBox box;
+  EXPECT_EQ(ConvertValue(1e30f, 117, 100), 1e30f);
+  EXPECT_EQ(ConvertValue(3e38f, 501, 503), 3e38f);
+  EXPECT_EQ(ConvertValue(3e38f, 1000, 1000), 3e38f);  // the base unit itself does not overflow
+  ASSERT_EQ(box.shown().size(), 2u);
+  EXPECT_EQ(box.shown()[0].text, "Error No. 6\rError Message : Overflow");
+  EXPECT_EQ(box.shown()[0].title, "Tazmerin");
+  EXPECT_EQ(box.shown()[0].buttons, MessageButtons::kOk);
+}
+
+TEST(ConvertValue, EveryUnitConvertsToItselfAndBackWithinSinglePrecision) {
+  testing::ScriptedMessageBox box;
+  for (int code = 100; code <= 3004; ++code) {
+    if (!DimensionOfUnitCode(code) || *DimensionOfUnitCode(code) == 4) continue;
+    const auto c = static_cast<std::int16_t>(code);
+    const auto base = static_cast<std::int16_t>(code / 100 * 100);
+    EXPECT_FLOAT_EQ(ConvertValue(3.0f, c, c), 3.0f) << code;
+    EXPECT_NEAR(ConvertValue(ConvertValue(3.0f, c, base), base, c), 3.0f, 3e-6f) << code;
+  }
+  EXPECT_TRUE(box.shown().empty());
+}
+
+}  // namespace
+}  // namespace taz
