@@ -44,6 +44,21 @@ void ClearLanguage(int language) {
   for (auto& slots : UnitNames[language]) slots.fill({});
 }
 
+// Writes one language's catalogue record and names; units without a name in
+// that language are left out, so its list stays a prefix of the full one.
+void BuildTexts(int language, const MessageTexts& messages,
+                std::string_view DimensionRow::*dimensionName, const char* UnitRow::*unitName) {
+  MessageCatalogue[language] = messages;
+  ClearLanguage(language);
+  for (int d = 0; d < kDimensionCount; ++d) {
+    DimensionNames[language][d] = kDimensions[d].*dimensionName;
+    int slot = 0;
+    for (const UnitRow& row : UnitsOf(d)) {
+      if (row.*unitName != nullptr) UnitNames[language][d][slot++] = row.*unitName;
+    }
+  }
+}
+
 }  // namespace
 
 std::array<std::array<std::string_view, kDimensionCount>, 2> DimensionNames{};
@@ -55,25 +70,11 @@ void BuildTextTables() {
 }
 
 void BuildEnglishTexts(int language) {
-  MessageCatalogue[language] = kEnglishMessages;
-  ClearLanguage(language);
-  for (int d = 0; d < kDimensionCount; ++d) {
-    DimensionNames[language][d] = kDimensions[d].english;
-    int slot = 0;
-    for (const UnitRow& row : UnitsOf(d)) {
-      if (row.english != nullptr) UnitNames[language][d][slot++] = row.english;
-    }
-  }
+  BuildTexts(language, kEnglishMessages, &DimensionRow::english, &UnitRow::english);
 }
 
 void BuildJapaneseTexts(int language) {
-  MessageCatalogue[language] = kJapaneseMessages;
-  ClearLanguage(language);
-  for (int d = 0; d < kDimensionCount; ++d) {
-    DimensionNames[language][d] = kDimensions[d].japanese;
-    int slot = 0;
-    for (const UnitRow& row : UnitsOf(d)) UnitNames[language][d][slot++] = row.japanese;
-  }
+  BuildTexts(language, kJapaneseMessages, &DimensionRow::japanese, &UnitRow::japanese);
 }
 
 int UnitCount(int language, int dimension) {
