@@ -1,0 +1,21 @@
+// The --batch loop: lines VALUE<TAB>FROM<TAB>TO in, one line out for each.
+#pragma once
+
+#include <cstdio>
+
+#include "cli/output.h"
+#include "cli/unit_lookup.h"
+
+namespace taz {
+
+// Converts every line of `in` and writes exactly one line per input line to
+// `out`: the result text, or an empty line when the line is malformed, its
+// units cannot be resolved or the conversion fails. The reason goes to
+// `err` with the line number (reports through `box`, which is told the
+// line). A final line without a line break counts; a carriage return before
+// the line feed is dropped. Returns true when every line converted (and
+// `in` could be read).
+bool RunBatch(const UnitLookup& lookup, std::FILE* in, OutputBuffer& out, OutputBuffer& err,
+              StreamMessageBox& box, int language);
+
+}  // namespace taz

@@ -1,0 +1,118 @@
+#include "cli/cli.h"
+
+#include <charconv>
+
+#include "app/current_settings.h"
+#include "catalogue/name_tables.h"
+#include "catalogue/unit_table.h"
+#include "cli/arguments.h"
+#include "cli/batch.h"
+#include "cli/cli_messages.h"
+#include "cli/output.h"
+#include "cli/text_conversion.h"
+#include "cli/unit_lookup.h"
+
+namespace taz {
+namespace {
+
+void WriteMessage(OutputBuffer& err, std::string_view message) {
+  err.Write(kProgramName);
+  err.Write(": ");
+  err.Write(message);
+  err.Write('\n');
+}
+
+void WriteNumber(OutputBuffer& out, int number) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out.Write(std::string_view(digits, end - digits));
+}
+
+int Convert(const UnitLookup& lookup, std::span<const std::string_view> positionals,
+            OutputBuffer& out, OutputBuffer& err, int language) {
+  const std::string_view value = positionals[0], from = positionals[1], to = positionals[2];
+  const PairResolution pair = lookup.ResolvePair(from, to);
+  if (pair.problem != PairProblem::kNone) {
+    WriteMessage(err, DescribePairProblem(pair, from, to, language));
+    return kExitUsage;
+  }
+  const TextConversion result = ConvertText(value, pair.source, pair.target);
+  if (!result.ignored.empty()) WriteMessage(err, IgnoredPartWarning(value, result.ignored, language));
+  if (!result.converted) return kExitConversionFailed;
+  out.Write(result.text);
+  out.Write('\n');
+  return kExitOk;
+}
+
+int List(const UnitLookup& lookup, std::span<const std::string_view> positionals,
+         OutputBuffer& out, OutputBuffer& err, int language) {
+  if (positionals.empty()) {
+    for (int d = 0; d < kDimensionCount; ++d) {
+      WriteNumber(out, d);
+      out.Write('\t');
+      out.Write(DimensionNames[language][d]);
+      out.Write('\n');
+    }
+    return kExitOk;
+  }
+  const DimensionResolution found = lookup.FindDimension(positionals[0]);
+  if (found.index < 0) {
+    WriteMessage(err, DescribeUnknownDimension(positionals[0], found, language));
+    return kExitUsage;
+  }
+  for (int i = 0; i < UnitCount(language, found.index); ++i) {
+    WriteNumber(out, CodeOf(found.index, i));
+    out.Write('\t');
+    out.Write(UnitNames[language][found.index][i]);
+    out.Write('\n');
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out,
+           std::FILE* err) {
+  const CliArguments parsed = ParseArguments(args);
+  const int language = parsed.language;
+  BuildTextTables();
+  CurrentSettings.Language = static_cast<std::int16_t>(language);
+
+  OutputBuffer outBuffer(out);
+  OutputBuffer errBuffer(err, 1 << 12);
+  StreamMessageBox box(errBuffer, language);
+
+  int status = kExitOk;
+  if (parsed.problem != ArgumentProblem::kNone) {
+    WriteMessage(errBuffer, DescribeArgumentProblem(parsed, language));
+    status = kExitUsage;
+  } else if (parsed.mode == CliMode::kHelp) {
+    outBuffer.Write(HelpText());
+  } else {
+    const UnitLookup lookup;
+    switch (parsed.mode) {
+      case CliMode::kConvert:
+        status = Convert(lookup, parsed.positionals, outBuffer, errBuffer, language);
+        break;
+      case CliMode::kList:
+        status = List(lookup, parsed.positionals, outBuffer, errBuffer, language);
+        break;
+      case CliMode::kBatch:
+        status = RunBatch(lookup, in, outBuffer, errBuffer, box, language) ? kExitOk
+                                                                          : kExitConversionFailed;
+        break;
+      case CliMode::kHelp:
+        break;
+    }
+  }
+
+  outBuffer.Flush();
+  if (outBuffer.failed()) {
+    WriteMessage(errBuffer, WriteFailedText(language));
+    if (status == kExitOk) status = kExitConversionFailed;
+  }
+  errBuffer.Flush();
+  return status;
+}
+
+}  // namespace taz

@@ -1,0 +1,235 @@
+#include "cli/cli_messages.h"
+
+#include <charconv>
+
+#include "catalogue/unit_table.h"
+
+namespace taz {
+namespace {
+
+// A text per language.
+struct Texts {
+  std::string_view en;
+  std::string_view ja;
+  std::string_view operator[](int language) const { return language == 1 ? ja : en; }
+};
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  out += text;
+  out += '"';
+  return out;
+}
+
+std::string Decimal(long number) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  return std::string(digits, end);
+}
+
+std::string_view UnitName(const UnitRow& row, int language) {
+  return language == 0 && row.english != nullptr ? row.english : row.japanese;
+}
+
+std::string_view DimensionName(int dimension, int language) {
+  return language == 1 ? kDimensions[dimension].japanese : kDimensions[dimension].english;
+}
+
+void AppendCandidate(std::string& out, std::int16_t code, int language) {
+  for (const UnitRow& row : kUnits) {
+    if (row.code != code) continue;
+    out += "\n  ";
+    out += Decimal(code);
+    out += '\t';
+    out += UnitName(row, language);
+    out += "\t(";
+    out += DimensionName(DimensionOfCode(code), language);
+    out += ')';
+    return;
+  }
+}
+
+const Texts kUnknownUnit{"unknown unit ", "不明な単位です: "};
+const Texts kNoSuchCode{"; no unit has this code", " (この単位コードはありません)"};
+const Texts kDidYouMean{"; did you mean one of these?", "。次のどれかですか?"};
+const Texts kSeeList{"; see --list for the units of each dimension",
+                     "。各次元の単位は --list で確かめてください"};
+const Texts kAmbiguous{" matches several units; give one of these (a code is always unique):",
+                       " に当てはまる単位が複数あります。次のどれか(単位コードなら一つに決まります)を指定してください:"};
+const Texts kAnd{" and ", " と "};
+const Texts kTwoDimensions{" are units of two dimensions:", " は別々の次元の単位です:"};
+const Texts kUnknownDimension{"unknown dimension ", "不明な次元です: "};
+const Texts kDimensionRange{"; dimensions are numbered 0 to 29", "。次元の番号は 0 から 29 です"};
+const Texts kDimensionList{"; see --list", "。--list で確かめてください"};
+
+}  // namespace
+
+std::string DescribePairProblem(const PairResolution& problem, std::string_view from,
+                                std::string_view to, int language) {
+  const std::string_view subject = problem.side == 0 ? from : to;
+  std::string out;
+  switch (problem.problem) {
+    case PairProblem::kNone:
+      return out;
+    case PairProblem::kUnknown: {
+      out = std::string(kUnknownUnit[language]) + Quoted(subject);
+      const bool digits = !subject.empty() && subject.find_first_not_of("0123456789") ==
+                                                   std::string_view::npos;
+      if (digits) {
+        out += kNoSuchCode[language];
+        out += kSeeList[language];
+        return out;
+      }
+      out += problem.candidates.empty() ? kSeeList[language] : kDidYouMean[language];
+      break;
+    }
+    case PairProblem::kAmbiguous:
+      out = Quoted(subject) + std::string(kAmbiguous[language]);
+      break;
+    case PairProblem::kTwoDimensions:
+      out = Quoted(from) + std::string(kAnd[language]) + Quoted(to) +
+            std::string(kTwoDimensions[language]);
+      break;
+  }
+  for (const std::int16_t code : problem.candidates) AppendCandidate(out, code, language);
+  return out;
+}
+
+std::string DescribeUnknownDimension(std::string_view text, const DimensionResolution& found,
+                                     int language) {
+  std::string out = std::string(kUnknownDimension[language]) + Quoted(text);
+  if (found.candidates.empty()) {
+    const bool digits = text.find_first_not_of("0123456789") == std::string_view::npos;
+    out += digits ? kDimensionRange[language] : kDimensionList[language];
+    return out;
+  }
+  out += kDidYouMean[language];
+  for (const int d : found.candidates) {
+    out += "\n  ";
+    out += Decimal(d);
+    out += '\t';
+    out += DimensionName(d, language);
+  }
+  return out;
+}
+
+std::string DescribeArgumentProblem(const CliArguments& args, int language) {
+  static const Texts kUnknownOption{"unknown option ", "不明なオプションです: "};
+  static const Texts kMissingLanguage{"--lang needs en or ja", "--lang には en か ja を続けてください"};
+  static const Texts kBadLanguage{"--lang takes en or ja, not ", "--lang に指定できるのは en か ja です: "};
+  static const Texts kModeConflict{"--batch and --list cannot be combined",
+                                   "--batch と --list は同時に指定できません"};
+  static const Texts kConvertCount{"expected VALUE FROM TO", "値、変換元の単位、変換先の単位の三つを指定してください"};
+  static const Texts kBatchCount{"--batch reads its conversions from standard input and takes no other arguments",
+                                 "--batch は変換を標準入力から読むので、ほかの引数は指定できません"};
+  static const Texts kListCount{"--list takes at most one dimension", "--list に指定できる次元は一つまでです"};
+  static const Texts kTryHelp{"; try --help", "(--help で使い方を表示します)"};
+
+  std::string out;
+  switch (args.problem) {
+    case ArgumentProblem::kNone:
+      return out;
+    case ArgumentProblem::kUnknownOption:
+      out = std::string(kUnknownOption[language]) + Quoted(args.subject);
+      break;
+    case ArgumentProblem::kMissingLanguage:
+      out = kMissingLanguage[language];
+      break;
+    case ArgumentProblem::kBadLanguage:
+      out = std::string(kBadLanguage[language]) + Quoted(args.subject);
+      break;
+    case ArgumentProblem::kModeConflict:
+      out = kModeConflict[language];
+      break;
+    case ArgumentProblem::kWrongCount:
+      out = args.mode == CliMode::kBatch  ? kBatchCount[language]
+            : args.mode == CliMode::kList ? kListCount[language]
+                                          : kConvertCount[language];
+      break;
+  }
+  out += kTryHelp[language];
+  return out;
+}
+
+std::string IgnoredPartWarning(std::string_view value, std::string_view ignored, int language) {
+  if (language == 1) {
+    return "警告: 値 " + Quoted(value) + " のうち " + Quoted(ignored) + " は読まずに変換しました";
+  }
+  return "warning: ignored " + Quoted(ignored) + " of the value " + Quoted(value);
+}
+
+std::string_view MalformedLineText(int language) {
+  static const Texts kText{"malformed line: expected VALUE<TAB>FROM<TAB>TO",
+                           "行の形式が違います: 値<TAB>変換元<TAB>変換先 の形にしてください"};
+  return kText[language];
+}
+
+std::string_view WriteFailedText(int language) {
+  static const Texts kText{"cannot write the results", "結果を書き出せません"};
+  return kText[language];
+}
+
+std::string_view ReadFailedText(int language) {
+  static const Texts kText{"cannot read standard input", "標準入力を読めません"};
+  return kText[language];
+}
+
+std::string LinePrefix(long line, int language) {
+  return language == 1 ? Decimal(line) + " 行目: " : "line " + Decimal(line) + ": ";
+}
+
+std::string_view HelpText() {
+  return R"help(Usage:
+  tazmerin-convert [--lang en|ja] VALUE FROM TO
+  tazmerin-convert [--lang en|ja] --batch < LINES
+  tazmerin-convert [--lang en|ja] --list [DIMENSION]
+  tazmerin-convert --help
+
+Converts VALUE from unit FROM to unit TO with the engine of the Tazmerin
+window and prints the text its output box would show, then a line break:
+  tazmerin-convert 5 miles "m(meter)"        prints 8046.72
+  tazmerin-convert 5 107 100                 the same, by unit codes
+  tazmerin-convert 0 Celcius "K(Kelvin)"     prints 273.1
+
+VALUE is read as the value box reads it: an optional sign, digits, one "."
+as the decimal point (whatever the locale), an optional exponent ("2.5e3").
+Blanks are ignored; full-width digits and signs count as their ASCII forms.
+Reading stops at the first other character: "12abc" converts 12 and "2,5"
+converts 2, with a warning on standard error naming the part left unread.
+A VALUE such as -40 or -.5 is a value, not an option; "--" ends the options.
+
+FROM and TO are unit codes (107) or unit names in English or Japanese,
+exactly as --list shows them. A name that matches no unit exactly may still
+match one when case and character width are ignored: "MILES" finds "miles",
+"メートル" finds "ﾒｰﾄﾙ", "ＢＴＵ" finds "BTU". Names of either language are
+accepted whatever --lang says. A name found in several dimensions (町 is a
+length and an area) is settled by the other unit. An unknown or ambiguous
+name, or two units of different dimensions, is an error that lists the
+candidates with their codes.
+
+Options:
+  --batch        Read lines VALUE<TAB>FROM<TAB>TO from standard input and write
+                 exactly one line for each: the result, or an empty line when
+                 that line could not be converted (the reason goes to standard
+                 error with the line number).
+  --list         List the dimensions: index<TAB>name.
+  --list DIM     List the units of a dimension (its index or its name):
+                 code<TAB>name. The English lists are shorter: some units
+                 have Japanese names only.
+  --lang en|ja   Language of the names listed and of the messages
+                 (default: en).
+  -h, --help     Show this text.
+
+When a conversion fails (the value or the result is beyond the range of the
+single-precision numbers the converter works with, about 3.4E+38), the
+standard error report goes to standard error, as in the window's message box,
+and no result is printed.
+
+Exit status:
+  0  converted (or listed)
+  1  a conversion failed; with --batch, at least one line failed
+  2  wrong arguments, or a unit or dimension that cannot be found
+)help";
+}
+
+}  // namespace taz

@@ -1,0 +1,33 @@
+// The command-line tool's own messages, in English (0) and Japanese (1).
+// Each ends without a line break; the caller adds the program or line prefix.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/arguments.h"
+#include "cli/unit_lookup.h"
+
+namespace taz {
+
+inline constexpr std::string_view kProgramName = "tazmerin-convert";
+
+// "unknown unit ...", "... is ambiguous", "... are units of two dimensions",
+// each followed by one line per candidate: two spaces, code, tab, name,
+// tab, dimension in parentheses.
+std::string DescribePairProblem(const PairResolution& problem, std::string_view from,
+                                std::string_view to, int language);
+std::string DescribeUnknownDimension(std::string_view text, const DimensionResolution& found,
+                                     int language);
+std::string DescribeArgumentProblem(const CliArguments& args, int language);
+std::string IgnoredPartWarning(std::string_view value, std::string_view ignored, int language);
+std::string_view MalformedLineText(int language);
+std::string_view WriteFailedText(int language);
+std::string_view ReadFailedText(int language);
+// "line 12: " / "12 行目: "
+std::string LinePrefix(long line, int language);
+
+// The --help text (English).
+std::string_view HelpText();
+
+}  // namespace taz

@@ -1,0 +1,136 @@
+#include "cli/name_folding.h"
+
+#include <array>
+#include <cstdint>
+
+namespace taz {
+namespace {
+
+// Full-width forms of U+FF61..U+FF9F (half-width katakana and punctuation).
+// The two voiced marks map to the combining marks, which the composition
+// below joins to the kana before them.
+constexpr std::array<char16_t, 0x3F> kHalfWidthKana{
+    0x3002, 0x300C, 0x300D, 0x3001, 0x30FB, 0x30F2, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9,
+    0x30E3, 0x30E5, 0x30E7, 0x30C3, 0x30FC, 0x30A2, 0x30A4, 0x30A6, 0x30A8, 0x30AA, 0x30AB,
+    0x30AD, 0x30AF, 0x30B1, 0x30B3, 0x30B5, 0x30B7, 0x30B9, 0x30BB, 0x30BD, 0x30BF, 0x30C1,
+    0x30C4, 0x30C6, 0x30C8, 0x30CA, 0x30CB, 0x30CC, 0x30CD, 0x30CE, 0x30CF, 0x30D2, 0x30D5,
+    0x30D8, 0x30DB, 0x30DE, 0x30DF, 0x30E0, 0x30E1, 0x30E2, 0x30E4, 0x30E6, 0x30E8, 0x30E9,
+    0x30EA, 0x30EB, 0x30EC, 0x30ED, 0x30EF, 0x30F3, 0x3099, 0x309A,
+};
+
+constexpr char32_t kCombiningVoiced = 0x3099;      // dakuten
+constexpr char32_t kCombiningSemiVoiced = 0x309A;  // handakuten
+
+// The katakana with `mark` joined, or 0 when the pair has no composed form.
+char32_t Compose(char32_t kana, char32_t mark) {
+  const bool hRow = kana == 0x30CF || kana == 0x30D2 || kana == 0x30D5 || kana == 0x30D8 ||
+                    kana == 0x30DB;  // ハヒフヘホ
+  if (mark == kCombiningSemiVoiced) return hRow ? kana + 2 : 0;
+  if (mark != kCombiningVoiced) return 0;
+  if (hRow) return kana + 1;
+  // カ..チ step by two, ツテト after the small ッ; each voiced form follows.
+  if (kana >= 0x30AB && kana <= 0x30C1 && (kana - 0x30AB) % 2 == 0) return kana + 1;
+  if (kana == 0x30C4 || kana == 0x30C6 || kana == 0x30C8) return kana + 1;
+  if (kana == 0x30A6) return 0x30F4;                       // ヴ
+  if (kana >= 0x30EF && kana <= 0x30F2) return kana + 8;  // ヷヸヹヺ
+  return 0;
+}
+
+char32_t FoldCodePoint(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + ('a' - 'A');
+  if (c >= 0xFF01 && c <= 0xFF5E) return FoldCodePoint(c - 0xFEE0);  // full-width ASCII
+  if (c == 0x3000) return ' ';
+  if (c >= 0xFF61 && c <= 0xFF9F) return kHalfWidthKana[c - 0xFF61];
+  return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Decodes the code point at text[i]; `length` 0 means an invalid sequence.
+char32_t DecodeAt(std::string_view text, std::size_t i, std::size_t& length) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+  const unsigned char lead = byte(0);
+  length = 0;
+  std::size_t need;
+  char32_t c;
+  if (lead < 0x80) {
+    length = 1;
+    return lead;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    need = 2, c = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    need = 3, c = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    need = 4, c = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + need > text.size()) return 0;
+  for (std::size_t k = 1; k < need; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (byte(k) & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are not characters.
+  if ((need == 3 && c < 0x800) || (need == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
+      (c >= 0xD800 && c <= 0xDFFF)) {
+    return 0;
+  }
+  length = need;
+  return c;
+}
+
+}  // namespace
+
+std::string FoldName(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  // The last code point is held back until we know whether a voiced mark
+  // follows it.
+  char32_t pending = 0;
+  bool hasPending = false;
+  const auto flush = [&] {
+    if (hasPending) AppendUtf8(out, pending);
+    hasPending = false;
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t length;
+    const char32_t decoded = DecodeAt(text, i, length);
+    if (length == 0) {
+      flush();
+      out += text[i++];
+      continue;
+    }
+    i += length;
+    const char32_t c = FoldCodePoint(decoded);
+    if (hasPending && (c == kCombiningVoiced || c == kCombiningSemiVoiced)) {
+      if (const char32_t composed = Compose(pending, c)) {
+        pending = composed;
+        continue;
+      }
+    }
+    flush();
+    pending = c;
+    hasPending = true;
+  }
+  flush();
+  return out;
+}
+
+}  // namespace taz
