@@ -37,15 +37,16 @@ int Convert(const UnitLookup& lookup, std::span<const std::string_view> position
     return kExitUsage;
   }
   const TextConversion result = ConvertText(value, pair.source, pair.target);
-  if (!result.ignored.empty()) WriteMessage(err, IgnoredPartWarning(value, result.ignored, language));
+  if (!result.ignored.empty())
+    WriteMessage(err, IgnoredPartWarning(value, result.ignored, language));
   if (!result.converted) return kExitConversionFailed;
   out.Write(result.text);
   out.Write('\n');
   return kExitOk;
 }
 
-int List(const UnitLookup& lookup, std::span<const std::string_view> positionals,
-         OutputBuffer& out, OutputBuffer& err, int language) {
+int List(const UnitLookup& lookup, std::span<const std::string_view> positionals, OutputBuffer& out,
+         OutputBuffer& err, int language) {
   if (positionals.empty()) {
     for (int d = 0; d < kDimensionCount; ++d) {
       WriteNumber(out, d);
@@ -71,8 +72,7 @@ int List(const UnitLookup& lookup, std::span<const std::string_view> positionals
 
 }  // namespace
 
-int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out,
-           std::FILE* err) {
+int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, std::FILE* err) {
   const CliArguments parsed = ParseArguments(args);
   const int language = parsed.language;
   BuildTextTables();
@@ -99,7 +99,7 @@ int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out
         break;
       case CliMode::kBatch:
         status = RunBatch(lookup, in, outBuffer, errBuffer, box, language) ? kExitOk
-                                                                          : kExitConversionFailed;
+                                                                           : kExitConversionFailed;
         break;
       case CliMode::kHelp:
         break;

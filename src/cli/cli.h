@@ -16,7 +16,6 @@ inline constexpr int kExitUsage = 2;             // bad arguments, unit or dimen
 // builds the name tables, sets CurrentSettings.Language from --lang and
 // installs a message box that writes to `err` for the duration. Returns the
 // exit status.
-int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out,
-           std::FILE* err);
+int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, std::FILE* err);
 
 }  // namespace taz

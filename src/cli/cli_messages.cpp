@@ -55,7 +55,8 @@ const Texts kDidYouMean{"; did you mean one of these?", "。次のどれかで�
 const Texts kSeeList{"; see --list for the units of each dimension",
                      "。各次元の単位は --list で確かめてください"};
 const Texts kAmbiguous{" matches several units; give one of these (a code is always unique):",
-                       " に当てはまる単位が複数あります。次のどれか(単位コードなら一つに決まります)を指定してください:"};
+                       " に当てはまる単位が複数あります。次のどれか(単位コードなら一つに決まります)"
+                       "を指定してください:"};
 const Texts kAnd{" and ", " と "};
 const Texts kTwoDimensions{" are units of two dimensions:", " は別々の次元の単位です:"};
 const Texts kUnknownDimension{"unknown dimension ", "不明な次元です: "};
@@ -73,8 +74,8 @@ std::string DescribePairProblem(const PairResolution& problem, std::string_view 
       return out;
     case PairProblem::kUnknown: {
       out = std::string(kUnknownUnit[language]) + Quoted(subject);
-      const bool digits = !subject.empty() && subject.find_first_not_of("0123456789") ==
-                                                   std::string_view::npos;
+      const bool digits =
+          !subject.empty() && subject.find_first_not_of("0123456789") == std::string_view::npos;
       if (digits) {
         out += kNoSuchCode[language];
         out += kSeeList[language];
@@ -115,14 +116,19 @@ std::string DescribeUnknownDimension(std::string_view text, const DimensionResol
 
 std::string DescribeArgumentProblem(const CliArguments& args, int language) {
   static const Texts kUnknownOption{"unknown option ", "不明なオプションです: "};
-  static const Texts kMissingLanguage{"--lang needs en or ja", "--lang には en か ja を続けてください"};
-  static const Texts kBadLanguage{"--lang takes en or ja, not ", "--lang に指定できるのは en か ja です: "};
+  static const Texts kMissingLanguage{"--lang needs en or ja",
+                                      "--lang には en か ja を続けてください"};
+  static const Texts kBadLanguage{"--lang takes en or ja, not ",
+                                  "--lang に指定できるのは en か ja です: "};
   static const Texts kModeConflict{"--batch and --list cannot be combined",
                                    "--batch と --list は同時に指定できません"};
-  static const Texts kConvertCount{"expected VALUE FROM TO", "値、変換元の単位、変換先の単位の三つを指定してください"};
-  static const Texts kBatchCount{"--batch reads its conversions from standard input and takes no other arguments",
-                                 "--batch は変換を標準入力から読むので、ほかの引数は指定できません"};
-  static const Texts kListCount{"--list takes at most one dimension", "--list に指定できる次元は一つまでです"};
+  static const Texts kConvertCount{"expected VALUE FROM TO",
+                                   "値、変換元の単位、変換先の単位の三つを指定してください"};
+  static const Texts kBatchCount{
+      "--batch reads its conversions from standard input and takes no other arguments",
+      "--batch は変換を標準入力から読むので、ほかの引数は指定できません"};
+  static const Texts kListCount{"--list takes at most one dimension",
+                                "--list に指定できる次元は一つまでです"};
   static const Texts kTryHelp{"; try --help", "(--help で使い方を表示します)"};
 
   std::string out;

@@ -31,7 +31,7 @@ char32_t Compose(char32_t kana, char32_t mark) {
   // カ..チ step by two, ツテト after the small ッ; each voiced form follows.
   if (kana >= 0x30AB && kana <= 0x30C1 && (kana - 0x30AB) % 2 == 0) return kana + 1;
   if (kana == 0x30C4 || kana == 0x30C6 || kana == 0x30C8) return kana + 1;
-  if (kana == 0x30A6) return 0x30F4;                       // ヴ
+  if (kana == 0x30A6) return 0x30F4;                      // ヴ
   if (kana >= 0x30EF && kana <= 0x30F2) return kana + 8;  // ヷヸヹヺ
   return 0;
 }

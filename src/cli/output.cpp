@@ -8,7 +8,9 @@ OutputBuffer::OutputBuffer(std::FILE* file, std::size_t chunk) : file_(file), ch
   buffer_.reserve(chunk + 256);
 }
 
-OutputBuffer::~OutputBuffer() { Flush(); }
+OutputBuffer::~OutputBuffer() {
+  Flush();
+}
 
 void OutputBuffer::Flush() {
   if (!buffer_.empty() && !failed_) {
@@ -23,7 +25,9 @@ StreamMessageBox::StreamMessageBox(OutputBuffer& err, int language)
   SetMessageBoxService(this);
 }
 
-StreamMessageBox::~StreamMessageBox() { SetMessageBoxService(nullptr); }
+StreamMessageBox::~StreamMessageBox() {
+  SetMessageBoxService(nullptr);
+}
 
 MessageResult StreamMessageBox::Show(std::string_view text, std::string_view /*title*/,
                                      MessageButtons buttons) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <functional>
 
 #include "catalogue/unit_table.h"
 #include "cli/name_folding.h"
@@ -17,13 +18,6 @@ bool IsAsciiDigits(std::string_view text) {
 
 void AddOnce(std::vector<std::int16_t>& codes, std::int16_t code) {
   if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
-}
-
-bool InDimension(std::int16_t code, int dimension) { return DimensionOfCode(code) == dimension; }
-
-int CountIn(std::span<const std::int16_t> codes, int dimension) {
-  return static_cast<int>(
-      std::count_if(codes.begin(), codes.end(), [&](auto c) { return InDimension(c, dimension); }));
 }
 
 }  // namespace
@@ -59,7 +53,10 @@ UnitMatches UnitLookup::Find(std::string_view text) const {
   if (const auto it = exact_.find(text); it != exact_.end()) {
     return {MatchKind::kExact, it->second};
   }
-  const std::string folded = FoldName(text);
+  return FindFolded(FoldName(text));
+}
+
+UnitMatches UnitLookup::FindFolded(const std::string& folded) const {
   if (IsAsciiDigits(folded)) return FindCode(folded);  // full-width digits
   if (const auto it = folded_.find(folded); it != folded_.end()) {
     return {MatchKind::kFolded, it->second};
@@ -67,46 +64,60 @@ UnitMatches UnitLookup::Find(std::string_view text) const {
   return {};
 }
 
-PairResolution UnitLookup::ResolvePair(std::string_view from, std::string_view to) const {
-  const std::string_view texts[2] = {from, to};
-  const UnitMatches matches[2] = {Find(from), Find(to)};
-  PairResolution result;
-  for (int side = 0; side < 2; ++side) {
-    if (matches[side].codes.empty()) {
-      result.problem = PairProblem::kUnknown;
-      result.side = side;
-      result.candidates = Suggestions(texts[side], 10);
-      return result;
+namespace {
+
+// The few units one text can match, without allocating.
+class CodeSet {
+ public:
+  void Add(std::span<const std::int16_t> codes) {
+    for (const std::int16_t code : codes) {
+      if (size_ < codes_.size() && !Contains(code)) codes_[size_++] = code;
     }
   }
+  bool Contains(std::int16_t code) const { return std::find(begin(), end(), code) != end(); }
+  int CountIn(int dimension) const {
+    return static_cast<int>(std::count_if(
+        begin(), end(), [&](std::int16_t c) { return DimensionOfCode(c) == dimension; }));
+  }
+  bool empty() const { return size_ == 0; }
+  const std::int16_t* begin() const { return codes_.data(); }
+  const std::int16_t* end() const { return codes_.data() + size_; }
 
-  // The dimensions holding both texts. The common case, one unit each in one
-  // dimension, allocates nothing.
+ private:
+  std::array<std::int16_t, 16> codes_{};
+  std::size_t size_ = 0;
+};
+
+// FROM and TO as sets of units: the pair resolves in the one dimension that
+// holds exactly one unit of each.
+PairResolution ResolveSets(const CodeSet& from, const CodeSet& to) {
+  PairResolution result;
   std::array<int, kDimensionCount> commonStore{};
   std::size_t commonCount = 0;
-  for (const std::int16_t code : matches[0].codes) {
+  for (const std::int16_t code : from) {
     const int d = DimensionOfCode(code);
     const auto known = std::span(commonStore).first(commonCount);
-    if (CountIn(matches[1].codes, d) > 0 && std::find(known.begin(), known.end(), d) == known.end()) {
+    if (to.CountIn(d) > 0 && std::find(known.begin(), known.end(), d) == known.end()) {
       commonStore[commonCount++] = d;
     }
   }
   const auto common = std::span(commonStore).first(commonCount);
   if (common.empty()) {
     result.problem = PairProblem::kTwoDimensions;
-    for (const auto& m : matches) {
-      for (const std::int16_t code : m.codes) AddOnce(result.candidates, code);
+    for (const CodeSet* set : {&from, &to}) {
+      for (const std::int16_t code : *set) AddOnce(result.candidates, code);
     }
     return result;
   }
 
+  const CodeSet* sides[2] = {&from, &to};
   for (int side = 0; side < 2; ++side) {
     int found = 0;
-    for (const int d : common) found += CountIn(matches[side].codes, d);
+    for (const int d : common) found += sides[side]->CountIn(d);
     if (found > 1) {
       result.problem = PairProblem::kAmbiguous;
       result.side = side;
-      for (const std::int16_t code : matches[side].codes) {
+      for (const std::int16_t code : *sides[side]) {
         if (std::find(common.begin(), common.end(), DimensionOfCode(code)) != common.end()) {
           result.candidates.push_back(code);
         }
@@ -115,27 +126,66 @@ PairResolution UnitLookup::ResolvePair(std::string_view from, std::string_view t
     }
   }
 
-  // One dimension, one unit on each side.
   const int d = common.front();
-  for (const std::int16_t code : matches[0].codes) {
-    if (InDimension(code, d)) result.source = code;
+  for (const std::int16_t code : from) {
+    if (DimensionOfCode(code) == d) result.source = code;
   }
-  for (const std::int16_t code : matches[1].codes) {
-    if (InDimension(code, d)) result.target = code;
+  for (const std::int16_t code : to) {
+    if (DimensionOfCode(code) == d) result.target = code;
   }
   return result;
+}
+
+}  // namespace
+
+PairResolution UnitLookup::ResolvePair(std::string_view from, std::string_view to) const {
+  const std::string_view texts[2] = {from, to};
+  UnitMatches matches[2] = {Find(from), Find(to)};
+  CodeSet sets[2];
+  for (int side = 0; side < 2; ++side) sets[side].Add(matches[side].codes);
+  if (!sets[0].empty() && !sets[1].empty()) {
+    PairResolution exact = ResolveSets(sets[0], sets[1]);
+    if (exact.problem != PairProblem::kTwoDimensions) return exact;
+  }
+
+  // An exact name that leaves the pair in two dimensions may be meant as a
+  // folded one of another unit: "kt" is a kiloton, but with "T(Tesla)" it
+  // can only be a kilotesla ("kT").
+  for (int side = 0; side < 2; ++side) {
+    if (matches[side].kind == MatchKind::kExact)
+      sets[side].Add(FindFolded(FoldName(texts[side])).codes);
+  }
+  for (int side = 0; side < 2; ++side) {
+    if (sets[side].empty()) {
+      PairResolution unknown;
+      unknown.problem = PairProblem::kUnknown;
+      unknown.side = side;
+      unknown.candidates = Suggestions(texts[side], 10);
+      return unknown;
+    }
+  }
+  return ResolveSets(sets[0], sets[1]);
 }
 
 std::vector<std::int16_t> UnitLookup::Suggestions(std::string_view text, std::size_t limit) const {
   std::vector<std::int16_t> found;
   const std::string folded = FoldName(text);
   if (folded.empty()) return found;
-  // Names that begin with the text first, then those that contain it.
-  for (const bool prefix : {true, false}) {
+  // Names that begin with the text, then names that contain it, then names
+  // of three bytes or more that the text contains ("furlongs").
+  const auto begins = [&](const std::string& name) { return name.starts_with(folded); };
+  const auto contains = [&](const std::string& name) {
+    return name.find(folded) != std::string::npos;
+  };
+  const auto inside = [&](const std::string& name) {
+    return name.size() >= 3 && folded.find(name) != std::string::npos;
+  };
+  for (const auto& matches : {std::function<bool(const std::string&)>(begins),
+                              std::function<bool(const std::string&)>(contains),
+                              std::function<bool(const std::string&)>(inside)}) {
     for (const auto& [name, code] : foldedNames_) {
       if (found.size() >= limit) return found;
-      const std::size_t at = name.find(folded);
-      if (at != std::string::npos && (at == 0) == prefix) AddOnce(found, code);
+      if (matches(name)) AddOnce(found, code);
     }
   }
   return found;

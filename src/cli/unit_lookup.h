@@ -52,11 +52,14 @@ class UnitLookup {
   UnitMatches Find(std::string_view text) const;
 
   // Resolves FROM and TO together: a name found in several dimensions is
-  // settled by the dimension where the other unit is found too.
+  // settled by the dimension where the other unit is found too. When the
+  // matches of Find leave the units in two dimensions, an exact name also
+  // counts as the folded name of other units.
   PairResolution ResolvePair(std::string_view from, std::string_view to) const;
 
-  // Units whose folded name contains the folded text, those whose name
-  // begins with it first; at most `limit`.
+  // Units whose folded name begins with the folded text, then those whose
+  // name contains it, then those whose name (of three bytes or more) it
+  // contains; at most `limit`.
   std::vector<std::int16_t> Suggestions(std::string_view text, std::size_t limit) const;
 
   // A dimension index ("0".."29"), a dimension name of either language, or a
@@ -65,6 +68,7 @@ class UnitLookup {
 
  private:
   UnitMatches FindCode(std::string_view digits) const;
+  UnitMatches FindFolded(const std::string& folded) const;
 
   std::vector<std::int16_t> codes_;  // every unit code, ascending
   std::unordered_map<std::string_view, std::vector<std::int16_t>> exact_;

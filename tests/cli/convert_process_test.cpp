@@ -1,0 +1,115 @@
+// The real tazmerin-convert binary, started as a process.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string ReadAll(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  char chunk[4096];
+  while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file)) text.append(chunk, got);
+  return text;
+}
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunProgram(std::vector<std::string> args, const std::string& input = {}) {
+  File in(std::tmpfile()), out(std::tmpfile()), err(std::tmpfile());
+  if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in.get());
+  std::fflush(in.get());
+  std::rewind(in.get());
+
+  std::vector<char*> argv;
+  std::string program = TAZ_CONVERT_BINARY;
+  argv.push_back(program.data());
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fileno(in.get()), 0);
+    dup2(fileno(out.get()), 1);
+    dup2(fileno(err.get()), 2);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  const int status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+  return {status, ReadAll(out.get()), ReadAll(err.get())};
+}
+
+struct OutputCase {
+  std::vector<std::string> args;
+  std::string out;
+};
+
+TEST(TazmerinConvert, PrintsWhatTheOutputBoxWouldShow) {
+  const OutputCase cases[] = {
+      {{"5", "107", "100"}, "8046.72\n"},
+      {{"0", "Celcius", "K(Kelvin)"}, "273.1\n"},
+      {{"-40", "Celcius", "F(Fahrenheit)"}, "-40\n"},
+      {{"-.5", "kilo meters", "m(meter)"}, "-500\n"},
+      {{"1", "坪", "平方ﾒｰﾄﾙ"}, "3.305785\n"},
+      {{"1", "ＢＴＵ", "J(Joule)"}, "1055.056\n"},
+      {{"--", "-1", "107", "100"}, "-1609.344\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = RunProgram(c.args);
+    EXPECT_EQ(r.status, 0) << c.args[0] << " " << c.args[1] << " " << c.args[2] << ": " << r.err;
+    EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[1] << " " << c.args[2];
+  }
+}
+
+TEST(TazmerinConvert, ListsTheJapaneseLengthUnits) {
+  const Outcome r = RunProgram({"--list", "0", "--lang", "ja"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_THAT(r.out, EndsWith("\n134\t個分(東京タワー)\n"));
+}
+
+TEST(TazmerinConvert, ExitStatusTellsWhatWentWrong) {
+  const Outcome overflow = RunProgram({"1e39", "107", "100"});
+  EXPECT_EQ(overflow.status, 1);
+  EXPECT_EQ(overflow.out, "");
+  EXPECT_EQ(overflow.err, "Error No. 6\nError Message : Overflow\n");
+
+  const Outcome unknown = RunProgram({"1", "furlongs", "m(meter)"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_THAT(unknown.err, HasSubstr("114\tfurlong\t(LENGTH)"));
+
+  EXPECT_EQ(RunProgram({"--no-such-option"}).status, 2);
+
+  const Outcome help = RunProgram({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.out, HasSubstr("--batch"));
+}
+
+TEST(TazmerinConvert, BatchReadsStandardInput) {
+  const Outcome r = RunProgram({"--batch"}, "5\t107\t100\n1e39\t107\t100\n0\t501\t500\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "8046.72\n\n273.1\n");
+  EXPECT_THAT(r.err, HasSubstr("line 2: Error No. 6\n"));
+}
+
+}  // namespace
