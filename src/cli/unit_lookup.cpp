@@ -141,6 +141,14 @@ PairResolution ResolveSets(const CodeSet& from, const CodeSet& to) {
 PairResolution UnitLookup::ResolvePair(std::string_view from, std::string_view to) const {
   const std::string_view texts[2] = {from, to};
   UnitMatches matches[2] = {Find(from), Find(to)};
+  // The common case: one unit each, of one dimension.
+  if (matches[0].codes.size() == 1 && matches[1].codes.size() == 1 &&
+      DimensionOfCode(matches[0].codes[0]) == DimensionOfCode(matches[1].codes[0])) {
+    PairResolution result;
+    result.source = matches[0].codes[0];
+    result.target = matches[1].codes[0];
+    return result;
+  }
   CodeSet sets[2];
   for (int side = 0; side < 2; ++side) sets[side].Add(matches[side].codes);
   if (!sets[0].empty() && !sets[1].empty()) {
