@@ -1,0 +1,42 @@
+// Reading and replacing a whole file through the settings file system,
+// failures thrown as Failure with the error number the user is shown.
+// Never includes Qt.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "settings/settings_file_system.h"
+
+namespace taz {
+
+// The error number of a failed operation on `path`: ENOENT gives 76 (path
+// not found) when the directory of `path` does not exist and 53 (file not
+// found) when only the file is missing; everything else as
+// ErrorNumberFromErrno (ENOSPC 61, EACCES/EPERM/EROFS 70, EIO 57, ...).
+int FileErrorNumber(SettingsFileSystem& files, int errnoValue, const std::string& path);
+
+// The directory part of `path` ("." for a bare name, "/" for the root).
+std::string DirectoryOf(const std::string& path);
+
+// The whole file at `path`; throws Failure (53, 76, ...).
+std::string ReadWholeFile(SettingsFileSystem& files, const std::string& path);
+
+// Replaces the file at `path` by `bytes`, or creates it, so that a failure
+// at any point leaves the previous file as it was.
+//
+// The bytes go to a new file beside the target, which is flushed, synced and
+// renamed over it; the temporary file never outlives a failure. A symbolic
+// link is followed and its target replaced; the replaced file keeps its
+// permission bits (and, where allowed, its owner). Where no new file can be
+// made in the directory (no permission) but the file itself is writable, the
+// file is written in place and, should that fail, given its old bytes back.
+//
+// Throws Failure: 75 when a directory or another non-regular file stands at
+// `path`, 70 when the existing file may not be written (checked before
+// anything is replaced), 76 when the directory does not exist, and the
+// number of the failed operation otherwise (61 disk full, 57 I/O error, ...).
+void ReplaceFileContents(SettingsFileSystem& files, const std::string& path,
+                         std::string_view bytes);
+
+}  // namespace taz

@@ -1,0 +1,259 @@
+#include "settings/settings_document.h"
+
+#include "app/report.h"
+#include "format/number_text.h"
+
+namespace taz {
+
+std::vector<std::string> SettingKeys;
+std::vector<SettingsLine> SettingsDocument;
+
+namespace {
+
+constexpr char kCommentMark = '\'';
+constexpr std::string_view kProgramVersion = "1.02";
+constexpr int kTabWidth = 8;
+
+int lastTemplateColumn = 0;
+
+void RegisterStandardKeys() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  for (const char* name : {"VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR", "WINDOW_WIDTH",
+                           "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP"}) {
+    RegisterSettingKey(name);
+  }
+}
+
+bool IsRegisteredKey(std::int16_t keyIndex) {
+  return keyIndex >= 0 && static_cast<std::size_t>(keyIndex) < SettingKeys.size();
+}
+
+// ASCII only: a key is never compared through the locale.
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameKey(std::string_view written, std::string_view registered) {
+  if (written.size() != registered.size()) return false;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (UpperAscii(written[i]) != UpperAscii(registered[i])) return false;
+  }
+  return true;
+}
+
+std::int16_t KeyIndexOf(std::string_view key) {
+  for (std::size_t i = 0; i < SettingKeys.size(); ++i) {
+    if (SameKey(key, SettingKeys[i])) return static_cast<std::int16_t>(i);
+  }
+  return -1;
+}
+
+// Each TAB before the first comment mark moves the text on to the next tab
+// stop (columns 1, 9, 17, ...); TABs inside the comment stay.
+std::string ExpandTabs(std::string_view line) {
+  std::string out;
+  out.reserve(line.size());
+  std::size_t i = 0;
+  for (; i < line.size() && line[i] != kCommentMark; ++i) {
+    if (line[i] == '\t') {
+      out.append(kTabWidth - out.size() % kTabWidth, ' ');
+    } else {
+      out.push_back(line[i]);
+    }
+  }
+  out.append(line.substr(i));
+  return out;
+}
+
+// Fills `record` from one tab-expanded line; false when the line makes the
+// whole text invalid.
+bool ParseLine(std::string_view line, SettingsLine& record) {
+  const std::size_t n = line.size();
+  std::size_t i = line.find_first_not_of(' ');
+  if (i == std::string_view::npos) {
+    record.Indent = static_cast<int>(n);
+    return true;
+  }
+  record.Indent = static_cast<int>(i);
+
+  std::size_t mark = i;
+  if (line[i] != kCommentMark) {
+    const std::size_t keyEnd = line.find_first_of("= ", i);
+    if (keyEnd == std::string_view::npos) return false;
+    record.KeyIndex = KeyIndexOf(line.substr(i, keyEnd - i));
+
+    // A comment runs to the end of the line, so an "=" after a comment mark
+    // belongs to the comment and does not end the key.
+    const std::size_t equal = line.find_first_of("='", keyEnd);
+    if (equal == std::string_view::npos || line[equal] != '=') return false;
+    record.SpacesBeforeEqual = static_cast<int>(equal - keyEnd);
+
+    const std::size_t valueStart = line.find_first_not_of(' ', equal + 1);
+    if (valueStart == std::string_view::npos) return false;
+    record.SpacesAfterEqual = static_cast<int>(valueStart - equal - 1);
+
+    // The value ends at a blank or a comment mark outside double quotes, or
+    // just after the quote that closes a quoted stretch.
+    std::size_t valueEnd = valueStart;
+    bool quoted = false;
+    for (; valueEnd < n; ++valueEnd) {
+      const char c = line[valueEnd];
+      if (c == '"') {
+        if (quoted) {
+          ++valueEnd;
+          break;
+        }
+        quoted = true;
+      } else if (!quoted && (c == ' ' || c == kCommentMark)) {
+        break;
+      }
+    }
+    // "KEY= 'comment" has as little a value as "KEY=".
+    if (valueEnd == valueStart) return false;
+    record.Value = std::string(line.substr(valueStart, valueEnd - valueStart));
+    mark = line.find(kCommentMark, valueEnd);
+  }
+  if (mark != std::string_view::npos && mark + 1 < n) {
+    record.CommentColumn = static_cast<int>(mark + 1);
+    record.Comment = std::string(line.substr(mark + 1));
+  }
+  return true;
+}
+
+SettingsLine* UppermostLineWith(std::int16_t keyIndex) {
+  for (SettingsLine& line : SettingsDocument) {
+    if (line.KeyIndex == keyIndex) return &line;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::int16_t RegisterSettingKey(std::string name) {
+  SettingKeys.push_back(std::move(name));
+  return static_cast<std::int16_t>(SettingKeys.size() - 1);
+}
+
+void AddTemplateLine(std::int16_t keyIndex, std::string value, std::string comment,
+                     std::optional<int> commentColumn) {
+  if (commentColumn) lastTemplateColumn = *commentColumn;
+  SettingsLine line;
+  line.KeyIndex = keyIndex;
+  line.Value = std::move(value);
+  line.CommentColumn = lastTemplateColumn;
+  line.Comment = std::move(comment);
+  SettingsDocument.push_back(std::move(line));
+}
+
+void BuildSettingsTemplate(const MainWindowGeometry& window) {
+  RegisterStandardKeys();
+  SettingsDocument.clear();
+  const std::string rule(78, '-');
+  AddTemplateLine(-1, "", rule, 0);
+  AddTemplateLine(-1, "",
+                  "Initialize file for " + std::string(kProductTitle) + "(" +
+                      std::string(kProgramVersion) + ")");
+  AddTemplateLine(-1, "", "", 0);
+  AddTemplateLine(-1, "", "Attention! : ", 0);
+  AddTemplateLine(-1, "",
+                  "    (a)If the same setting exists here, the most upper setting is priority.", 0);
+  AddTemplateLine(-1, "", "    (b)Don't change or erase the line for the version of this file.",
+                  0);
+  AddTemplateLine(-1, "", rule, 0);
+  AddTemplateLine(-1, "", "", 0);
+  AddTemplateLine(kKeyVersion, std::string(kSettingsVersionMarker), "Version of this file.", 32);
+  AddTemplateLine(-1, "", "");
+  AddTemplateLine(kKeyLanguage, "0", "0)English 1)Japanese.", 32);
+  AddTemplateLine(-1, "", "", 32);
+  AddTemplateLine(kKeyDimension, "0", "Default Dimension for Units.", 32);
+  AddTemplateLine(-1, "", "", 32);
+  AddTemplateLine(kKeyWindowWidth, SettingNumberText(window.Width()),
+                  "Set main window size [twips].", 32);
+  AddTemplateLine(kKeyWindowHeight, SettingNumberText(window.Height()),
+                  "Set main window size [twips].", 32);
+  AddTemplateLine(kKeyWindowLeft, SettingNumberText(window.Left()),
+                  "Set main window position [twips].", 32);
+  AddTemplateLine(kKeyWindowTop, SettingNumberText(window.Top()),
+                  "Set main window position [twips].", 32);
+}
+
+std::string FormatSettingsLine(std::size_t lineIndex) {
+  SettingsLine& line = SettingsDocument.at(lineIndex);
+  std::string text;
+  if (IsRegisteredKey(line.KeyIndex)) {
+    text.append(static_cast<std::size_t>(line.Indent), ' ');
+    text += SettingKeys[static_cast<std::size_t>(line.KeyIndex)];
+    text.append(static_cast<std::size_t>(line.SpacesBeforeEqual), ' ');
+    text += '=';
+    text.append(static_cast<std::size_t>(line.SpacesAfterEqual), ' ');
+    text += line.Value;
+  }
+  if (line.CommentColumn >= 0 && !line.Comment.empty()) {
+    const std::size_t length = text.size();
+    if (length != 0 && static_cast<std::size_t>(line.CommentColumn) <= length) {
+      line.CommentColumn = static_cast<int>(length + 2);
+    }
+    if (line.CommentColumn > 1) {
+      const std::size_t before = static_cast<std::size_t>(line.CommentColumn - 1);
+      if (text.size() < before) text.append(before - text.size(), ' ');
+    }
+    text += kCommentMark;
+    text += line.Comment;
+  }
+  text += LineBreak;
+  return text;
+}
+
+std::string FormatSettingsDocument() {
+  std::string text;
+  for (std::size_t i = 0; i < SettingsDocument.size(); ++i) text += FormatSettingsLine(i);
+  return text;
+}
+
+SettingsResult ParseSettingsText(std::string_view text) {
+  RegisterStandardKeys();
+  SettingsDocument.clear();
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find(LineBreak, start);
+    if (end == std::string_view::npos) break;
+    SettingsLine record;
+    if (!ParseLine(ExpandTabs(text.substr(start, end - start)), record)) return kSettingsFailed;
+    SettingsDocument.push_back(std::move(record));
+    start = end + LineBreak.size();
+  }
+  return GetSettingValue(kKeyVersion) == kSettingsVersionMarker ? kSettingsDone
+                                                                 : kSettingsFailed;
+}
+
+std::string GetSettingValue(std::int16_t keyIndex) {
+  if (!IsRegisteredKey(keyIndex)) return {};
+  const SettingsLine* line = UppermostLineWith(keyIndex);
+  if (line == nullptr) return {};
+  const std::string& value = line->Value;
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+    return value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
+void SetSettingValue(std::int16_t keyIndex, std::string value) {
+  if (!IsRegisteredKey(keyIndex)) return;
+  if (SettingsLine* line = UppermostLineWith(keyIndex)) {
+    line->Value = std::move(value);
+    return;
+  }
+  SettingsLine line;
+  line.KeyIndex = keyIndex;
+  line.Value = std::move(value);
+  SettingsDocument.push_back(std::move(line));
+}
+
+std::string SettingNumberText(float value) {
+  std::string text = NormalizeNumberText(RenderResultValue(value));
+  // Positional text of a single value cannot fail; the general text is the
+  // safe fallback should it ever do so.
+  return text.empty() ? RenderResultValue(value) : text;
+}
+
+}  // namespace taz

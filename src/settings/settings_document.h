@@ -1,0 +1,108 @@
+// The settings document: Tazmerin.ini held line by line, with each line's
+// layout (indent, blanks around "=", comment and comment column), so the
+// file written back keeps the user's layout and only the values change.
+//
+// The document works on bytes. Columns and lengths count bytes, and every
+// byte the parser does not interpret (a comment, a value, an unrecognised
+// key) is kept as it is, so a comment in UTF-8 or Shift_JIS survives a save
+// unchanged. Every line the program writes itself is ASCII and ends with
+// CR LF. Nothing here throws except std::bad_alloc. Never includes Qt.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/main_window_geometry.h"
+
+namespace taz {
+
+// Result codes of the settings-file operations.
+using SettingsResult = std::int16_t;
+inline constexpr SettingsResult kSettingsDone = 1;     // done, or a valid settings text
+inline constexpr SettingsResult kSettingsFailed = -2;  // failed, or not a valid settings text
+
+// Ends and splits the lines of the settings file.
+inline constexpr std::string_view LineBreak = "\r\n";
+
+// The version marker that identifies the file format (compared exactly).
+inline constexpr std::string_view kSettingsVersionMarker = "MORVEL";
+
+// The recognised keys, registered in this order by the first
+// BuildSettingsTemplate (or ParseSettingsText) of a run; a key's position
+// in SettingKeys is its key index.
+enum SettingKey : std::int16_t {
+  kKeyVersion = 0,
+  kKeyLanguage = 1,
+  kKeyDimension = 2,
+  kKeyFormColor = 3,
+  kKeyWindowWidth = 4,
+  kKeyWindowHeight = 5,
+  kKeyWindowLeft = 6,
+  kKeyWindowTop = 7,
+};
+
+extern std::vector<std::string> SettingKeys;
+
+// Appends `name` to SettingKeys and returns its index.
+std::int16_t RegisterSettingKey(std::string name);
+
+struct SettingsLine {
+  int Indent = 0;            // spaces before the key
+  std::int16_t KeyIndex = -1;  // -1: blank, comment-only or unrecognised key
+  std::string Value;         // as written, double quotes included
+  int SpacesBeforeEqual = 0;  // characters between the key and "=", written as spaces
+  int SpacesAfterEqual = 0;   // spaces between "=" and the value
+  int CommentColumn = 0;      // 1-based column of the comment mark "'"; 0 means column 1
+  std::string Comment;        // text after the mark; empty: no comment
+};
+
+// The one document of the program: the template, or the lines of the file
+// last parsed, with the values changed since.
+extern std::vector<SettingsLine> SettingsDocument;
+
+// Registers the keys (once per run) and fills the document with the
+// 18-line template; the four window lines take `window`'s current width,
+// height, left and top in twips.
+void BuildSettingsTemplate(const MainWindowGeometry& window);
+
+// Appends a template line: indent and spacing 0. Without `commentColumn`
+// the column of the previous call is taken (0 before the first call).
+void AddTemplateLine(std::int16_t keyIndex, std::string value, std::string comment,
+                     std::optional<int> commentColumn = std::nullopt);
+
+// The text of one line, CR LF included. A comment whose column the text
+// before it has reached moves to one blank after that text, and the line's
+// CommentColumn keeps the new column. A line with an unrecognised key is
+// written as its comment only. `lineIndex` must be a valid index.
+std::string FormatSettingsLine(std::size_t lineIndex);
+
+// The whole file: every line formatted, first to last.
+std::string FormatSettingsDocument();
+
+// Replaces the document by the lines of `text`. Lines end at CR LF; text
+// after the last CR LF is ignored. Returns kSettingsDone when the text is a
+// settings file (its uppermost VERSION line carries "MORVEL"), else
+// kSettingsFailed. A key line without "=" before any comment mark, or with
+// an empty value, stops parsing: the text is invalid and the document holds
+// the lines before that one.
+SettingsResult ParseSettingsText(std::string_view text);
+
+// The value of the uppermost line holding the key, one pair of enclosing
+// double quotes removed; empty when no line holds it or the index is not a
+// registered key's.
+std::string GetSettingValue(std::int16_t keyIndex);
+
+// Stores `value` in the uppermost line holding the key, keeping its layout;
+// appends "KEY=value" at the end when no line holds it. Does nothing for an
+// index that is not a registered key's.
+void SetSettingValue(std::int16_t keyIndex, std::string value);
+
+// A number as the settings file writes it: general number text in positional
+// form ("6225", "-1", "0.5"), never through the locale.
+std::string SettingNumberText(float value);
+
+}  // namespace taz

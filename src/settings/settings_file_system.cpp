@@ -1,0 +1,146 @@
+#include "settings/settings_file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace taz {
+namespace {
+
+void Fill(const struct stat& st, FileInfo& info) {
+  info.isRegular = S_ISREG(st.st_mode);
+  info.isDirectory = S_ISDIR(st.st_mode);
+  info.isSymlink = S_ISLNK(st.st_mode);
+  info.mode = static_cast<unsigned>(st.st_mode & 07777);
+  info.owner = static_cast<unsigned>(st.st_uid);
+  info.group = static_cast<unsigned>(st.st_gid);
+}
+
+SettingsFileSystem* installed = nullptr;
+
+}  // namespace
+
+int PosixSettingsFileSystem::Stat(const std::string& path, FileInfo& info) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno;
+  Fill(st, info);
+  return 0;
+}
+
+int PosixSettingsFileSystem::LinkStat(const std::string& path, FileInfo& info) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return errno;
+  Fill(st, info);
+  return 0;
+}
+
+int PosixSettingsFileSystem::ReadLink(const std::string& path, std::string& target) {
+  std::vector<char> buffer(256);
+  for (;;) {
+    const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) < buffer.size()) {
+      target.assign(buffer.data(), static_cast<std::size_t>(n));
+      return 0;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+int PosixSettingsFileSystem::CheckWritable(const std::string& path) {
+  // The effective user decides, as it does for the write itself.
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+int PosixSettingsFileSystem::ReadFile(const std::string& path, std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return errno;
+  bytes.clear();
+  char buffer[8192];
+  int failure = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      failure = errno;
+      break;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return failure;
+}
+
+int PosixSettingsFileSystem::CreateNew(const std::string& path, int& handle) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) return errno;
+  handle = fd;
+  return 0;
+}
+
+int PosixSettingsFileSystem::OpenExisting(const std::string& path, int& handle) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return errno;
+  handle = fd;
+  return 0;
+}
+
+int PosixSettingsFileSystem::CopyPermissions(int handle, const FileInfo& like) {
+  // Only a privileged program may hand a file to another owner; for anyone
+  // else the file is theirs anyway, so a refusal here is no failure. The
+  // owner goes first because changing it clears set-id bits.
+  const int ownerKept = ::fchown(handle, like.owner, like.group);
+  static_cast<void>(ownerKept);
+  return ::fchmod(handle, like.mode) == 0 ? 0 : errno;
+}
+
+int PosixSettingsFileSystem::Write(int handle, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(handle, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+int PosixSettingsFileSystem::Truncate(int handle, std::uint64_t size) {
+  return ::ftruncate(handle, static_cast<off_t>(size)) == 0 ? 0 : errno;
+}
+
+int PosixSettingsFileSystem::Sync(int handle) { return ::fsync(handle) == 0 ? 0 : errno; }
+
+int PosixSettingsFileSystem::Close(int handle) {
+  // After EINTR the descriptor is gone all the same on Linux.
+  return ::close(handle) == 0 || errno == EINTR ? 0 : errno;
+}
+
+int PosixSettingsFileSystem::Rename(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int PosixSettingsFileSystem::Remove(const std::string& path) {
+  return ::unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
+void PosixSettingsFileSystem::SyncDirectory(const std::string& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+SettingsFileSystem& SettingsFiles() {
+  static PosixSettingsFileSystem posix;
+  return installed != nullptr ? *installed : posix;
+}
+
+void SetSettingsFileSystem(SettingsFileSystem* files) { installed = files; }
+
+}  // namespace taz

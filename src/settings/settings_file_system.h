@@ -1,0 +1,77 @@
+// The file operations the settings file needs, behind a small interface so
+// tests can make any one of them fail with the errno value of their choice.
+// The default is the real POSIX file system. Never includes Qt.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace taz {
+
+struct FileInfo {
+  bool isRegular = false;
+  bool isDirectory = false;
+  bool isSymlink = false;
+  unsigned mode = 0;  // permission bits (07777)
+  unsigned owner = 0;
+  unsigned group = 0;
+};
+
+// Every operation returns 0 on success or the errno value of its failure.
+// Handles are the implementation's; a handle stays valid until Close, which
+// releases it whatever it returns.
+class SettingsFileSystem {
+ public:
+  virtual ~SettingsFileSystem() = default;
+
+  virtual int Stat(const std::string& path, FileInfo& info) = 0;      // follows links
+  virtual int LinkStat(const std::string& path, FileInfo& info) = 0;  // does not
+  virtual int ReadLink(const std::string& path, std::string& target) = 0;
+  // 0 when the program may write the existing file at `path`.
+  virtual int CheckWritable(const std::string& path) = 0;
+  virtual int ReadFile(const std::string& path, std::string& bytes) = 0;
+
+  // Creates a file that must not exist yet, for writing, with the default
+  // permissions of a new file.
+  virtual int CreateNew(const std::string& path, int& handle) = 0;
+  // Opens an existing file for writing from its start, without cutting it.
+  virtual int OpenExisting(const std::string& path, int& handle) = 0;
+  // Gives the file the permission bits (and, where allowed, the owner) of `like`.
+  virtual int CopyPermissions(int handle, const FileInfo& like) = 0;
+  virtual int Write(int handle, std::string_view bytes) = 0;  // all of them
+  virtual int Truncate(int handle, std::uint64_t size) = 0;
+  virtual int Sync(int handle) = 0;
+  virtual int Close(int handle) = 0;
+
+  virtual int Rename(const std::string& from, const std::string& to) = 0;
+  virtual int Remove(const std::string& path) = 0;
+  // Makes a rename in `directory` durable; failures are ignored.
+  virtual void SyncDirectory(const std::string& directory) = 0;
+};
+
+class PosixSettingsFileSystem : public SettingsFileSystem {
+ public:
+  int Stat(const std::string& path, FileInfo& info) override;
+  int LinkStat(const std::string& path, FileInfo& info) override;
+  int ReadLink(const std::string& path, std::string& target) override;
+  int CheckWritable(const std::string& path) override;
+  int ReadFile(const std::string& path, std::string& bytes) override;
+  int CreateNew(const std::string& path, int& handle) override;
+  int OpenExisting(const std::string& path, int& handle) override;
+  int CopyPermissions(int handle, const FileInfo& like) override;
+  int Write(int handle, std::string_view bytes) override;
+  int Truncate(int handle, std::uint64_t size) override;
+  int Sync(int handle) override;
+  int Close(int handle) override;
+  int Rename(const std::string& from, const std::string& to) override;
+  int Remove(const std::string& path) override;
+  void SyncDirectory(const std::string& directory) override;
+};
+
+// The file system in force: the POSIX one unless a test installed another.
+SettingsFileSystem& SettingsFiles();
+// Installs `files` (not owned); nullptr restores the POSIX file system.
+void SetSettingsFileSystem(SettingsFileSystem* files);
+
+}  // namespace taz

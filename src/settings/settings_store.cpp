@@ -1,0 +1,170 @@
+#include "settings/settings_store.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+
+#include "app/current_settings.h"
+#include "app/errors.h"
+#include "app/messages.h"
+#include "app/program_directory.h"
+#include "app/trap.h"
+#include "format/number_reading.h"
+#include "settings/file_replacement.h"
+#include "settings/settings_file_system.h"
+
+namespace taz {
+namespace {
+
+// Whether the document holds the lines of the file now on disk: the file
+// was parsed, or the program wrote it. Until then a save would replace lines
+// the program never read, so it keeps a backup first.
+bool documentMirrorsFile = false;
+
+// Halves go to the even neighbour, whatever the rounding mode.
+double RoundHalfToEven(double value) {
+  const double floor = std::floor(value);
+  const double fraction = value - floor;
+  if (fraction > 0.5) return floor + 1;
+  if (fraction < 0.5) return floor;
+  return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+}
+
+std::int16_t SettingInteger(const std::string& text) {
+  const double rounded = RoundHalfToEven(ReadNumber(text));
+  if (!(rounded >= INT16_MIN && rounded <= INT16_MAX)) throw Failure(kErrOverflow);
+  return static_cast<std::int16_t>(rounded);
+}
+
+float SettingSingle(const std::string& text) { return NarrowToSingle(ReadNumber(text)); }
+
+// At least 16 pixels, so a window is never set to nothing.
+float AtLeastSixteenPixels(float twips, float twipsPerPixel) {
+  const float minimum = NarrowToSingle(16.0 * static_cast<double>(twipsPerPixel));
+  return twips < minimum ? minimum : twips;
+}
+
+void BackUpSettingsFile(SettingsFileSystem& files, const std::string& path) {
+  std::string old;
+  const int failure = files.ReadFile(path, old);
+  if (failure == ENOENT) return;  // nothing to keep
+  if (failure != 0) throw Failure(FileErrorNumber(files, failure, path));
+  // An empty file holds nothing worth keeping, and must not replace an older
+  // backup that does.
+  if (old.empty()) return;
+  ReplaceFileContents(files, path + std::string(kSettingsBackupSuffix), old);
+}
+
+}  // namespace
+
+std::string WithTrailingSeparator(std::string_view path) {
+  if (path.empty() || path.back() == '/') return std::string(path);
+  return std::string(path) + "/";
+}
+
+std::string SettingsFilePath() {
+  return WithTrailingSeparator(ProgramDirectory()) + std::string(kSettingsFileName);
+}
+
+void LoadSettings(const MainWindowGeometry& window) {
+  SettingsFileSystem& files = SettingsFiles();
+  const std::string path = SettingsFilePath();
+  documentMirrorsFile = false;
+  std::string text;
+  bool repair = false;
+  // A missing, unparsable or foreign file is no failure the user need hear of.
+  const Reporter report = [&](int number) -> ActionCode {
+    if (number == kErrFileNotFound || number == kErrInputPastEnd) {
+      repair = true;
+      return ActionAbandon;
+    }
+    return ReportError(number, path);
+  };
+  const auto stop = RunTrapped(
+      {[&] {
+         FileInfo info;
+         if (const int e = files.Stat(path, info)) throw Failure(FileErrorNumber(files, e, path));
+         // Reading a directory, a pipe or a device as the settings would
+         // fail, or never end.
+         if (!info.isRegular) throw Failure(kErrPathFileAccess);
+       },
+       [&] { text = ReadWholeFile(files, path); },
+       [&] {
+         if (ParseSettingsText(text) != kSettingsDone) throw Failure(kErrInputPastEnd);
+       }},
+      report);
+  if (repair) {
+    BuildSettingsTemplate(window);
+    SaveSettings(window);
+    return;
+  }
+  if (!stop) documentMirrorsFile = true;
+}
+
+void ApplySettings(MainWindowGeometry& window) {
+  if (const std::string text = GetSettingValue(kKeyLanguage); !text.empty()) {
+    CurrentSettings.Language = SettingInteger(text);
+  }
+  if (CurrentSettings.Language < 0 ||
+      CurrentSettings.Language >= static_cast<int>(MessageCatalogue.size())) {
+    CurrentSettings.Language = 0;
+  }
+  if (const std::string text = GetSettingValue(kKeyDimension); !text.empty()) {
+    CurrentSettings.Dimension = SettingInteger(text);
+  }
+  if (const std::string text = GetSettingValue(kKeyFormColor); !text.empty()) {
+    CurrentSettings.FormColor = SettingSingle(text);
+  }
+  if (const std::string text = GetSettingValue(kKeyWindowWidth); !text.empty()) {
+    window.SetWidth(AtLeastSixteenPixels(SettingSingle(text), window.TwipsPerPixelX()));
+  }
+  if (const std::string text = GetSettingValue(kKeyWindowHeight); !text.empty()) {
+    window.SetHeight(AtLeastSixteenPixels(SettingSingle(text), window.TwipsPerPixelY()));
+  }
+  if (const std::string text = GetSettingValue(kKeyWindowLeft); !text.empty()) {
+    window.SetLeft(SettingSingle(text));
+  }
+  if (const std::string text = GetSettingValue(kKeyWindowTop); !text.empty()) {
+    window.SetTop(SettingSingle(text));
+  }
+}
+
+void CollectSettings() {
+  SetSettingValue(kKeyLanguage, SettingNumberText(CurrentSettings.Language));
+  SetSettingValue(kKeyDimension, SettingNumberText(CurrentSettings.Dimension));
+  SetSettingValue(kKeyWindowWidth, SettingNumberText(WindowPlacement.Width));
+  SetSettingValue(kKeyWindowHeight, SettingNumberText(WindowPlacement.Height));
+  SetSettingValue(kKeyWindowLeft, SettingNumberText(WindowPlacement.Left));
+  SetSettingValue(kKeyWindowTop, SettingNumberText(WindowPlacement.Top));
+}
+
+SettingsResult SaveSettings(const MainWindowGeometry& window) {
+  SettingsFileSystem& files = SettingsFiles();
+  const std::string path = SettingsFilePath();
+  bool backedUp = documentMirrorsFile;
+  bool written = false;
+  const auto stop = RunTrapped(
+      {[&] {
+         if (window.IsNormalState()) {
+           WindowPlacement.Left = window.Left();
+           WindowPlacement.Top = window.Top();
+         }
+       },
+       [&] { CollectSettings(); },
+       [&] {
+         if (backedUp) return;
+         BackUpSettingsFile(files, path);
+         backedUp = true;
+       },
+       [&] {
+         // Going on past a failed backup must not cost the user the file.
+         if (!backedUp) return;
+         ReplaceFileContents(files, path, FormatSettingsDocument());
+         written = true;
+         documentMirrorsFile = true;
+       }},
+      ReportTo(path));
+  return !stop && written ? kSettingsDone : kSettingsFailed;
+}
+
+}  // namespace taz
