@@ -26,15 +26,30 @@ namespace {
 
 // The 16 colours, in their usual order.
 const QRgb kPalette[16] = {
-    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
-    0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
-    0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
+    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
+    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
 };
 enum Colour {
-  kBlack, kMaroon, kGreen, kOlive, kNavy, kPurple, kTeal, kSilver,
-  kGrey, kRed, kLime, kYellow, kBlue, kFuchsia, kAqua, kWhite,
+  kBlack,
+  kMaroon,
+  kGreen,
+  kOlive,
+  kNavy,
+  kPurple,
+  kTeal,
+  kSilver,
+  kGrey,
+  kRed,
+  kLime,
+  kYellow,
+  kBlue,
+  kFuchsia,
+  kAqua,
+  kWhite,
 };
-QColor C(Colour c) { return QColor::fromRgb(kPalette[c]); }
+QColor C(Colour c) {
+  return QColor::fromRgb(kPalette[c]);
+}
 
 QString gOutDir;
 
@@ -122,12 +137,22 @@ void ConversionArrows(QPainter& p, int left, int top, int size, Colour upper, Co
   const int x0 = left + s / 8;
   const int x1 = left + s - 1 - s / 8;
   FillPolygon(p,
-              {{x0, y1 - shaft}, {x1 - head, y1 - shaft}, {x1 - head, y1 - head},
-               {x1, y1}, {x1 - head, y1 + head}, {x1 - head, y1 + shaft}, {x0, y1 + shaft}},
+              {{x0, y1 - shaft},
+               {x1 - head, y1 - shaft},
+               {x1 - head, y1 - head},
+               {x1, y1},
+               {x1 - head, y1 + head},
+               {x1 - head, y1 + shaft},
+               {x0, y1 + shaft}},
               upper, kBlack);
   FillPolygon(p,
-              {{x1, y2 - shaft}, {x0 + head, y2 - shaft}, {x0 + head, y2 - head},
-               {x0, y2}, {x0 + head, y2 + head}, {x0 + head, y2 + shaft}, {x1, y2 + shaft}},
+              {{x1, y2 - shaft},
+               {x0 + head, y2 - shaft},
+               {x0 + head, y2 - head},
+               {x0, y2},
+               {x0 + head, y2 + head},
+               {x0 + head, y2 + shaft},
+               {x1, y2 + shaft}},
               lower, kBlack);
 }
 
@@ -217,9 +242,11 @@ void Bubble(QPainter& p, QRect box, Colour fill, const QString& glyph, QFont fon
   p.drawRoundedRect(box, 3, 3);
   const int tx = tailLeft ? box.left() + 3 : box.right() - 3;
   const int dx = tailLeft ? -3 : 3;
-  p.drawPolygon(QPolygon({{tx, box.bottom()}, {tx + dx, box.bottom() + 4}, {tx + dx * 2, box.bottom()}}));
+  p.drawPolygon(
+      QPolygon({{tx, box.bottom()}, {tx + dx, box.bottom() + 4}, {tx + dx * 2, box.bottom()}}));
   p.setPen(fill);
-  p.drawLine(std::min(tx, tx + dx * 2) + 1, box.bottom(), std::max(tx, tx + dx * 2) - 1, box.bottom());
+  p.drawLine(std::min(tx, tx + dx * 2) + 1, box.bottom(), std::max(tx, tx + dx * 2) - 1,
+             box.bottom());
   p.setPen(C(fill == kWhite ? kBlack : kWhite));
   p.setFont(font);
   p.drawText(box, Qt::AlignCenter, glyph);
@@ -386,8 +413,7 @@ int main(int argc, char** argv) {
   Draw("product_icon_3", 32, 32, Cog);
   ProductPicture("product_picture_0", {"Tazmerin", "version 1.02", "unit converter"});
   ProductPicture("product_picture_1", {"Catalogue", "30 dimensions", "296 units"});
-  ProductPicture("product_picture_2",
-                 {"Two languages", "English", QString::fromUtf8("日本語")});
+  ProductPicture("product_picture_2", {"Two languages", "English", QString::fromUtf8("日本語")});
   ProductPicture("product_picture_3", {"Made with", "C++20, Qt 6", "MIT License"});
   return 0;
 }

@@ -1,0 +1,174 @@
+#include "ui/windows/help_viewer.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/current_settings.h"
+#include "ui/windows/artwork.h"
+
+namespace taz {
+namespace {
+
+QString helpFile;
+QPointer<HelpViewer> viewer;
+const char* const kHelpContextProperty = "tazHelpContext";
+
+// Anchors of the help file: "en" and "ja" open each language's contents,
+// "en-3000" and "ja-3000" its topics.
+QString LanguagePrefix() {
+  return LanguageInForce() == 1 ? QStringLiteral("ja") : QStringLiteral("en");
+}
+
+QString ViewerTitle() {
+  return LanguageInForce() == 1 ? QString::fromUtf8("Tazmerin ヘルプ")
+                                : QStringLiteral("Tazmerin Help");
+}
+
+void ShowAt(const QString& anchor) {
+  if (!viewer) viewer = new HelpViewer();
+  viewer->setWindowTitle(ViewerTitle());
+  viewer->Open(helpFile, anchor);
+  viewer->show();
+  if (viewer->isMinimized()) viewer->showNormal();
+  viewer->raise();
+  viewer->activateWindow();
+}
+
+class HelpKeyFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+    if (helpFile.isEmpty() || !watched->isWidgetType()) return false;
+    const QWidget* focus = QApplication::focusWidget();
+    const int topic = HelpContextOf(focus ? focus : static_cast<QWidget*>(watched));
+    if (topic > 0) {
+      ShowHelpTopic(topic);
+    } else {
+      ShowHelpContents();
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+std::string HelpFilePath(std::string_view directory) {
+  std::string path(directory);
+  if (path.empty() || path.back() != '/') path += '/';
+  path += kHelpFileName;
+  return path;
+}
+
+void RegisterHelpFile(const QString& path) {
+  helpFile = path;
+}
+const QString& RegisteredHelpFile() {
+  return helpFile;
+}
+
+void ShowHelpContents() {
+  ShowAt(LanguagePrefix());
+}
+
+void ShowHelpTopic(int contextNumber) {
+  ShowAt(LanguagePrefix() + QLatin1Char('-') + QString::number(contextNumber));
+}
+
+void QuitHelp() {
+  if (!viewer) return;
+  viewer->close();
+  delete viewer;
+}
+
+HelpViewer* OpenHelpViewer() {
+  return viewer;
+}
+
+void SetHelpContext(QWidget* control, int contextNumber) {
+  control->setProperty(kHelpContextProperty, contextNumber);
+}
+
+int HelpContextOf(const QWidget* control) {
+  for (const QWidget* w = control; w; w = w->parentWidget()) {
+    const int topic = w->property(kHelpContextProperty).toInt();
+    if (topic > 0) return topic;
+    if (w->isWindow()) break;
+  }
+  return 0;
+}
+
+void InstallHelpKey() {
+  static HelpKeyFilter* filter = nullptr;
+  if (filter || !qApp) return;
+  filter = new HelpKeyFilter(qApp);
+  qApp->installEventFilter(filter);
+}
+
+HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
+  setWindowIcon(art::ProgramIcon());
+  // The help window never keeps the program running on its own.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  browser_ = new QTextBrowser(this);
+  browser_->setOpenExternalLinks(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(560, 480);
+}
+
+void HelpViewer::Open(const QString& path, const QString& anchor) {
+  QFile file(path);
+  missing_ = path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly);
+  if (missing_) {
+    const QString shown = path.isEmpty() ? QStringLiteral("Tazmerin.hlp") : path;
+    const QString notice =
+        LanguageInForce() == 1
+            ? QString::fromUtf8(
+                  "<h2>ヘルプファイルが見つかりません</h2><p>%1</p>"
+                  "<p>このファイルを開けません。プログラムはそのまま使えます。</p>")
+            : QStringLiteral(
+                  "<h2>The help file cannot be found</h2><p>%1</p>"
+                  "<p>This file cannot be opened. The program goes on working.</p>");
+    browser_->setSource(QUrl());
+    browser_->setHtml(notice.arg(shown.toHtmlEscaped()));
+    return;
+  }
+  file.close();
+  // Read afresh each time, so a file installed while the program runs shows.
+  browser_->setSource(QUrl());
+  browser_->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+  browser_->verticalScrollBar()->setValue(0);
+  if (anchor.isEmpty()) return;
+  if (HasAnchor(anchor)) {
+    browser_->scrollToAnchor(anchor);
+    return;
+  }
+  // A topic the file lacks: the contents of the same language.
+  const QString contents = anchor.section(QLatin1Char('-'), 0, 0);
+  if (contents != anchor && HasAnchor(contents)) browser_->scrollToAnchor(contents);
+}
+
+bool HelpViewer::HasAnchor(const QString& anchor) const {
+  const QTextDocument* document = browser_->document();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().charFormat().anchorNames().contains(anchor)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace taz

@@ -1,0 +1,70 @@
+// The program's help: the path of its help file, the application-wide help
+// file setting, and the help window that shows the file (contents, or a topic
+// by its context number), comes to the front when already open and is closed
+// by the help quit at shutdown.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+class QTextBrowser;
+class QObject;
+
+namespace taz {
+
+inline constexpr std::string_view kHelpFileName = "Tazmerin.hlp";
+
+// Help context numbers of the main window's controls.
+inline constexpr int kHelpTopicHelpButton = 1000;
+inline constexpr int kHelpTopicConversion = 3000;
+inline constexpr int kHelpTopicVersionButton = 4000;
+
+// `directory`, then "/" unless it already ends in one, then "Tazmerin.hlp".
+std::string HelpFilePath(std::string_view directory);
+
+// The application's help file, empty until registered at start-up.
+void RegisterHelpFile(const QString& path);
+const QString& RegisteredHelpFile();
+
+// Opens the help window on the registered file at its contents in the
+// language in force, or brings the open window to the front at the
+// contents. A missing or unreadable file makes the window say so.
+void ShowHelpContents();
+// The same at the topic with help context number `contextNumber`; a number
+// the file has no topic for shows the contents.
+void ShowHelpTopic(int contextNumber);
+// Closes the help window, if open. The program no longer needs help.
+void QuitHelp();
+
+// The open help window, or nullptr.
+class HelpViewer;
+HelpViewer* OpenHelpViewer();
+
+// F1: the help context number a control carries (0 = none, the contents).
+void SetHelpContext(QWidget* control, int contextNumber);
+int HelpContextOf(const QWidget* control);
+// Makes F1 anywhere in the program open the registered help file at the
+// topic of the focused control (or its nearest parent with a number). Does
+// nothing until a help file is registered.
+void InstallHelpKey();
+
+class HelpViewer : public QWidget {
+  Q_OBJECT
+ public:
+  HelpViewer();
+  // Reads `path` again and shows the anchor `anchor` ("" = top).
+  void Open(const QString& path, const QString& anchor);
+  QTextBrowser* Browser() const { return browser_; }
+  // True when the last Open found no readable file and shows the notice.
+  bool ShowsMissingFileNotice() const { return missing_; }
+  // Whether the shown document has the anchor `anchor`.
+  bool HasAnchor(const QString& anchor) const;
+
+ private:
+  QTextBrowser* browser_;
+  bool missing_ = false;
+};
+
+}  // namespace taz

@@ -1,0 +1,56 @@
+#include "ui/windows/screen_units.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace taz::windows {
+namespace {
+
+constexpr float kTwipsPerInch = 1440;
+
+QScreen* PrimaryScreen() {
+  return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+float TwipsPerPixelX() {
+  const QScreen* screen = PrimaryScreen();
+  const qreal dpi = screen ? screen->logicalDotsPerInchX() : 96;
+  return dpi > 0 ? kTwipsPerInch / static_cast<float>(dpi) : 15;
+}
+
+float TwipsPerPixelY() {
+  const QScreen* screen = PrimaryScreen();
+  const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96;
+  return dpi > 0 ? kTwipsPerInch / static_cast<float>(dpi) : 15;
+}
+
+int PixelsX(float twips) {
+  return static_cast<int>(std::lround(twips / TwipsPerPixelX()));
+}
+int PixelsY(float twips) {
+  return static_cast<int>(std::lround(twips / TwipsPerPixelY()));
+}
+
+QRect PixelRect(float left, float top, float width, float height) {
+  return QRect(PixelsX(left), PixelsY(top), PixelsX(width), PixelsY(height));
+}
+
+void CentreOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : PrimaryScreen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  const float tx = TwipsPerPixelX();
+  const float ty = TwipsPerPixelY();
+  // The outer size, frame included where the window system has told it.
+  const QSize outer = window.frameGeometry().size();
+  const float left = (area.width() * tx - outer.width() * tx) / 2;
+  const float top = (area.height() * ty - outer.height() * ty) / 2;
+  window.move(area.left() + static_cast<int>(std::lround(left / tx)),
+              area.top() + static_cast<int>(std::lround(top / ty)));
+}
+
+}  // namespace taz::windows
