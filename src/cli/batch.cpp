@@ -1,6 +1,9 @@
 #include "cli/batch.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -95,12 +98,19 @@ class BatchConverter {
 bool RunBatch(const UnitLookup& lookup, std::FILE* in, OutputBuffer& out, OutputBuffer& err,
               StreamMessageBox& box, int language) {
   BatchConverter converter(lookup, out, err, box, language);
+  // read(2) rather than fread: it returns what has arrived, so a program
+  // that writes a line and waits for its answer gets it.
+  const int fd = fileno(in);
   std::vector<char> buffer(1 << 20);
   std::size_t held = 0;  // bytes of an unfinished line at the front of the buffer
+  bool readFailed = false;
   for (;;) {
     if (held == buffer.size()) buffer.resize(buffer.size() * 2);  // a very long line
-    const std::size_t got = std::fread(buffer.data() + held, 1, buffer.size() - held, in);
-    const std::size_t size = held + got;
+    const std::size_t room = buffer.size() - held;
+    const ssize_t got = ::read(fd, buffer.data() + held, room);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) readFailed = true;
+    const std::size_t size = held + (got > 0 ? static_cast<std::size_t>(got) : 0);
     std::size_t start = 0;
     while (start < size) {
       const void* found = std::memchr(buffer.data() + start, '\n', size - start);
@@ -110,14 +120,17 @@ bool RunBatch(const UnitLookup& lookup, std::FILE* in, OutputBuffer& out, Output
       start = end + 1;
     }
     held = size - start;
-    if (got == 0) {
+    if (got <= 0) {
       if (held > 0) converter.ConvertLine(std::string_view(buffer.data() + start, held));
       break;
     }
     std::memmove(buffer.data(), buffer.data() + start, held);
+    if (static_cast<std::size_t>(got) < room) {  // the input is not keeping us busy
+      err.Flush();
+      out.Flush();
+    }
   }
 
-  const bool readFailed = std::ferror(in) != 0;
   if (readFailed) {
     err.Write(kProgramName);
     err.Write(": ");

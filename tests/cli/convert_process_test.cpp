@@ -1,6 +1,7 @@
 // The real tazmerin-convert binary, started as a process.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +111,47 @@ TEST(TazmerinConvert, BatchReadsStandardInput) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "8046.72\n\n273.1\n");
   EXPECT_THAT(r.err, HasSubstr("line 2: Error No. 6\n"));
+}
+
+// A script may keep --batch running, write a line and wait for its answer:
+// each answer must come without waiting for the end of the input.
+TEST(TazmerinConvert, BatchAnswersEachLineAsItArrives) {
+  int toChild[2], fromChild[2];
+  ASSERT_EQ(pipe(toChild), 0);
+  ASSERT_EQ(pipe(fromChild), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(toChild[0], 0);
+    dup2(fromChild[1], 1);
+    close(toChild[1]);
+    close(fromChild[0]);
+    execl(TAZ_CONVERT_BINARY, TAZ_CONVERT_BINARY, "--batch", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(toChild[0]);
+  close(fromChild[1]);
+
+  const auto answer = [&](std::string_view line) {
+    EXPECT_EQ(write(toChild[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    std::string reply;
+    while (reply.empty() || reply.back() != '\n') {
+      pollfd ready{fromChild[0], POLLIN, 0};
+      if (poll(&ready, 1, 10000) <= 0) break;  // no answer within 10 s
+      char chunk[256];
+      const ssize_t got = read(fromChild[0], chunk, sizeof chunk);
+      if (got <= 0) break;
+      reply.append(chunk, static_cast<std::size_t>(got));
+    }
+    return reply;
+  };
+  EXPECT_EQ(answer("5\t107\t100\n"), "8046.72\n");
+  EXPECT_EQ(answer("0\tCelcius\tK(Kelvin)\n"), "273.1\n");
+
+  close(toChild[1]);
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  close(fromChild[0]);
+  EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
 }
 
 }  // namespace
