@@ -3,8 +3,12 @@
 namespace taz {
 namespace {
 
+// "-40", "-.5", "-５": no option begins with a digit, a point or a
+// character beyond ASCII.
 bool IsValueLike(std::string_view arg) {
-  return arg.size() >= 2 && arg[0] == '-' && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
+  if (arg.size() < 2 || arg[0] != '-') return false;
+  const auto next = static_cast<unsigned char>(arg[1]);
+  return (next >= '0' && next <= '9') || next == '.' || next >= 0x80;
 }
 
 }  // namespace

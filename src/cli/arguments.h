@@ -23,8 +23,8 @@ struct CliArguments {
   CliMode mode = CliMode::kConvert;
   int language = 0;  // 0 English, 1 Japanese
   // VALUE FROM TO, or the dimension of --list. Everything after "--", and
-  // anything that starts with "-" and then a digit or "." ("-40", "-.5"), is
-  // positional.
+  // anything that starts with "-" and then a digit, "." or a non-ASCII
+  // character ("-40", "-.5", "-５"), is positional.
   std::vector<std::string_view> positionals;
   ArgumentProblem problem = ArgumentProblem::kNone;  // the first one met
   std::string subject;

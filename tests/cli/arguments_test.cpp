@@ -31,6 +31,7 @@ TEST(ParseArguments, SeparatesOptionsFromValues) {
        0,
        {"-40", "Celcius", "F(Fahrenheit)"}},
       {{"-.5", "107", "100"}, CliMode::kConvert, 0, {"-.5", "107", "100"}},
+      {{"-５", "107", "100"}, CliMode::kConvert, 0, {"-５", "107", "100"}},
       {{"-", "107", "100"}, CliMode::kConvert, 0, {"-", "107", "100"}},
       {{"--", "--batch", "-x", "100"}, CliMode::kConvert, 0, {"--batch", "-x", "100"}},
       {{"5", "--lang", "ja", "107", "100"}, CliMode::kConvert, 1, {"5", "107", "100"}},
