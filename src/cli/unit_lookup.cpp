@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <functional>
 
 #include "catalogue/unit_table.h"
 #include "cli/name_folding.h"
@@ -181,19 +180,14 @@ std::vector<std::int16_t> UnitLookup::Suggestions(std::string_view text, std::si
   if (folded.empty()) return found;
   // Names that begin with the text, then names that contain it, then names
   // of three bytes or more that the text contains ("furlongs").
-  const auto begins = [&](const std::string& name) { return name.starts_with(folded); };
-  const auto contains = [&](const std::string& name) {
-    return name.find(folded) != std::string::npos;
-  };
-  const auto inside = [&](const std::string& name) {
-    return name.size() >= 3 && folded.find(name) != std::string::npos;
-  };
-  for (const auto& matches : {std::function<bool(const std::string&)>(begins),
-                              std::function<bool(const std::string&)>(contains),
-                              std::function<bool(const std::string&)>(inside)}) {
+  for (int pass = 0; pass < 3; ++pass) {
     for (const auto& [name, code] : foldedNames_) {
       if (found.size() >= limit) return found;
-      if (matches(name)) AddOnce(found, code);
+      const std::size_t at = name.find(folded);
+      const bool matches = pass == 0   ? at == 0
+                           : pass == 1 ? at != std::string::npos
+                                       : name.size() >= 3 && folded.find(name) != std::string::npos;
+      if (matches) AddOnce(found, code);
     }
   }
   return found;
