@@ -1,0 +1,126 @@
+// The real file system with failures on demand: the next calls of a chosen
+// operation (on a path containing a chosen text) fail with a chosen errno
+// value, before they touch anything.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "settings/settings_file_system.h"
+
+namespace taz::testing {
+
+enum class FileOp {
+  kStat, kLinkStat, kReadLink, kCheckWritable, kReadFile, kCreateNew, kOpenExisting,
+  kCopyPermissions, kWrite, kTruncate, kSync, kClose, kRename, kRemove,
+};
+
+class InjectingFileSystem : public PosixSettingsFileSystem {
+ public:
+  // Installs itself for the lifetime of the object.
+  InjectingFileSystem() { SetSettingsFileSystem(this); }
+  ~InjectingFileSystem() override { SetSettingsFileSystem(nullptr); }
+  InjectingFileSystem(const InjectingFileSystem&) = delete;
+  InjectingFileSystem& operator=(const InjectingFileSystem&) = delete;
+
+  // The next `times` calls of `op` fail with `errnoValue`; with `pathPart`,
+  // only calls whose path contains it (handle operations: the path the
+  // handle was opened with).
+  void FailNext(FileOp op, int errnoValue, int times = 1, std::string pathPart = "") {
+    plans_.push_back({op, errnoValue, times, std::move(pathPart)});
+  }
+  int Calls(FileOp op) const {
+    auto it = calls_.find(op);
+    return it == calls_.end() ? 0 : it->second;
+  }
+
+  int Stat(const std::string& path, FileInfo& info) override {
+    if (int e = Injected(FileOp::kStat, path)) return e;
+    return PosixSettingsFileSystem::Stat(path, info);
+  }
+  int LinkStat(const std::string& path, FileInfo& info) override {
+    if (int e = Injected(FileOp::kLinkStat, path)) return e;
+    return PosixSettingsFileSystem::LinkStat(path, info);
+  }
+  int ReadLink(const std::string& path, std::string& target) override {
+    if (int e = Injected(FileOp::kReadLink, path)) return e;
+    return PosixSettingsFileSystem::ReadLink(path, target);
+  }
+  int CheckWritable(const std::string& path) override {
+    if (int e = Injected(FileOp::kCheckWritable, path)) return e;
+    return PosixSettingsFileSystem::CheckWritable(path);
+  }
+  int ReadFile(const std::string& path, std::string& bytes) override {
+    if (int e = Injected(FileOp::kReadFile, path)) return e;
+    return PosixSettingsFileSystem::ReadFile(path, bytes);
+  }
+  int CreateNew(const std::string& path, int& handle) override {
+    if (int e = Injected(FileOp::kCreateNew, path)) return e;
+    const int e = PosixSettingsFileSystem::CreateNew(path, handle);
+    if (e == 0) handlePaths_[handle] = path;
+    return e;
+  }
+  int OpenExisting(const std::string& path, int& handle) override {
+    if (int e = Injected(FileOp::kOpenExisting, path)) return e;
+    const int e = PosixSettingsFileSystem::OpenExisting(path, handle);
+    if (e == 0) handlePaths_[handle] = path;
+    return e;
+  }
+  int CopyPermissions(int handle, const FileInfo& like) override {
+    if (int e = Injected(FileOp::kCopyPermissions, handlePaths_[handle])) return e;
+    return PosixSettingsFileSystem::CopyPermissions(handle, like);
+  }
+  int Write(int handle, std::string_view bytes) override {
+    if (int e = Injected(FileOp::kWrite, handlePaths_[handle])) return e;
+    return PosixSettingsFileSystem::Write(handle, bytes);
+  }
+  int Truncate(int handle, std::uint64_t size) override {
+    if (int e = Injected(FileOp::kTruncate, handlePaths_[handle])) return e;
+    return PosixSettingsFileSystem::Truncate(handle, size);
+  }
+  int Sync(int handle) override {
+    if (int e = Injected(FileOp::kSync, handlePaths_[handle])) return e;
+    return PosixSettingsFileSystem::Sync(handle);
+  }
+  int Close(int handle) override {
+    // The handle is released whatever Close reports.
+    const int injected = Injected(FileOp::kClose, handlePaths_[handle]);
+    const int e = PosixSettingsFileSystem::Close(handle);
+    handlePaths_.erase(handle);
+    return injected != 0 ? injected : e;
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    if (int e = Injected(FileOp::kRename, to)) return e;
+    return PosixSettingsFileSystem::Rename(from, to);
+  }
+  int Remove(const std::string& path) override {
+    if (int e = Injected(FileOp::kRemove, path)) return e;
+    return PosixSettingsFileSystem::Remove(path);
+  }
+
+ private:
+  struct Plan {
+    FileOp op;
+    int errnoValue;
+    int times;
+    std::string pathPart;
+  };
+
+  int Injected(FileOp op, const std::string& path) {
+    ++calls_[op];
+    for (Plan& plan : plans_) {
+      if (plan.op != op || plan.times == 0) continue;
+      if (path.find(plan.pathPart) == std::string::npos) continue;
+      --plan.times;
+      return plan.errnoValue;
+    }
+    return 0;
+  }
+
+  std::vector<Plan> plans_;
+  std::map<FileOp, int> calls_;
+  std::map<int, std::string> handlePaths_;
+};
+
+}  // namespace taz::testing

@@ -1,0 +1,222 @@
+#include "settings/settings_document.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "settings/fake_window.h"
+
+namespace taz {
+namespace {
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(TAZ_TEST_DATA_DIR) + "/settings/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The text a parse leaves behind, written out again.
+std::string Reformatted(std::string_view text) {
+  ParseSettingsText(text);
+  return FormatSettingsDocument();
+}
+
+class SettingsDocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override { BuildSettingsTemplate(window); }
+  testing::FakeWindow window;
+};
+
+TEST_F(SettingsDocumentTest, FirstStartFileIsTheTemplateWithTheSettingsInForce) {
+  ASSERT_EQ(SettingKeys,
+            (std::vector<std::string>{"VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR",
+                                      "WINDOW_WIDTH", "WINDOW_HEIGHT", "WINDOW_LEFT",
+                                      "WINDOW_TOP"}));
+  EXPECT_EQ(SettingsDocument.size(), 18u);
+  // A save writes the language in force (1) over the template's placeholder.
+  SetSettingValue(kKeyLanguage, "1");
+  const std::string text = FormatSettingsDocument();
+  EXPECT_EQ(text.size(), 805u);
+  EXPECT_EQ(text, Fixture("first_start.ini"));
+}
+
+TEST_F(SettingsDocumentTest, FileTheProgramWroteFormatsBackToTheSameBytes) {
+  const std::string file = Fixture("first_start.ini");
+  EXPECT_EQ(ParseSettingsText(file), kSettingsDone);
+  EXPECT_EQ(FormatSettingsDocument(), file);
+  EXPECT_EQ(GetSettingValue(kKeyWindowTop), "1215");
+}
+
+TEST_F(SettingsDocumentTest, GoldenFilesFormatBackAsExpected) {
+  // Each NAME.ini is written back as NAME.expected.ini, or unchanged.
+  const struct {
+    const char* name;
+    SettingsResult result;
+    bool unchanged;
+  } cases[] = {
+      {"tab_before_comment", kSettingsDone, false},
+      {"lower_case_key_with_blanks", kSettingsDone, false},
+      {"unknown_key", kSettingsDone, false},
+      {"comment_lines", kSettingsDone, false},
+      {"quoted_values", kSettingsDone, false},
+      {"final_line_without_crlf", kSettingsDone, false},
+      {"version_in_final_line_without_crlf", kSettingsFailed, false},
+      {"lone_cr_and_lf", kSettingsDone, true},
+      {"non_ascii_comments", kSettingsDone, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = c.name;
+    const std::string input = Fixture(name + ".ini");
+    EXPECT_EQ(ParseSettingsText(input), c.result);
+    const std::string written = FormatSettingsDocument();
+    EXPECT_EQ(written, c.unchanged ? input : Fixture(name + ".expected.ini"));
+    // What was written once is written again unchanged.
+    EXPECT_EQ(Reformatted(written), written);
+  }
+}
+
+TEST_F(SettingsDocumentTest, ValuesAsReadFromTheGoldenFiles) {
+  ParseSettingsText(Fixture("quoted_values.ini"));
+  EXPECT_EQ(GetSettingValue(kKeyVersion), "MORVEL");
+  EXPECT_EQ(GetSettingValue(kKeyLanguage), "1 0");
+  EXPECT_EQ(GetSettingValue(kKeyDimension), "1");
+  EXPECT_EQ(GetSettingValue(kKeyWindowTop), "12");
+  EXPECT_EQ(GetSettingValue(kKeyWindowLeft), "a'b");
+  EXPECT_EQ(GetSettingValue(kKeyFormColor), "5");
+  ParseSettingsText(Fixture("tab_before_comment.ini"));
+  EXPECT_EQ(SettingsDocument[1].Indent, 8);
+  EXPECT_EQ(SettingsDocument[1].CommentColumn, 25);
+  EXPECT_EQ(SettingsDocument[1].Comment, "after\tmark");
+}
+
+TEST_F(SettingsDocumentTest, WhatMakesATextValidOrNot) {
+  const struct {
+    const char* name;
+    std::string text;
+    SettingsResult result;
+  } cases[] = {
+      {"empty text", "", kSettingsFailed},
+      {"no line break at all", "VERSION=MORVEL", kSettingsFailed},
+      {"plain version line", "VERSION=MORVEL\r\n", kSettingsDone},
+      {"marker in lower case", "VERSION=morvel\r\n", kSettingsFailed},
+      {"marker in quotes", "VERSION=\"MORVEL\"\r\n", kSettingsDone},
+      {"marker with a comment straight after", "VERSION=MORVEL'x\r\n", kSettingsDone},
+      {"no version line", "LANGUAGE=1\r\n", kSettingsFailed},
+      {"uppermost version line decides", "VERSION=1.02\r\nVERSION=MORVEL\r\n", kSettingsFailed},
+      {"another marker above is ignored only when lower",
+       "VERSION=MORVEL\r\nVERSION=OTHER\r\n", kSettingsDone},
+      {"key line without value", "VERSION=MORVEL\r\nLANGUAGE=\r\n", kSettingsFailed},
+      {"key line with a blank value", "VERSION=MORVEL\r\nLANGUAGE=   \r\n", kSettingsFailed},
+      {"key alone on its line", "VERSION=MORVEL\r\nLANGUAGE\r\n", kSettingsFailed},
+      {"key and a blank but no =", "VERSION=MORVEL\r\nLANGUAGE 1\r\n", kSettingsFailed},
+      {"value replaced by a comment", "VERSION=MORVEL\r\nLANGUAGE= 'none\r\n", kSettingsFailed},
+      {"= only inside a comment", "VERSION=MORVEL\r\nLANGUAGE 'a=1\r\n", kSettingsFailed},
+      {"unknown key with a value", "VERSION=MORVEL\r\nCOLOUR=red\r\n", kSettingsDone},
+      {"characters between key and =", "VERSION=MORVEL\r\nLANGUAGE x =1\r\n", kSettingsDone},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseSettingsText(c.text), c.result) << c.name;
+  }
+}
+
+TEST_F(SettingsDocumentTest, ParsingStopsAtABrokenLine) {
+  EXPECT_EQ(ParseSettingsText("VERSION=MORVEL\r\n'note\r\nLANGUAGE=\r\nDIMENSION=3\r\n"),
+            kSettingsFailed);
+  EXPECT_EQ(SettingsDocument.size(), 2u);
+  EXPECT_EQ(GetSettingValue(kKeyDimension), "");
+}
+
+TEST_F(SettingsDocumentTest, BlanksBetweenKeyAndEqualsAreKeptAndOtherCharactersBecomeBlanks) {
+  EXPECT_EQ(Reformatted("VERSION=MORVEL\r\nlanguage x =  1\r\n"),
+            "VERSION=MORVEL\r\nLANGUAGE   =  1\r\n");
+}
+
+TEST_F(SettingsDocumentTest, TheUppermostLineIsReadAndChanged) {
+  ParseSettingsText("VERSION=MORVEL\r\nLANGUAGE=0 'upper\r\nLANGUAGE=1 'lower\r\n");
+  EXPECT_EQ(GetSettingValue(kKeyLanguage), "0");
+  SetSettingValue(kKeyLanguage, "1");
+  EXPECT_EQ(FormatSettingsDocument(),
+            "VERSION=MORVEL\r\nLANGUAGE=1 'upper\r\nLANGUAGE=1 'lower\r\n");
+  SetSettingValue(kKeyLanguage, "0");
+  EXPECT_EQ(SettingsDocument[2].Value, "1");
+}
+
+TEST_F(SettingsDocumentTest, AMissingKeyIsAppendedWithoutBlanks) {
+  ParseSettingsText("VERSION=MORVEL  'v\r\n");
+  EXPECT_EQ(GetSettingValue(kKeyDimension), "");
+  SetSettingValue(kKeyDimension, "12");
+  EXPECT_EQ(FormatSettingsDocument(), "VERSION=MORVEL  'v\r\nDIMENSION=12\r\n");
+}
+
+TEST_F(SettingsDocumentTest, IndexesOutsideTheRegistryReadEmptyAndChangeNothing) {
+  ParseSettingsText(Fixture("first_start.ini"));
+  const std::string before = FormatSettingsDocument();
+  for (std::int16_t index : {std::int16_t{-1}, static_cast<std::int16_t>(SettingKeys.size())}) {
+    EXPECT_EQ(GetSettingValue(index), "");
+    SetSettingValue(index, "5");
+  }
+  EXPECT_EQ(FormatSettingsDocument(), before);
+}
+
+TEST_F(SettingsDocumentTest, OnlyOnePairOfEnclosingQuotesIsRemoved) {
+  const struct {
+    std::string value;
+    std::string read;
+  } cases[] = {
+      {"\"\"", ""}, {"\"", "\""}, {"\"\"x\"\"", "\"x\""}, {"\"a", "\"a"}, {"a\"", "a\""},
+  };
+  for (const auto& c : cases) {
+    SetSettingValue(kKeyFormColor, c.value);
+    EXPECT_EQ(GetSettingValue(kKeyFormColor), c.read) << c.value;
+  }
+}
+
+TEST_F(SettingsDocumentTest, ACommentReachedByItsLineMovesOneBlankAfterTheText) {
+  // "LANGUAGE=" is 9 characters; the template's comments stand in column 32.
+  const struct {
+    std::size_t valueLength;
+    std::string between;
+    int column;
+  } cases[] = {
+      {21, " ", 32},  // text of 30: the mark keeps its column
+      {22, "", 32},   // text of 31: the mark follows it directly
+      {23, " ", 34},  // text of 32: the mark moves to length + 2
+      {40, " ", 51},
+  };
+  for (const auto& c : cases) {
+    BuildSettingsTemplate(window);
+    const std::string value(c.valueLength, '7');
+    SetSettingValue(kKeyLanguage, value);
+    EXPECT_EQ(FormatSettingsLine(10), "LANGUAGE=" + value + c.between + "'0)English 1)Japanese.\r\n");
+    EXPECT_EQ(SettingsDocument[10].CommentColumn, c.column) << c.valueLength;
+  }
+  // Once moved, the comment stays in its new column for a shorter value.
+  SetSettingValue(kKeyLanguage, "1");
+  EXPECT_EQ(FormatSettingsLine(10), "LANGUAGE=1" + std::string(40, ' ') + "'0)English 1)Japanese.\r\n");
+}
+
+TEST_F(SettingsDocumentTest, TemplateLinesInheritThePreviousCommentColumn) {
+  SettingsDocument.clear();
+  AddTemplateLine(-1, "", "a", 5);
+  AddTemplateLine(-1, "", "b");
+  AddTemplateLine(kKeyDimension, "3", "c", 0);
+  AddTemplateLine(kKeyLanguage, "1", "d");
+  EXPECT_EQ(FormatSettingsDocument(), "    'a\r\n    'b\r\nDIMENSION=3 'c\r\nLANGUAGE=1 'd\r\n");
+}
+
+TEST_F(SettingsDocumentTest, NumbersAreWrittenPositionallyWithoutLocale) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {6225, "6225"}, {-1, "-1"}, {0.5f, "0.5"}, {-0.0f, "0"}, {1e7f, "10000000"},
+      {1234.5f, "1234.5"}, {2.5e-5f, "0.000025"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SettingNumberText(c.value), c.text);
+}
+
+}  // namespace
+}  // namespace taz
