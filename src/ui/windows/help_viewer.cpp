@@ -35,11 +35,12 @@ QString ViewerTitle() {
 void ShowAt(const QString& anchor) {
   if (!viewer) viewer = new HelpViewer();
   viewer->setWindowTitle(ViewerTitle());
-  viewer->Open(helpFile, anchor);
   viewer->show();
   if (viewer->isMinimized()) viewer->showNormal();
   viewer->raise();
   viewer->activateWindow();
+  // Shown first, so that the topic is scrolled to at the window's own size.
+  viewer->Open(helpFile, anchor);
 }
 
 class HelpKeyFilter : public QObject {

@@ -1,0 +1,145 @@
+#include "ui/windows/help_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "app/current_settings.h"
+
+namespace taz {
+namespace {
+
+TEST(HelpFilePathTest, OneSeparatorBetweenDirectoryAndFileName) {
+  struct Case {
+    const char* directory;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"/opt/tazmerin", "/opt/tazmerin/Tazmerin.hlp"},
+      {"/opt/tazmerin/", "/opt/tazmerin/Tazmerin.hlp"},
+      {"/", "/Tazmerin.hlp"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HelpFilePath(c.directory), c.path) << c.directory;
+}
+
+class HelpViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CurrentSettings.Language = 0;
+    RegisterHelpFile(TAZ_HELP_SOURCE_FILE);
+  }
+  void TearDown() override {
+    QuitHelp();
+    RegisterHelpFile(QString());
+    CurrentSettings = SettingsRecord{};
+  }
+  static int HelpWindowCount() {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (qobject_cast<HelpViewer*>(w) && w->isVisible()) ++count;
+    }
+    return count;
+  }
+  static int ScrollPosition() { return OpenHelpViewer()->Browser()->verticalScrollBar()->value(); }
+};
+
+// The program's own help file: every language has its contents and the
+// topics the controls' help context numbers point at.
+TEST_F(HelpViewerTest, TheHelpFileHasContentsAndTopicsInBothLanguages) {
+  ShowHelpContents();
+  HelpViewer* viewer = OpenHelpViewer();
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_FALSE(viewer->ShowsMissingFileNotice());
+  for (const char* language : {"en", "ja"}) {
+    EXPECT_TRUE(viewer->HasAnchor(language)) << language;
+    for (int topic : {kHelpTopicHelpButton, kHelpTopicConversion, kHelpTopicVersionButton}) {
+      const QString anchor = QString("%1-%2").arg(language).arg(topic);
+      EXPECT_TRUE(viewer->HasAnchor(anchor)) << anchor.toStdString();
+    }
+  }
+  const QString text = viewer->Browser()->toPlainText();
+  for (const char* needle : {"Tazmerin.ini", "LANGUAGE", "WINDOW_WIDTH", "F1", "viscosity"}) {
+    EXPECT_TRUE(text.contains(needle)) << needle;
+  }
+}
+
+TEST_F(HelpViewerTest, OpeningAgainKeepsOneWindowAndGoesBackToTheContents) {
+  ShowHelpTopic(kHelpTopicVersionButton);
+  HelpViewer* first = OpenHelpViewer();
+  ASSERT_NE(first, nullptr);
+  const int atTopic = ScrollPosition();
+  EXPECT_GT(atTopic, 0);
+  ShowHelpContents();
+  EXPECT_EQ(OpenHelpViewer(), first);
+  EXPECT_EQ(HelpWindowCount(), 1);
+  EXPECT_LT(ScrollPosition(), atTopic);
+  EXPECT_EQ(first->windowTitle(), "Tazmerin Help");
+}
+
+TEST_F(HelpViewerTest, JapaneseOpensTheJapaneseContentsAndTopics) {
+  CurrentSettings.Language = 1;
+  ShowHelpContents();
+  const int contents = ScrollPosition();
+  EXPECT_GT(contents, 0) << "the Japanese part follows the English one";
+  ShowHelpTopic(kHelpTopicConversion);
+  EXPECT_GT(ScrollPosition(), contents);
+  ShowHelpTopic(1234);  // no such topic: the contents
+  EXPECT_EQ(ScrollPosition(), contents);
+  EXPECT_EQ(OpenHelpViewer()->windowTitle(), QString::fromUtf8("Tazmerin ヘルプ"));
+}
+
+TEST_F(HelpViewerTest, MissingFileMakesTheWindowSaySo) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/Tazmerin.hlp";
+  RegisterHelpFile(path);
+  ShowHelpContents();
+  HelpViewer* viewer = OpenHelpViewer();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->ShowsMissingFileNotice());
+  EXPECT_TRUE(viewer->Browser()->toPlainText().contains("cannot be found"));
+  EXPECT_TRUE(viewer->Browser()->toPlainText().contains(path));
+
+  // Installed while the program runs: the next opening shows it.
+  ASSERT_TRUE(QFile::copy(TAZ_HELP_SOURCE_FILE, path));
+  ShowHelpContents();
+  EXPECT_FALSE(viewer->ShowsMissingFileNotice());
+}
+
+TEST_F(HelpViewerTest, QuitClosesTheWindow) {
+  QuitHelp();  // nothing open: nothing to do
+  ShowHelpContents();
+  ASSERT_EQ(HelpWindowCount(), 1);
+  QuitHelp();
+  EXPECT_EQ(OpenHelpViewer(), nullptr);
+  EXPECT_EQ(HelpWindowCount(), 0);
+}
+
+TEST_F(HelpViewerTest, F1OpensTheTopicOfTheFocusedControl) {
+  InstallHelpKey();
+  QWidget window;
+  QWidget* control = new QWidget(&window);
+  control->setFocusPolicy(Qt::StrongFocus);
+  SetHelpContext(control, kHelpTopicConversion);
+  window.show();
+  control->setFocus();
+  QApplication::setActiveWindow(&window);
+
+  RegisterHelpFile(QString());
+  QTest::keyClick(control, Qt::Key_F1);
+  EXPECT_EQ(OpenHelpViewer(), nullptr) << "no help file registered yet";
+
+  RegisterHelpFile(TAZ_HELP_SOURCE_FILE);
+  QTest::keyClick(control, Qt::Key_F1);
+  ASSERT_NE(OpenHelpViewer(), nullptr);
+  EXPECT_GT(ScrollPosition(), 0);
+  EXPECT_EQ(HelpContextOf(control), kHelpTopicConversion);
+  EXPECT_EQ(HelpContextOf(&window), 0);
+}
+
+}  // namespace
+}  // namespace taz
