@@ -144,11 +144,7 @@ NumberReading ReadNumberPrefix(std::string_view text) {
 
 double ReadNumber(std::string_view text) { return ReadNumberPrefix(text).value; }
 
-float NarrowToSingle(double value) {
-  const float narrowed = static_cast<float>(value);
-  if (std::isinf(narrowed) && !std::isinf(value)) throw Failure(kErrOverflow);
-  return narrowed;
-}
+void ThrowOverflow() { throw Failure(kErrOverflow); }
 
 std::string_view IgnoredPart(std::string_view text, const NumberReading& reading) {
   std::string_view rest = text.substr(reading.end);

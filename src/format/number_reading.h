@@ -2,6 +2,7 @@
 // the locale. Never includes Qt.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -24,9 +25,15 @@ struct NumberReading {
 NumberReading ReadNumberPrefix(std::string_view text);
 double ReadNumber(std::string_view text);
 
+[[noreturn]] void ThrowOverflow();
+
 // The double rounded to single precision once; Failure(6) when it is beyond
-// the single range.
-float NarrowToSingle(double value);
+// the single range. Inline: the engine calls it on every step.
+inline float NarrowToSingle(double value) {
+  const float narrowed = static_cast<float>(value);
+  if (std::isinf(narrowed) && !std::isinf(value)) [[unlikely]] ThrowOverflow();
+  return narrowed;
+}
 
 // The part of `text` that ReadNumberPrefix ignored, with blanks (ASCII and
 // full-width) trimmed from both ends; empty when the whole text was read.
