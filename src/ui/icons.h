@@ -1,0 +1,13 @@
+// The pictures of the main window's two icon buttons: 32 x 32, drawn in the
+// 16 standard colours on a transparent ground. The symbol sits in the middle
+// 20 x 20 pixels, so it shows whole on a button smaller than the picture.
+#pragma once
+
+#include <QPixmap>
+
+namespace taz {
+
+QPixmap VersionIcon();  // a white "i" on a blue disc
+QPixmap HelpIcon();     // a navy "?" on a yellow disc
+
+}  // namespace taz

@@ -1,0 +1,147 @@
+// The main window: a dimension list, two value boxes each with a unit list,
+// the convert button, the language panel and the version and help buttons.
+//
+// Every control carries its name as its object name ("ValText(1)") and, in
+// the property "helpTopic", the help topic F1 opens for it. The window's
+// outer geometry is in twips (MainWindowGeometry); everything inside it is
+// in pixels. The load steps are public so that start-up can run them in its
+// own order; until they have run the lists are empty.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "settings/main_window_geometry.h"
+#include "ui/toolkit/drop_down_list.h"
+#include "ui/toolkit/icon_button.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/outer_geometry.h"
+#include "ui/toolkit/rectangle_shape.h"
+#include "ui/toolkit/text_box.h"
+
+class QPushButton;
+
+namespace taz {
+
+// Help topics stored on the controls.
+inline constexpr int kHelpTopicContents = 1000;
+inline constexpr int kHelpTopicConversion = 3000;
+inline constexpr int kHelpTopicVersion = 4000;
+inline constexpr const char* kHelpTopicProperty = "helpTopic";
+
+class MainForm : public QWidget, public MainWindowGeometry {
+  Q_OBJECT
+
+ public:
+  // Hidden, at 1005, 1215 twips with its design size, controls at their
+  // design places holding their placeholder texts.
+  MainForm();
+  ~MainForm() override;
+
+  // Controls.
+  Label& ExpLabel(int index);  // an array of one: index 0
+  DropDownList& DimCombo() { return *dimCombo_; }
+  TextBox& ValText(int index) { return *valText_.at(static_cast<std::size_t>(index)); }
+  DropDownList& UnitCombo(int index) { return *unitCombo_.at(static_cast<std::size_t>(index)); }
+  QPushButton& Conversion() { return *conversion_; }
+  Label& HideLabel(int index) { return *hideLabel_.at(static_cast<std::size_t>(index)); }
+  Label& LagPanel() { return *lagPanel_; }
+  RectangleShape& LagFrame(int index) { return *lagFrame_.at(static_cast<std::size_t>(index)); }
+  IconButton& VerInfo() { return *verInfo_; }
+  IconButton& HelpAlias() { return *helpAlias_; }
+
+  // Load steps.
+  // Tries the candidate faces on the window until one is accepted and fills
+  // UiFontName, UiFontSize and UiTextHeight; reads PlatformVersion.
+  void ChooseUiFont();
+  // MinWindowWidth and MinWindowHeight from the control sizes, kept as the
+  // window's minimum size.
+  void ComputeMinimumSize();
+  // UiFontName and UiFontSize onto the caption, the lists, the value boxes
+  // and the convert button; with no face chosen they keep their own fonts.
+  void ApplyUiFontToControls();
+  void FixLagPanelSizes();
+  // Puts CurrentSettings.Language on the window (any index but 1 becomes 0).
+  // Full: captions and the dimension list as well, then the selection of
+  // CurrentSettings.Dimension (clamped to the last dimension), which runs
+  // DimCombo_Click. Always: refills the unit lists for the selected
+  // dimension. Each failing step is reported and the rest goes on.
+  void ApplyLanguage(bool full = true);
+  void ClearValueBoxes();
+  void SetHiddenLabelCaptions();
+
+  // Handlers.
+  void LayOutMainWindow();
+  void DimCombo_Click();
+  void ValText_GotFocus(int index);
+  void ValText_KeyPress(int index, int& keyAscii);
+  void UnitCombo_KeyPress(int index, int& keyAscii);
+  void LagPanel_DblClick();
+  void Conversion_Click();
+  // Run their callbacks under the hourglass.
+  void VerInfo_Click();
+  void HelpAlias_Click();
+
+  // State.
+  bool ReverseDirection() const { return reverseDirection_; }
+  void SetReverseDirection(bool reverse) { reverseDirection_ = reverse; }
+  bool DimensionChanged() const { return dimensionChanged_; }
+  void SetDimensionChanged(bool changed) { dimensionChanged_ = changed; }
+  float MinWindowWidth() const { return minWindowWidth_; }    // twips
+  float MinWindowHeight() const { return minWindowHeight_; }  // twips
+
+  // What start-up plugs in. The close request never cancels the close.
+  void OnCloseRequested(std::function<void()> handler) { closeRequested_ = std::move(handler); }
+  void OnVerInfoClicked(std::function<void()> handler) { verInfoClicked_ = std::move(handler); }
+  void OnHelpAliasClicked(std::function<void()> handler) { helpAliasClicked_ = std::move(handler); }
+  // F1, with the help topic of the focused control (0 when it has none).
+  void OnHelpRequested(std::function<void(int topic)> handler) { helpRequested_ = std::move(handler); }
+
+  // MainWindowGeometry: the outer geometry in twips. Setting a size runs the
+  // layout at once, also while the window is hidden.
+  float Left() const override { return geometry_->Left(); }
+  float Top() const override { return geometry_->Top(); }
+  float Width() const override { return geometry_->Width(); }
+  float Height() const override { return geometry_->Height(); }
+  void SetLeft(float twips) override { geometry_->SetLeft(twips); }
+  void SetTop(float twips) override { geometry_->SetTop(twips); }
+  void SetWidth(float twips) override;
+  void SetHeight(float twips) override;
+  bool IsNormalState() const override { return geometry_->IsNormalState(); }
+  float TwipsPerPixelX() const override;
+  float TwipsPerPixelY() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void SetAccessibleNames(int language);
+  int HelpTopicOfFocus() const;
+
+  OuterGeometry* geometry_ = nullptr;
+  Label* expLabel_ = nullptr;
+  DropDownList* dimCombo_ = nullptr;
+  std::array<TextBox*, 2> valText_{};
+  std::array<DropDownList*, 2> unitCombo_{};
+  QPushButton* conversion_ = nullptr;
+  std::array<Label*, 2> hideLabel_{};
+  Label* lagPanel_ = nullptr;
+  std::array<RectangleShape*, 2> lagFrame_{};
+  IconButton* verInfo_ = nullptr;
+  IconButton* helpAlias_ = nullptr;
+
+  bool reverseDirection_ = false;
+  bool dimensionChanged_ = false;
+  float minWindowWidth_ = 0;
+  float minWindowHeight_ = 0;
+
+  std::function<void()> closeRequested_;
+  std::function<void()> verInfoClicked_;
+  std::function<void()> helpAliasClicked_;
+  std::function<void(int)> helpRequested_;
+};
+
+}  // namespace taz

@@ -1,0 +1,58 @@
+#include "ui/toolkit/font_face.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <cmath>
+
+#include "app/errors.h"
+
+namespace taz {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+bool HasFontFace(std::string_view face) {
+  return !face.empty() && QFontDatabase::hasFamily(FromUtf8(face));
+}
+
+std::string ApplicationFontFace() {
+  return QFontInfo(QApplication::font()).family().toStdString();
+}
+
+void SetFontFace(QWidget& widget, std::string_view face) {
+  if (!HasFontFace(face)) throw Failure(kErrInvalidPropertyValue);
+  QFont font = widget.font();
+  font.setFamily(FromUtf8(face));
+  widget.setFont(font);
+}
+
+void SetFontSize(QWidget& widget, float points) {
+  if (!(points > 0) || !std::isfinite(points)) throw Failure(kErrInvalidPropertyValue);
+  QFont font = widget.font();
+  font.setPointSizeF(points);
+  widget.setFont(font);
+}
+
+void SetFontBold(QWidget& widget, bool bold) {
+  QFont font = widget.font();
+  font.setBold(bold);
+  widget.setFont(font);
+}
+
+std::string FontFaceOf(const QWidget& widget) { return widget.font().family().toStdString(); }
+
+float FontSizeOf(const QWidget& widget) { return static_cast<float>(widget.font().pointSizeF()); }
+
+float TextHeight(const QWidget& widget, std::string_view text) {
+  const QFontMetricsF metrics(widget.font());
+  const qsizetype lines = FromUtf8(text).count(QLatin1Char('\n')) + 1;
+  return static_cast<float>(std::ceil(metrics.height()) * static_cast<qreal>(lines));
+}
+
+}  // namespace taz

@@ -1,0 +1,68 @@
+#include "ui/toolkit/key_press.h"
+
+namespace taz {
+
+int CharacterCodeOf(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return 0;
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    default: break;
+  }
+  const QString text = event.text();
+  if (text.isEmpty()) return 0;
+  const uint code = text.toUcs4().value(0);
+  // Delete and the private-use codes some keyboards send type nothing.
+  if (code == 127 || (code >= 0xE000 && code <= 0xF8FF)) return 0;
+  return static_cast<int>(code);
+}
+
+std::unique_ptr<QKeyEvent> KeyEventTyping(int keyAscii, const QKeyEvent& original) {
+  int key = Qt::Key_unknown;
+  QString text;
+  if (keyAscii == 13) {
+    key = Qt::Key_Return;
+    text = QStringLiteral("\r");
+  } else if (keyAscii == 8) {
+    key = Qt::Key_Backspace;
+    text = QStringLiteral("\b");
+  } else if (keyAscii == 27) {
+    key = Qt::Key_Escape;
+    text = QString(QChar(27));
+  } else {
+    const char32_t code = static_cast<char32_t>(keyAscii);
+    text = QString::fromUcs4(&code, 1);
+    if (keyAscii >= 32 && keyAscii < 127) key = QChar(keyAscii).toUpper().unicode();
+  }
+  // A replaced printable character is typed plainly, without Ctrl.
+  Qt::KeyboardModifiers modifiers = original.modifiers();
+  if (keyAscii >= 32) modifiers &= ~Qt::ControlModifier;
+  return std::make_unique<QKeyEvent>(QEvent::KeyPress, key, modifiers, text, original.isAutoRepeat(),
+                                     static_cast<ushort>(original.count()));
+}
+
+void DispatchKeyPress(QKeyEvent* event, const KeyPressHandler& handler,
+                      const std::function<void(QKeyEvent*)>& deliver) {
+  const int original = CharacterCodeOf(*event);
+  if (original == 0 || !handler) {
+    deliver(event);
+    return;
+  }
+  int code = original;
+  handler(code);
+  if (code == 0) {
+    event->accept();
+    return;
+  }
+  if (code == original) {
+    deliver(event);
+    return;
+  }
+  auto replacement = KeyEventTyping(code, *event);
+  deliver(replacement.get());
+  event->setAccepted(replacement->isAccepted());
+}
+
+}  // namespace taz

@@ -1,0 +1,137 @@
+#include "ui/toolkit/outer_geometry.h"
+
+#include <QEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "app/errors.h"
+#include "ui/toolkit/twips.h"
+
+namespace taz {
+namespace {
+
+constexpr float kLargestPixel = 32767;
+
+int CheckedPixels(float twips, float twipsPerPixel, bool isSize) {
+  if (!std::isfinite(twips)) throw Failure(kErrInvalidPropertyValue);
+  const float pixels = twips / twipsPerPixel;
+  if (std::fabs(pixels) > kLargestPixel || (isSize && pixels < 0)) {
+    throw Failure(kErrInvalidPropertyValue);
+  }
+  return static_cast<int>(std::lround(pixels));
+}
+
+int FrameWidth(const QMargins& m) { return m.left() + m.right(); }
+int FrameHeight(const QMargins& m) { return m.top() + m.bottom(); }
+
+}  // namespace
+
+OuterGeometry::OuterGeometry(QWidget& window) : QObject(&window), window_(window) {
+  frame_ = Frame();
+  window_.installEventFilter(this);
+}
+
+QMargins OuterGeometry::Frame() const {
+  const QRect outer = window_.frameGeometry();
+  const QRect client = window_.geometry();
+  return QMargins(client.left() - outer.left(), client.top() - outer.top(),
+                  outer.right() - client.right(), outer.bottom() - client.bottom());
+}
+
+bool OuterGeometry::IsNormalState() const {
+  return !(window_.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+int OuterGeometry::OuterPixels(Part part) const {
+  const QRect outer = window_.frameGeometry();
+  switch (part) {
+    case kLeft: return outer.x();
+    case kTop: return outer.y();
+    case kWidth: return outer.width();
+    case kHeight: return outer.height();
+  }
+  return 0;
+}
+
+float OuterGeometry::Read(Part part) const {
+  const int pixels = OuterPixels(part);
+  const Given& given = given_[part];
+  if (given.valid && given.pixels == pixels) return given.twips;
+  const float perPixel = (part == kLeft || part == kWidth) ? TwipsPerPixelX() : TwipsPerPixelY();
+  return static_cast<float>(pixels) * perPixel;
+}
+
+void OuterGeometry::Remember(Part part, float twips) {
+  given_[part] = Given{twips, OuterPixels(part), true};
+}
+
+float OuterGeometry::Left() const { return Read(kLeft); }
+float OuterGeometry::Top() const { return Read(kTop); }
+float OuterGeometry::Width() const { return Read(kWidth); }
+float OuterGeometry::Height() const { return Read(kHeight); }
+
+void OuterGeometry::SetLeft(float twips) {
+  const int x = CheckedPixels(twips, TwipsPerPixelX(), false);
+  window_.move(x, window_.pos().y());
+  Remember(kLeft, twips);
+}
+
+void OuterGeometry::SetTop(float twips) {
+  const int y = CheckedPixels(twips, TwipsPerPixelY(), false);
+  window_.move(window_.pos().x(), y);
+  Remember(kTop, twips);
+}
+
+void OuterGeometry::SetWidth(float twips) {
+  const int outer = CheckedPixels(twips, TwipsPerPixelX(), true);
+  window_.resize(std::max(0, outer - FrameWidth(frame_)), window_.height());
+  Remember(kWidth, twips);
+}
+
+void OuterGeometry::SetHeight(float twips) {
+  const int outer = CheckedPixels(twips, TwipsPerPixelY(), true);
+  window_.resize(window_.width(), std::max(0, outer - FrameHeight(frame_)));
+  Remember(kHeight, twips);
+}
+
+void OuterGeometry::SetMinimumSize(float widthTwips, float heightTwips) {
+  minimumOuter_ = QSize(CheckedPixels(widthTwips, TwipsPerPixelX(), true),
+                        CheckedPixels(heightTwips, TwipsPerPixelY(), true));
+  ApplyMinimum();
+}
+
+void OuterGeometry::ApplyMinimum() {
+  if (!minimumOuter_.isValid()) return;
+  window_.setMinimumSize(std::max(0, minimumOuter_.width() - FrameWidth(frame_)),
+                         std::max(0, minimumOuter_.height() - FrameHeight(frame_)));
+}
+
+void OuterGeometry::FollowFrame() {
+  const QMargins frame = Frame();
+  if (frame == frame_) return;
+  const QSize outer(window_.width() + FrameWidth(frame_), window_.height() + FrameHeight(frame_));
+  frame_ = frame;
+  ApplyMinimum();
+  if (IsNormalState()) {
+    window_.resize(std::max(0, outer.width() - FrameWidth(frame)),
+                   std::max(0, outer.height() - FrameHeight(frame)));
+  }
+}
+
+bool OuterGeometry::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_) {
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::WindowStateChange:
+        FollowFrame();
+        break;
+      default:
+        break;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace taz
