@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 
 #include "app/current_settings.h"
+#include "catalogue/unit_table.h"
 
 namespace taz {
 namespace {
@@ -63,8 +64,32 @@ TEST_F(HelpViewerTest, TheHelpFileHasContentsAndTopicsInBothLanguages) {
     }
   }
   const QString text = viewer->Browser()->toPlainText();
-  for (const char* needle : {"Tazmerin.ini", "LANGUAGE", "WINDOW_WIDTH", "F1", "viscosity"}) {
-    EXPECT_TRUE(text.contains(needle)) << needle;
+  for (const char* key : {"Tazmerin.ini", "VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR",
+                          "WINDOW_WIDTH", "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP"}) {
+    EXPECT_TRUE(text.contains(key)) << key;
+  }
+}
+
+// The tables of dimensions in the help say what the catalogue holds: each
+// row's names and unit counts, in both languages' tables.
+TEST_F(HelpViewerTest, TheDimensionTablesMatchTheCatalogue) {
+  ShowHelpContents();
+  const QString text = OpenHelpViewer()->Browser()->toPlainText();
+  for (int d = 0; d < kDimensionCount; ++d) {
+    const QString english = QString::fromUtf8(
+        kDimensions[d].english.data(), static_cast<qsizetype>(kDimensions[d].english.size()));
+    const QString japanese = QString::fromUtf8(
+        kDimensions[d].japanese.data(), static_cast<qsizetype>(kDimensions[d].japanese.size()));
+    const QString englishRow =
+        QStringList{QString::number(d), english, japanese, QString::number(EnglishCount(d)),
+                    QString::number(JapaneseCount(d))}
+            .join('\n');
+    const QString japaneseRow =
+        QStringList{QString::number(d), japanese, english, QString::number(JapaneseCount(d)),
+                    QString::number(EnglishCount(d))}
+            .join('\n');
+    EXPECT_TRUE(text.contains(englishRow)) << englishRow.toStdString();
+    EXPECT_TRUE(text.contains(japaneseRow)) << japaneseRow.toStdString();
   }
 }
 

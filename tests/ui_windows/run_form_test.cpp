@@ -18,7 +18,9 @@ namespace {
 
 using testing::ScriptedMessageBox;
 
-bool AtLeft(const QWidget* w, int x, int y) { return w->x() == x && w->y() == y; }
+bool AtLeft(const QWidget* w, int x, int y) {
+  return w->x() == x && w->y() == y;
+}
 
 TEST(RunFormTest, LoadLaysTheSplashOutInPixelsCentredAndUnloadsIt) {
   ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 96)
@@ -81,10 +83,9 @@ TEST(RunFormTest, ShadowLinesLieInThePersistentImage) {
     bool shadowed;
   };
   const Pixel pixels[] = {
-      {200, 96, true},  {200, 95, true},  {200, 94, false}, {0, 96, false},
-      {1, 96, true},    {1, 95, false},   {2, 95, true},    {431, 50, true},
-      {430, 50, true},  {429, 50, false}, {431, 0, false},  {431, 1, true},
-      {430, 1, false},  {430, 2, true},   {100, 40, false},
+      {200, 96, true}, {200, 95, true}, {200, 94, false}, {0, 96, false},  {1, 96, true},
+      {1, 95, false},  {2, 95, true},   {431, 50, true},  {430, 50, true}, {429, 50, false},
+      {431, 0, false}, {431, 1, true},  {430, 1, false},  {430, 2, true},  {100, 40, false},
   };
   for (const Pixel& p : pixels) {
     SCOPED_TRACE(::testing::Message() << p.x << "," << p.y);
@@ -129,17 +130,45 @@ TEST(RunFormTest, ProgressLampsLightLeftToRightWhileTheMainWindowLoads) {
 TEST(RunFormTest, TrapReportsFailuresAndAlwaysUnloadsTheSplash) {
   struct Case {
     const char* name;
-    bool failInShow;  // else in the load step
+    bool failInShow;            // else in the load step
     std::vector<int> failures;  // errors thrown on successive calls of the step
     std::vector<MessageResult> answers;
     std::optional<ActionCode> stop;
     int loadCalls, showCalls, boxes;
   };
   const Case cases[] = {
-      {"explained, cannot retry: skip to unload", false, {kErrFileNotFound}, {}, ActionAbandon, 1, 0, 1},
-      {"cancel while showing", true, {kErrDiskNotReady}, {MessageResult::kCancel}, ActionCancel, 1, 1, 1},
-      {"retry then fine", false, {kErrDiskNotReady}, {MessageResult::kRetry}, std::nullopt, 2, 1, 1},
-      {"unexpected failure: reported, goes on", false, {kErrInvalidCall}, {}, std::nullopt, 1, 1, 1},
+      {"explained, cannot retry: skip to unload",
+       false,
+       {kErrFileNotFound},
+       {},
+       ActionAbandon,
+       1,
+       0,
+       1},
+      {"cancel while showing",
+       true,
+       {kErrDiskNotReady},
+       {MessageResult::kCancel},
+       ActionCancel,
+       1,
+       1,
+       1},
+      {"retry then fine",
+       false,
+       {kErrDiskNotReady},
+       {MessageResult::kRetry},
+       std::nullopt,
+       2,
+       1,
+       1},
+      {"unexpected failure: reported, goes on",
+       false,
+       {kErrInvalidCall},
+       {},
+       std::nullopt,
+       1,
+       1,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,9 +181,9 @@ TEST(RunFormTest, TrapReportsFailuresAndAlwaysUnloadsTheSplash) {
       if (call < static_cast<int>(c.failures.size())) throw Failure(c.failures[call]);
     };
     RunForm splash;
-    const std::optional<ActionCode> stop = splash.Load(
-        [&] { c.failInShow ? void(++loadCalls) : failing(loadCalls); },
-        [&] { c.failInShow ? failing(showCalls) : void(++showCalls); });
+    const std::optional<ActionCode> stop =
+        splash.Load([&] { c.failInShow ? void(++loadCalls) : failing(loadCalls); },
+                    [&] { c.failInShow ? failing(showCalls) : void(++showCalls); });
     EXPECT_EQ(stop, c.stop);
     EXPECT_EQ(loadCalls, c.loadCalls);
     EXPECT_EQ(showCalls, c.showCalls);
