@@ -1,0 +1,76 @@
+// Arbitrary bytes as a settings file. Beyond crashes and sanitizer reports it
+// checks what users rely on: what the program wrote once it writes again
+// unchanged, with the same values, and a valid file stays valid with the
+// values a save puts into it.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/settings_document.h"
+
+namespace {
+
+class IdleWindow : public taz::MainWindowGeometry {
+ public:
+  float Left() const override { return 1005; }
+  float Top() const override { return 1215; }
+  float Width() const override { return 6225; }
+  float Height() const override { return 2850; }
+  void SetLeft(float) override {}
+  void SetTop(float) override {}
+  void SetWidth(float) override {}
+  void SetHeight(float) override {}
+  bool IsNormalState() const override { return true; }
+  float TwipsPerPixelX() const override { return 15; }
+  float TwipsPerPixelY() const override { return 15; }
+};
+
+std::vector<std::string> Values() {
+  std::vector<std::string> values;
+  for (std::size_t key = 0; key < taz::SettingKeys.size(); ++key) {
+    values.push_back(taz::GetSettingValue(static_cast<std::int16_t>(key)));
+  }
+  return values;
+}
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool ready = [] {
+    taz::BuildSettingsTemplate(IdleWindow());
+    return true;
+  }();
+  static_cast<void>(ready);
+
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const taz::SettingsResult result = taz::ParseSettingsText(input);
+  const std::string once = taz::FormatSettingsDocument();
+  const std::vector<std::string> values = Values();
+
+  taz::ParseSettingsText(once);
+  Check(taz::FormatSettingsDocument() == once);
+  Check(Values() == values);
+
+  if (result == taz::kSettingsDone) {
+    // What a save does to a valid file: new values in place, still valid.
+    const std::string written[] = {"0", "29", "-1", "6225", "2850", "-1005", "1215.5"};
+    const std::int16_t keys[] = {taz::kKeyLanguage,    taz::kKeyDimension,   taz::kKeyFormColor,
+                                 taz::kKeyWindowWidth, taz::kKeyWindowHeight, taz::kKeyWindowLeft,
+                                 taz::kKeyWindowTop};
+    for (std::size_t i = 0; i < std::size(keys); ++i) taz::SetSettingValue(keys[i], written[i]);
+    const std::string saved = taz::FormatSettingsDocument();
+    Check(taz::ParseSettingsText(saved) == taz::kSettingsDone);
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+      Check(taz::GetSettingValue(keys[i]) == written[i]);
+    }
+    Check(taz::FormatSettingsDocument() == saved);
+  }
+  return 0;
+}
