@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result == taz::kSettingsDone) {
     // What a save does to a valid file: new values in place, still valid.
     const std::string written[] = {"0", "29", "-1", "6225", "2850", "-1005", "1215.5"};
-    const std::int16_t keys[] = {taz::kKeyLanguage,    taz::kKeyDimension,   taz::kKeyFormColor,
+    const std::int16_t keys[] = {taz::kKeyLanguage,    taz::kKeyDimension,    taz::kKeyFormColor,
                                  taz::kKeyWindowWidth, taz::kKeyWindowHeight, taz::kKeyWindowLeft,
                                  taz::kKeyWindowTop};
     for (std::size_t i = 0; i < std::size(keys); ++i) taz::SetSettingValue(keys[i], written[i]);

@@ -31,7 +31,9 @@ bool IsRegisteredKey(std::int16_t keyIndex) {
 }
 
 // ASCII only: a key is never compared through the locale.
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool SameKey(std::string_view written, std::string_view registered) {
   if (written.size() != registered.size()) return false;
@@ -157,8 +159,7 @@ void BuildSettingsTemplate(const MainWindowGeometry& window) {
   AddTemplateLine(-1, "", "Attention! : ", 0);
   AddTemplateLine(-1, "",
                   "    (a)If the same setting exists here, the most upper setting is priority.", 0);
-  AddTemplateLine(-1, "", "    (b)Don't change or erase the line for the version of this file.",
-                  0);
+  AddTemplateLine(-1, "", "    (b)Don't change or erase the line for the version of this file.", 0);
   AddTemplateLine(-1, "", rule, 0);
   AddTemplateLine(-1, "", "", 0);
   AddTemplateLine(kKeyVersion, std::string(kSettingsVersionMarker), "Version of this file.", 32);
@@ -222,8 +223,7 @@ SettingsResult ParseSettingsText(std::string_view text) {
     SettingsDocument.push_back(std::move(record));
     start = end + LineBreak.size();
   }
-  return GetSettingValue(kKeyVersion) == kSettingsVersionMarker ? kSettingsDone
-                                                                 : kSettingsFailed;
+  return GetSettingValue(kKeyVersion) == kSettingsVersionMarker ? kSettingsDone : kSettingsFailed;
 }
 
 std::string GetSettingValue(std::int16_t keyIndex) {

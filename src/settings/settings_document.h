@@ -51,13 +51,13 @@ extern std::vector<std::string> SettingKeys;
 std::int16_t RegisterSettingKey(std::string name);
 
 struct SettingsLine {
-  int Indent = 0;            // spaces before the key
+  int Indent = 0;              // spaces before the key
   std::int16_t KeyIndex = -1;  // -1: blank, comment-only or unrecognised key
-  std::string Value;         // as written, double quotes included
-  int SpacesBeforeEqual = 0;  // characters between the key and "=", written as spaces
-  int SpacesAfterEqual = 0;   // spaces between "=" and the value
-  int CommentColumn = 0;      // 1-based column of the comment mark "'"; 0 means column 1
-  std::string Comment;        // text after the mark; empty: no comment
+  std::string Value;           // as written, double quotes included
+  int SpacesBeforeEqual = 0;   // characters between the key and "=", written as spaces
+  int SpacesAfterEqual = 0;    // spaces between "=" and the value
+  int CommentColumn = 0;       // 1-based column of the comment mark "'"; 0 means column 1
+  std::string Comment;         // text after the mark; empty: no comment
 };
 
 // The one document of the program: the template, or the lines of the file

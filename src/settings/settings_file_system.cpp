@@ -114,7 +114,9 @@ int PosixSettingsFileSystem::Truncate(int handle, std::uint64_t size) {
   return ::ftruncate(handle, static_cast<off_t>(size)) == 0 ? 0 : errno;
 }
 
-int PosixSettingsFileSystem::Sync(int handle) { return ::fsync(handle) == 0 ? 0 : errno; }
+int PosixSettingsFileSystem::Sync(int handle) {
+  return ::fsync(handle) == 0 ? 0 : errno;
+}
 
 int PosixSettingsFileSystem::Close(int handle) {
   // After EINTR the descriptor is gone all the same on Linux.
@@ -141,6 +143,8 @@ SettingsFileSystem& SettingsFiles() {
   return installed != nullptr ? *installed : posix;
 }
 
-void SetSettingsFileSystem(SettingsFileSystem* files) { installed = files; }
+void SetSettingsFileSystem(SettingsFileSystem* files) {
+  installed = files;
+}
 
 }  // namespace taz

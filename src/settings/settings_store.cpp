@@ -36,7 +36,9 @@ std::int16_t SettingInteger(const std::string& text) {
   return static_cast<std::int16_t>(rounded);
 }
 
-float SettingSingle(const std::string& text) { return NarrowToSingle(ReadNumber(text)); }
+float SettingSingle(const std::string& text) {
+  return NarrowToSingle(ReadNumber(text));
+}
 
 // At least 16 pixels, so a window is never set to nothing.
 float AtLeastSixteenPixels(float twips, float twipsPerPixel) {
@@ -80,19 +82,18 @@ void LoadSettings(const MainWindowGeometry& window) {
     }
     return ReportError(number, path);
   };
-  const auto stop = RunTrapped(
-      {[&] {
-         FileInfo info;
-         if (const int e = files.Stat(path, info)) throw Failure(FileErrorNumber(files, e, path));
-         // Reading a directory, a pipe or a device as the settings would
-         // fail, or never end.
-         if (!info.isRegular) throw Failure(kErrPathFileAccess);
-       },
-       [&] { text = ReadWholeFile(files, path); },
-       [&] {
-         if (ParseSettingsText(text) != kSettingsDone) throw Failure(kErrInputPastEnd);
-       }},
-      report);
+  const Step probe = [&] {
+    FileInfo info;
+    if (const int e = files.Stat(path, info)) throw Failure(FileErrorNumber(files, e, path));
+    // Reading a directory, a pipe or a device as the settings would fail,
+    // or never end.
+    if (!info.isRegular) throw Failure(kErrPathFileAccess);
+  };
+  const Step read = [&] { text = ReadWholeFile(files, path); };
+  const Step parse = [&] {
+    if (ParseSettingsText(text) != kSettingsDone) throw Failure(kErrInputPastEnd);
+  };
+  const auto stop = RunTrapped({probe, read, parse}, report);
   if (repair) {
     BuildSettingsTemplate(window);
     SaveSettings(window);
@@ -143,27 +144,26 @@ SettingsResult SaveSettings(const MainWindowGeometry& window) {
   const std::string path = SettingsFilePath();
   bool backedUp = documentMirrorsFile;
   bool written = false;
-  const auto stop = RunTrapped(
-      {[&] {
-         if (window.IsNormalState()) {
-           WindowPlacement.Left = window.Left();
-           WindowPlacement.Top = window.Top();
-         }
-       },
-       [&] { CollectSettings(); },
-       [&] {
-         if (backedUp) return;
-         BackUpSettingsFile(files, path);
-         backedUp = true;
-       },
-       [&] {
-         // Going on past a failed backup must not cost the user the file.
-         if (!backedUp) return;
-         ReplaceFileContents(files, path, FormatSettingsDocument());
-         written = true;
-         documentMirrorsFile = true;
-       }},
-      ReportTo(path));
+  const Step takePosition = [&] {
+    if (window.IsNormalState()) {
+      WindowPlacement.Left = window.Left();
+      WindowPlacement.Top = window.Top();
+    }
+  };
+  const Step collect = [] { CollectSettings(); };
+  const Step backUp = [&] {
+    if (backedUp) return;
+    BackUpSettingsFile(files, path);
+    backedUp = true;
+  };
+  const Step write = [&] {
+    // Going on past a failed backup must not cost the user the file.
+    if (!backedUp) return;
+    ReplaceFileContents(files, path, FormatSettingsDocument());
+    written = true;
+    documentMirrorsFile = true;
+  };
+  const auto stop = RunTrapped({takePosition, collect, backUp, write}, ReportTo(path));
   return !stop && written ? kSettingsDone : kSettingsFailed;
 }
 

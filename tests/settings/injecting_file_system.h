@@ -12,8 +12,20 @@
 namespace taz::testing {
 
 enum class FileOp {
-  kStat, kLinkStat, kReadLink, kCheckWritable, kReadFile, kCreateNew, kOpenExisting,
-  kCopyPermissions, kWrite, kTruncate, kSync, kClose, kRename, kRemove,
+  kStat,
+  kLinkStat,
+  kReadLink,
+  kCheckWritable,
+  kReadFile,
+  kCreateNew,
+  kOpenExisting,
+  kCopyPermissions,
+  kWrite,
+  kTruncate,
+  kSync,
+  kClose,
+  kRename,
+  kRemove,
 };
 
 class InjectingFileSystem : public PosixSettingsFileSystem {

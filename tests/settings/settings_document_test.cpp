@@ -30,10 +30,9 @@ class SettingsDocumentTest : public ::testing::Test {
 };
 
 TEST_F(SettingsDocumentTest, FirstStartFileIsTheTemplateWithTheSettingsInForce) {
-  ASSERT_EQ(SettingKeys,
-            (std::vector<std::string>{"VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR",
-                                      "WINDOW_WIDTH", "WINDOW_HEIGHT", "WINDOW_LEFT",
-                                      "WINDOW_TOP"}));
+  ASSERT_EQ(SettingKeys, (std::vector<std::string>{"VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR",
+                                                   "WINDOW_WIDTH", "WINDOW_HEIGHT", "WINDOW_LEFT",
+                                                   "WINDOW_TOP"}));
   EXPECT_EQ(SettingsDocument.size(), 18u);
   // A save writes the language in force (1) over the template's placeholder.
   SetSettingValue(kKeyLanguage, "1");
@@ -106,8 +105,8 @@ TEST_F(SettingsDocumentTest, WhatMakesATextValidOrNot) {
       {"marker with a comment straight after", "VERSION=MORVEL'x\r\n", kSettingsDone},
       {"no version line", "LANGUAGE=1\r\n", kSettingsFailed},
       {"uppermost version line decides", "VERSION=1.02\r\nVERSION=MORVEL\r\n", kSettingsFailed},
-      {"another marker above is ignored only when lower",
-       "VERSION=MORVEL\r\nVERSION=OTHER\r\n", kSettingsDone},
+      {"another marker above is ignored only when lower", "VERSION=MORVEL\r\nVERSION=OTHER\r\n",
+       kSettingsDone},
       {"key line without value", "VERSION=MORVEL\r\nLANGUAGE=\r\n", kSettingsFailed},
       {"key line with a blank value", "VERSION=MORVEL\r\nLANGUAGE=   \r\n", kSettingsFailed},
       {"key alone on its line", "VERSION=MORVEL\r\nLANGUAGE\r\n", kSettingsFailed},
@@ -190,12 +189,14 @@ TEST_F(SettingsDocumentTest, ACommentReachedByItsLineMovesOneBlankAfterTheText) 
     BuildSettingsTemplate(window);
     const std::string value(c.valueLength, '7');
     SetSettingValue(kKeyLanguage, value);
-    EXPECT_EQ(FormatSettingsLine(10), "LANGUAGE=" + value + c.between + "'0)English 1)Japanese.\r\n");
+    EXPECT_EQ(FormatSettingsLine(10),
+              "LANGUAGE=" + value + c.between + "'0)English 1)Japanese.\r\n");
     EXPECT_EQ(SettingsDocument[10].CommentColumn, c.column) << c.valueLength;
   }
   // Once moved, the comment stays in its new column for a shorter value.
   SetSettingValue(kKeyLanguage, "1");
-  EXPECT_EQ(FormatSettingsLine(10), "LANGUAGE=1" + std::string(40, ' ') + "'0)English 1)Japanese.\r\n");
+  EXPECT_EQ(FormatSettingsLine(10),
+            "LANGUAGE=1" + std::string(40, ' ') + "'0)English 1)Japanese.\r\n");
 }
 
 TEST_F(SettingsDocumentTest, TemplateLinesInheritThePreviousCommentColumn) {
@@ -212,8 +213,8 @@ TEST_F(SettingsDocumentTest, NumbersAreWrittenPositionallyWithoutLocale) {
     float value;
     const char* text;
   } cases[] = {
-      {6225, "6225"}, {-1, "-1"}, {0.5f, "0.5"}, {-0.0f, "0"}, {1e7f, "10000000"},
-      {1234.5f, "1234.5"}, {2.5e-5f, "0.000025"},
+      {6225, "6225"},     {-1, "-1"},          {0.5f, "0.5"},         {-0.0f, "0"},
+      {1e7f, "10000000"}, {1234.5f, "1234.5"}, {2.5e-5f, "0.000025"},
   };
   for (const auto& c : cases) EXPECT_EQ(SettingNumberText(c.value), c.text);
 }

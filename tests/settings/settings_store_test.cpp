@@ -42,7 +42,9 @@ void WriteBytes(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-bool IsRoot() { return ::geteuid() == 0; }
+bool IsRoot() {
+  return ::geteuid() == 0;
+}
 
 // A temporary program directory with the defaults of a fresh start: the
 // settings in force, the template built from the hidden window, English
@@ -146,8 +148,13 @@ TEST(WithTrailingSeparator, OnlyAPathEndingInASlashStaysAsItIs) {
     const char* path;
     const char* result;
   } cases[] = {
-      {"", ""}, {"/", "/"}, {"/opt/tazmerin", "/opt/tazmerin/"}, {"/opt/tazmerin/", "/opt/tazmerin/"},
-      {"bin", "bin/"}, {"c:", "c:/"}, {"dir\\", "dir\\/"},
+      {"", ""},
+      {"/", "/"},
+      {"/opt/tazmerin", "/opt/tazmerin/"},
+      {"/opt/tazmerin/", "/opt/tazmerin/"},
+      {"bin", "bin/"},
+      {"c:", "c:/"},
+      {"dir\\", "dir\\/"},
   };
   for (const auto& c : cases) EXPECT_EQ(WithTrailingSeparator(c.path), c.result) << c.path;
 }
@@ -264,8 +271,8 @@ TEST_F(SettingsStoreTest, ApplyTurnsValuesIntoSettings) {
       {kKeyLanguage, "0", 0, 0, 6225, 2850, 1005},
       {kKeyLanguage, "2", 0, 0, 6225, 2850, 1005},
       {kKeyLanguage, "-1", 0, 0, 6225, 2850, 1005},
-      {kKeyLanguage, "0.5", 0, 0, 6225, 2850, 1005},   // half to even: 0
-      {kKeyLanguage, "1.5", 0, 0, 6225, 2850, 1005},   // 2: out of range
+      {kKeyLanguage, "0.5", 0, 0, 6225, 2850, 1005},      // half to even: 0
+      {kKeyLanguage, "1.5", 0, 0, 6225, 2850, 1005},      // 2: out of range
       {kKeyLanguage, "\"1 0\"", 0, 0, 6225, 2850, 1005},  // blanks ignored: 10
       {kKeyLanguage, " 1", 1, 0, 6225, 2850, 1005},
       {kKeyDimension, "\"1 2\"", 1, 12, 6225, 2850, 1005},
@@ -350,15 +357,31 @@ TEST_F(SettingsStoreTest, SaveFailuresAreReportedAndLeaveTheFileAsItWas) {
   } cases[] = {
       {"disk full making the new file", FileOp::kCreateNew, ENOSPC, {}, {61}, kSettingsFailed},
       {"disk full writing", FileOp::kWrite, ENOSPC, {}, {61}, kSettingsFailed},
-      {"I/O error writing, retried", FileOp::kWrite, EIO, {MessageResult::kRetry}, {57},
+      {"I/O error writing, retried",
+       FileOp::kWrite,
+       EIO,
+       {MessageResult::kRetry},
+       {57},
        kSettingsDone},
-      {"I/O error syncing, cancelled", FileOp::kSync, EIO, {MessageResult::kCancel}, {57},
+      {"I/O error syncing, cancelled",
+       FileOp::kSync,
+       EIO,
+       {MessageResult::kCancel},
+       {57},
        kSettingsFailed},
       {"I/O error closing", FileOp::kClose, EIO, {}, {57}, kSettingsFailed},
-      {"read-only file system renaming, retried then cancelled", FileOp::kRename, EROFS,
-       {MessageResult::kRetry, MessageResult::kCancel}, {70, 70}, kSettingsFailed},
-      {"file not writable, retried", FileOp::kCheckWritable, EACCES, {MessageResult::kRetry},
-       {70}, kSettingsDone},
+      {"read-only file system renaming, retried then cancelled",
+       FileOp::kRename,
+       EROFS,
+       {MessageResult::kRetry, MessageResult::kCancel},
+       {70, 70},
+       kSettingsFailed},
+      {"file not writable, retried",
+       FileOp::kCheckWritable,
+       EACCES,
+       {MessageResult::kRetry},
+       {70},
+       kSettingsDone},
       {"permission bits refused", FileOp::kCopyPermissions, EPERM, {}, {70}, kSettingsFailed},
   };
   for (const auto& c : cases) {
@@ -405,12 +428,24 @@ TEST_F(SettingsStoreTest, LoadFailuresAreReportedAndRetryReadsAgain) {
     bool parsed;
   } cases[] = {
       {"I/O error reading, retried", FileOp::kReadFile, EIO, {MessageResult::kRetry}, {57}, true},
-      {"I/O error reading, cancelled", FileOp::kReadFile, EIO, {MessageResult::kCancel}, {57},
+      {"I/O error reading, cancelled",
+       FileOp::kReadFile,
+       EIO,
+       {MessageResult::kCancel},
+       {57},
        false},
-      {"no permission to look, retried then cancelled", FileOp::kStat, EACCES,
-       {MessageResult::kRetry, MessageResult::kCancel}, {70, 70}, false},
-      {"no permission to read, retried", FileOp::kReadFile, EACCES, {MessageResult::kRetry},
-       {70}, true},
+      {"no permission to look, retried then cancelled",
+       FileOp::kStat,
+       EACCES,
+       {MessageResult::kRetry, MessageResult::kCancel},
+       {70, 70},
+       false},
+      {"no permission to read, retried",
+       FileOp::kReadFile,
+       EACCES,
+       {MessageResult::kRetry},
+       {70},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
