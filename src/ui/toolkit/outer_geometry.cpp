@@ -1,6 +1,8 @@
 #include "ui/toolkit/outer_geometry.h"
 
 #include <QEvent>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -61,8 +63,8 @@ float OuterGeometry::Read(Part part) const {
   return static_cast<float>(pixels) * perPixel;
 }
 
-void OuterGeometry::Remember(Part part, float twips) {
-  given_[part] = Given{twips, OuterPixels(part), true};
+void OuterGeometry::Remember(Part part, float twips, int pixels) {
+  given_[part] = Given{twips, pixels, true};
 }
 
 float OuterGeometry::Left() const { return Read(kLeft); }
@@ -73,25 +75,25 @@ float OuterGeometry::Height() const { return Read(kHeight); }
 void OuterGeometry::SetLeft(float twips) {
   const int x = CheckedPixels(twips, TwipsPerPixelX(), false);
   window_.move(x, window_.pos().y());
-  Remember(kLeft, twips);
+  Remember(kLeft, twips, x);
 }
 
 void OuterGeometry::SetTop(float twips) {
   const int y = CheckedPixels(twips, TwipsPerPixelY(), false);
   window_.move(window_.pos().x(), y);
-  Remember(kTop, twips);
+  Remember(kTop, twips, y);
 }
 
 void OuterGeometry::SetWidth(float twips) {
   const int outer = CheckedPixels(twips, TwipsPerPixelX(), true);
   window_.resize(std::max(0, outer - FrameWidth(frame_)), window_.height());
-  Remember(kWidth, twips);
+  Remember(kWidth, twips, outer);
 }
 
 void OuterGeometry::SetHeight(float twips) {
   const int outer = CheckedPixels(twips, TwipsPerPixelY(), true);
   window_.resize(window_.width(), std::max(0, outer - FrameHeight(frame_)));
-  Remember(kHeight, twips);
+  Remember(kHeight, twips, outer);
 }
 
 void OuterGeometry::SetMinimumSize(float widthTwips, float heightTwips) {
@@ -112,24 +114,32 @@ void OuterGeometry::FollowFrame() {
   const QSize outer(window_.width() + FrameWidth(frame_), window_.height() + FrameHeight(frame_));
   frame_ = frame;
   ApplyMinimum();
-  if (IsNormalState()) {
-    window_.resize(std::max(0, outer.width() - FrameWidth(frame)),
-                   std::max(0, outer.height() - FrameHeight(frame)));
-  }
+  if (!IsNormalState()) return;
+  const QPoint corner = window_.pos();
+  window_.resize(std::max(0, outer.width() - FrameWidth(frame)),
+                 std::max(0, outer.height() - FrameHeight(frame)));
+  // A resize places the client area, and some platforms then push a client
+  // area that starts left of the screen back on it: the frame goes back where
+  // it was placed.
+  if (QWindow* handle = window_.windowHandle()) handle->setFramePosition(corner);
 }
 
 bool OuterGeometry::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_) {
-    switch (event->type()) {
-      case QEvent::Show:
-      case QEvent::Move:
-      case QEvent::Resize:
-      case QEvent::WindowStateChange:
-        FollowFrame();
-        break;
-      default:
-        break;
-    }
+  if (watched != &window_) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::Show:
+      // While Qt shows a window the geometries pass through states that are
+      // neither the old nor the new one; the frame is looked at once the
+      // showing is over.
+      QTimer::singleShot(0, this, [this] { FollowFrame(); });
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+      if (window_.windowHandle() && window_.windowHandle()->isVisible()) FollowFrame();
+      break;
+    default:
+      break;
   }
   return QObject::eventFilter(watched, event);
 }

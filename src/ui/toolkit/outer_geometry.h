@@ -6,9 +6,11 @@
 // window managers add one only then). So that an outer size set before the
 // window is shown is the outer size it has afterwards, the client area is
 // refitted whenever the frame changes while the window is in the normal
-// state; the frame's top-left corner stays where it was placed. A value read
-// back while the window still has the pixels it was given returns the twips
-// it was given, so a saved geometry comes back unchanged run after run.
+// state (for a window being shown, right after the showing, from the event
+// loop); the frame's top-left corner stays where it was placed. A value read
+// back while the window still has the pixels it was asked for returns the
+// twips it was given, so a saved geometry comes back unchanged run after run
+// even where it is no whole number of pixels.
 #pragma once
 
 #include <QMargins>
@@ -59,7 +61,7 @@ class OuterGeometry : public QObject {
 
   float Read(Part part) const;
   int OuterPixels(Part part) const;
-  void Remember(Part part, float twips);
+  void Remember(Part part, float twips, int pixels);
   void FollowFrame();
   void ApplyMinimum();
 

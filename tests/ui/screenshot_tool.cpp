@@ -1,0 +1,60 @@
+// Renders the main window in English and in Japanese to PNG files:
+//   taz_ui_screenshots OUTPUT_DIRECTORY
+// Each picture shows a finished conversion: 5 miles in metres, 2 坪 in
+// square metres.
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <clocale>
+#include <cstdio>
+
+#include "app/current_settings.h"
+#include "ui/default_load.h"
+#include "ui/main_form.h"
+
+namespace {
+
+bool Save(taz::MainForm& form, const QString& path) {
+  QCoreApplication::processEvents();
+  if (form.grab().save(path)) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+void Convert(taz::MainForm& form, int dimension, int from, int to, const char* value) {
+  form.DimCombo().SetListIndex(dimension);
+  form.UnitCombo(0).SetListIndex(from);
+  form.UnitCombo(1).SetListIndex(to);
+  form.ValText(0).setFocus();
+  QTest::keyClicks(&form.ValText(0), QString::fromLatin1(value));
+  QTest::keyClick(&form.ValText(0), Qt::Key_Return);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY\n", argv[0]);
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+
+  taz::MainForm form;
+  taz::LoadMainFormWithDefaults(form);
+  form.show();
+  form.activateWindow();
+  if (!QTest::qWaitForWindowExposed(&form)) return 1;
+
+  taz::CurrentSettings.Language = 0;  // English first
+  form.ApplyLanguage();
+  Convert(form, 0, 7, 0, "5");
+  if (!Save(form, out.filePath(QStringLiteral("main-en.png")))) return 1;
+
+  form.LagPanel_DblClick();  // to Japanese
+  Convert(form, 1, 12, 0, "2");
+  if (!Save(form, out.filePath(QStringLiteral("main-ja.png")))) return 1;
+  return 0;
+}
