@@ -120,6 +120,10 @@ TEST(RunFormTest, ProgressLampsLightLeftToRightWhileTheMainWindowLoads) {
       {true, true, true, false},
   };
   EXPECT_EQ(litAtEachStage, expected);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(splash.OnIcons(i)->pixmap().size(), QSize(32, 32)) << i;
+    EXPECT_EQ(splash.OffIcons(i)->pixmap().size(), QSize(32, 32)) << i;
+  }
   EXPECT_THROW(splash.MarkStartupProgress(4), Failure);
   // Once the splash is gone the free function has nothing to light.
   MarkStartupProgress(0);

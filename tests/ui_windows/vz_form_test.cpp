@@ -128,6 +128,7 @@ TEST_F(VZFormTest, SymbolZoomsInTwentyFiveTicksWithTheCopiesTakingTurns) {
   VZForm form;
   form.SetValues({}, {}, {});
   form.Load();
+  form.show();
   EXPECT_EQ(form.SymbolZoom(), 0);
   EXPECT_EQ(VisibleCopy(form), -1);
   EXPECT_TRUE(form.vzTimer()->isActive());
@@ -147,6 +148,7 @@ TEST_F(VZFormTest, SymbolZoomsInTwentyFiveTicksWithTheCopiesTakingTurns) {
     EXPECT_EQ(!form.trdMark()->isHidden(), tick == 25);
     EXPECT_EQ(form.vzTimer()->isActive(), tick < 25);
   }
+  EXPECT_EQ(form.VZSymbol(0)->pixmap().size(), QSize(102, 84));
   form.vzTimer_Timer();  // nothing more once full size
   EXPECT_EQ(VisibleCopy(form), 0);
   EXPECT_EQ(form.VZSymbol(0)->size(), QSize(102, 84));

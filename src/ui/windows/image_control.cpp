@@ -4,14 +4,20 @@
 
 namespace taz::windows {
 
-ImageControl::ImageControl(const QString& resource, QWidget* parent, bool stretch)
-    : QLabel(parent) {
-  const QPixmap picture(resource);
-  setPixmap(picture);
+ImageControl::ImageControl(const QString& resource, QRect geometry, QWidget* parent, bool stretch)
+    : QLabel(parent), resource_(resource) {
   setScaledContents(stretch);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setContentsMargins(0, 0, 0, 0);
-  resize(picture.size());
+  setGeometry(geometry);
+}
+
+void ImageControl::showEvent(QShowEvent* event) {
+  if (!resource_.isEmpty()) {
+    setPixmap(QPixmap(resource_));
+    resource_.clear();
+  }
+  QLabel::showEvent(event);
 }
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {

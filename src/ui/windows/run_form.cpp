@@ -45,7 +45,6 @@ constexpr int kExposeWaitMs = 500;
 RunForm::RunForm(const QString& labelFace, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   art::EnsureLoaded();
-  setWindowIcon(art::ProgramIcon());
   setWindowTitle(QStringLiteral("Tazmerin"));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, kWhite);
@@ -58,16 +57,15 @@ RunForm::RunForm(const QString& labelFace, QWidget* parent)
 
   const float iconLefts[4] = {360, 1080, 1680, 2280};
   for (int i = 0; i < 4; ++i) {
-    offIcons_[i] = new ImageControl(art::Path("progress_off"), this);
-    offIcons_[i]->setGeometry(PixelRect(iconLefts[i], 840, 480, 480));
-    onIcons_[i] = new ImageControl(art::Path(kOnPictures[i]), this);
-    onIcons_[i]->setGeometry(PixelRect(iconLefts[i], 1800, 480, 480));
+    offIcons_[i] =
+        new ImageControl(art::Path("progress_off"), PixelRect(iconLefts[i], 840, 480, 480), this);
+    onIcons_[i] =
+        new ImageControl(art::Path(kOnPictures[i]), PixelRect(iconLefts[i], 1800, 480, 480), this);
     onIcons_[i]->hide();
   }
-  appIcons_[0] = new ImageControl(art::Path("deco_ruler"), this);
-  appIcons_[0]->setGeometry(PixelRect(5760, 480, 480, 480));
-  appIcons_[1] = new ImageControl(art::Path("deco_thermometer"), this);
-  appIcons_[1]->setGeometry(PixelRect(5160, 480, 480, 480));
+  appIcons_[0] = new ImageControl(art::Path("deco_ruler"), PixelRect(5760, 480, 480, 480), this);
+  appIcons_[1] =
+      new ImageControl(art::Path("deco_thermometer"), PixelRect(5160, 480, 480, 480), this);
 
   QFont labelFont = font();
   if (!labelFace.isEmpty()) labelFont.setFamilies({labelFace});
@@ -164,6 +162,9 @@ std::optional<ActionCode> RunForm::Load(const Step& loadMainForm, const Step& sh
               QCoreApplication::processEvents();
             }
             QCoreApplication::processEvents();
+            // The icon only shows in the task list; reading its three
+            // pictures would delay the splash.
+            setWindowIcon(art::ProgramIcon());
           },
           [&] {
             if (loadMainForm) loadMainForm();

@@ -54,9 +54,7 @@ QLabel* Panel(const QString& text, Qt::Alignment alignment, QRect geometry, QWid
 }
 
 ImageControl* Image(const char* picture, QRect geometry, QWidget* parent, bool stretch = false) {
-  auto* image = new ImageControl(art::Path(picture), parent, stretch);
-  image->setGeometry(geometry);
-  return image;
+  return new ImageControl(art::Path(picture), geometry, parent, stretch);
 }
 
 int Round(float pixels) {

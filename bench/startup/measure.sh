@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Start-up figures of the desktop program, next to a bare Qt window built
+# here, both started alternately under one Xvfb: the time from starting the
+# process until its splash and its main window are mapped, and its resident
+# memory one second after the main window appeared. Medians over the runs.
+#
+#   bench/startup/measure.sh [--runs N] [--program PATH] [--record]
+#
+# --program  the program to measure (default: build/src/ui/tazmerin); it is
+#            copied with its help file into a fresh directory, so its
+#            settings file is its own. Without it only the bare window runs.
+# --record   also writes the table into bench/startup/README.md.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+runs=11
+program="$root/build/src/ui/tazmerin"
+record=0
+while (($#)); do
+  case "$1" in
+    --runs) runs="$2"; shift 2 ;;
+    --program) program="$2"; shift 2 ;;
+    --record) record=1; shift ;;
+    *) echo "unknown argument: $1" >&2; exit 2 ;;
+  esac
+done
+
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cc -O2 -o "$work/map_watch" "$here/map_watch.c" -lX11
+# shellcheck disable=SC2046
+c++ -O2 -std=c++17 -fPIC -o "$work/bare_window" "$here/bare_window.cpp" \
+  $(pkg-config --cflags --libs Qt6Widgets)
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(tr -d '\n' <"$work/display")"
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+have_program=0
+if [ -x "$program" ]; then
+  have_program=1
+  mkdir "$work/app"
+  cp "$program" "$work/app/"
+  cp "$(dirname "$program")/Tazmerin.hlp" "$work/app/" 2>/dev/null || true
+  program_copy="$work/app/$(basename "$program")"
+else
+  echo "no program at $program: measuring the bare window only" >&2
+fi
+
+# One run: prints "<first map ms> <second map ms or -> <rss kB>".
+run() {
+  local maps="$1"
+  shift
+  local out
+  out="$("$work/map_watch" "$maps" "$@")" || { echo "run failed: $out" >&2; return 1; }
+  local times rss
+  times="$(awk '$1 == "map" { printf "%s ", $2 }' <<<"$out")"
+  rss="$(awk '$1 == "rss" { print $2 }' <<<"$out")"
+  set -- $times
+  echo "${1:--} ${2:--} $rss"
+}
+
+median() {
+  sort -n | awk '{ v[NR] = $1 } END {
+    if (NR == 0) { print "-"; exit }
+    if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# A warm-up of each, not counted: caches filled, the settings file created.
+run 1 "$work/bare_window" >/dev/null
+((have_program)) && (cd "$work/app" && run 2 "$program_copy" >/dev/null)
+
+: >"$work/bare" && : >"$work/prog"
+for i in $(seq "$runs"); do
+  run 1 "$work/bare_window" >>"$work/bare"
+  if ((have_program)); then
+    (cd "$work/app" && run 2 "$program_copy") >>"$work/prog"
+  fi
+  echo "run $i of $runs done" >&2
+done
+
+bare_map="$(awk '{ print $1 }' "$work/bare" | median)"
+bare_rss="$(awk '{ printf "%.1f\n", $3 / 1024 }' "$work/bare" | median)"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f×\n", a / b }'; }
+
+{
+  echo "Medians of $runs runs, $(date -u +%Y-%m-%d), Xvfb 1280x1024x24, $(nproc) CPUs."
+  echo
+  echo "| | splash mapped | main window mapped | resident memory |"
+  echo "|---|---|---|---|"
+  echo "| bare Qt window (list, two text boxes, button) | — | $bare_map ms | $bare_rss MB |"
+  if ((have_program)); then
+    splash="$(awk '{ print $1 }' "$work/prog" | median)"
+    main="$(awk '{ print $2 }' "$work/prog" | median)"
+    rss="$(awk '{ printf "%.1f\n", $3 / 1024 }' "$work/prog" | median)"
+    echo "| Tazmerin | $splash ms | $main ms | $rss MB |"
+    echo "| Tazmerin / bare | $(ratio "$splash" "$bare_map") | $(ratio "$main" "$bare_map") | $(ratio "$rss" "$bare_rss") |"
+  fi
+} >"$work/table"
+cat "$work/table"
+
+if ((record)); then
+  readme="$here/README.md"
+  awk -v table="$work/table" '
+    /<!-- figures -->/ { print; while ((getline line < table) > 0) print line; skip = 1; next }
+    /<!-- \/figures -->/ { skip = 0 }
+    !skip { print }' "$readme" >"$work/readme" && cp "$work/readme" "$readme"
+  echo "recorded in $readme" >&2
+fi
