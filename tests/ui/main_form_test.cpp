@@ -1,0 +1,573 @@
+// The main window driven through its real widgets: conversions in both
+// directions, the blank first box, Enter in the lists, dimension and
+// language changes, the layout and its minimum, the saved geometry, access
+// keys, focus and help topics, and the overflow report.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QInputMethodEvent>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/current_settings.h"
+#include "app/message_box.h"
+#include "catalogue/name_tables.h"
+#include "support/scripted_message_box.h"
+#include "ui/default_load.h"
+#include "ui/main_form.h"
+#include "ui/toolkit/font_face.h"
+#include "ui/toolkit/mouse_pointer.h"
+#include "ui/ui_font.h"
+
+namespace taz {
+namespace {
+
+QString Q(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoadMainFormWithDefaults(form);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(messages.shown().empty());
+  }
+
+  void InEnglish() {
+    CurrentSettings.Language = 0;
+    form.ApplyLanguage();
+  }
+
+  void ChooseUnits(const char* first, const char* second) {
+    for (int i = 0; i < 2; ++i) {
+      DropDownList& list = form.UnitCombo(i);
+      const int position = list.findText(Q(i == 0 ? first : second));
+      ASSERT_GE(position, 0) << (i == 0 ? first : second);
+      list.SetListIndex(position);
+    }
+  }
+
+  // Focuses the box (which selects its text) and types over it.
+  void Type(int box, const char* text) {
+    form.ValText(box).setFocus();
+    QTest::keyClicks(&form.ValText(box), Q(text));
+  }
+
+  void PressEnter(QWidget& control) {
+    control.setFocus();
+    QTest::keyClick(&control, Qt::Key_Return);
+  }
+
+  std::string Text(int box) { return form.ValText(box).Text(); }
+
+  void ExpectInputSelectedAndFocused(int box) {
+    TextBox& input = form.ValText(box);
+    EXPECT_TRUE(input.hasFocus()) << "box " << box;
+    EXPECT_EQ(input.selectedText(), input.text()) << "box " << box;
+  }
+
+  testing::ScriptedMessageBox messages;  // installed for the form's whole life
+  MainForm form;
+};
+
+TEST_F(MainFormTest, FiveMilesAreMetresWithTheInputSelected) {
+  InEnglish();
+  ChooseUnits("miles", "m(meter)");
+  Type(0, "5");
+  PressEnter(form.ValText(0));
+  EXPECT_EQ(Text(1), "8046.72");
+  EXPECT_EQ(Text(0), "5") << "the input box is never rewritten";
+  EXPECT_FALSE(form.ReverseDirection());
+  ExpectInputSelectedAndFocused(0);
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainFormTest, TheBoxTypedIntoLastIsTheInput) {
+  InEnglish();
+  ChooseUnits("miles", "m(meter)");
+  Type(1, "8046.72");
+  PressEnter(form.ValText(1));
+  EXPECT_EQ(Text(0), "5");
+  EXPECT_TRUE(form.ReverseDirection());
+  ExpectInputSelectedAndFocused(1);
+
+  Type(0, "2");  // a key in the first box turns the direction forward again
+  QTest::mouseClick(&form.Conversion(), Qt::LeftButton);
+  EXPECT_EQ(Text(1), "3218.688");
+  ExpectInputSelectedAndFocused(0);
+
+  // Text an input method commits counts as typing in that box.
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("1"));
+  QApplication::sendEvent(&form.ValText(1), &commit);
+  EXPECT_TRUE(form.ReverseDirection());
+}
+
+TEST_F(MainFormTest, ABlankFirstBoxConvertsBackward) {
+  struct Case {
+    const char* name;
+    const char* first;
+    const char* second;
+    const char* firstAfter;
+    const char* secondAfter;
+    bool reverseAfter;
+  };
+  // Temperature, K(Kelvin) beside the first box and Celcius beside the second.
+  const Case cases[] = {
+      {"both empty", "", "", "273.1", "", true},
+      {"full-width spaces", "\u3000\u3000", "10", "283.1", "10", true},
+      {"half-width spaces", "  ", "10", "283.1", "10", true},
+      {"a space and a digit", " 5", "", " 5", "-268.1", false},
+  };
+  InEnglish();
+  form.DimCombo().SetListIndex(4);
+  ChooseUnits("K(Kelvin)", "Celcius");
+  for (const Case& c : cases) {
+    form.ValText(0).SetText(c.first);
+    form.ValText(1).SetText(c.second);
+    form.SetReverseDirection(false);
+    QTest::mouseClick(&form.Conversion(), Qt::LeftButton);
+    EXPECT_EQ(Text(0), c.firstAfter) << c.name;
+    EXPECT_EQ(Text(1), c.secondAfter) << c.name;
+    EXPECT_EQ(form.ReverseDirection(), c.reverseAfter) << c.name;
+  }
+}
+
+TEST_F(MainFormTest, EnterInAUnitListConvertsInTheDirectionTheBoxesSet) {
+  InEnglish();
+  ChooseUnits("miles", "m(meter)");
+  Type(1, "1609.344");
+  PressEnter(form.UnitCombo(0));
+  EXPECT_EQ(Text(0), "1");
+  EXPECT_TRUE(form.ReverseDirection()) << "the list leaves the direction alone";
+  ExpectInputSelectedAndFocused(1);
+
+  Type(0, "2");
+  PressEnter(form.UnitCombo(1));
+  EXPECT_EQ(Text(1), "3218.688");
+  ExpectInputSelectedAndFocused(0);
+}
+
+TEST_F(MainFormTest, PickingADimensionShowsItsFirstUnitsAndEmptiesTheBoxes) {
+  InEnglish();
+  ChooseUnits("miles", "feet");
+  Type(0, "5");
+  PressEnter(form.ValText(0));
+  ASSERT_FALSE(Text(1).empty());
+
+  form.DimCombo().setFocus();
+  QTest::keyClick(&form.DimCombo(), Qt::Key_Down);  // the user picks AREA
+  ASSERT_EQ(form.DimCombo().ListIndex(), 1);
+  for (int i = 0; i < 2; ++i) {
+    DropDownList& list = form.UnitCombo(i);
+    EXPECT_EQ(list.ListIndex(), 0) << i;
+    EXPECT_EQ(list.ListCount(), UnitCount(0, 1)) << i;
+    EXPECT_EQ(list.itemText(0), Q(UnitNames[0][1][0])) << i;
+    EXPECT_EQ(Text(i), "") << i;
+  }
+  EXPECT_FALSE(form.DimensionChanged());
+}
+
+TEST_F(MainFormTest, LanguagePanelSwitchesEverythingAndBackKeepingTheDimension) {
+  constexpr int kArea = 1;  // its Japanese list is the longer one
+  ASSERT_LT(UnitCount(0, kArea), UnitCount(1, kArea));
+  InEnglish();
+  form.DimCombo().SetListIndex(kArea);
+  form.UnitCombo(0).SetListIndex(2);
+  form.UnitCombo(1).SetListIndex(3);
+  Type(0, "5");
+  PressEnter(form.ValText(0));
+
+  struct Expected {
+    int language;
+    const char* panel;
+    const char* dimensionCaption;
+    const char* convertCaption;
+    const char* firstValueName;
+  };
+  const Expected rounds[] = {
+      {1, "JP", "次元(&D)", "換算(&C)", "1番目の値"},
+      {0, "US", "&DIMENSION", "&CONVERT", "first value"},
+  };
+  for (const Expected& e : rounds) {
+    QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
+    EXPECT_EQ(CurrentSettings.Language, e.language);
+    EXPECT_EQ(form.LagPanel().text(), Q(e.panel));
+    EXPECT_EQ(form.ExpLabel(0).text(), Q(e.dimensionCaption));
+    EXPECT_EQ(form.Conversion().text(), Q(e.convertCaption));
+    EXPECT_EQ(form.ValText(0).accessibleName(), Q(e.firstValueName));
+    EXPECT_EQ(form.DimCombo().ListCount(), kDimensionCount);
+    EXPECT_EQ(form.DimCombo().itemText(0), Q(DimensionNames[e.language][0]));
+    EXPECT_EQ(form.DimCombo().ListIndex(), kArea) << e.panel;
+    for (int i = 0; i < 2; ++i) {
+      DropDownList& list = form.UnitCombo(i);
+      EXPECT_EQ(list.ListCount(), UnitCount(e.language, kArea)) << e.panel;
+      EXPECT_EQ(list.itemText(1), Q(UnitNames[e.language][kArea][1])) << e.panel;
+      EXPECT_EQ(list.ListIndex(), 0) << e.panel;
+      EXPECT_EQ(Text(i), "") << e.panel;
+    }
+    EXPECT_EQ(MousePointerOf(form), MousePointer::kDefault);
+  }
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainFormTest, AnyLanguageIndexButOneShowsEnglishAndBecomesZero) {
+  for (std::int16_t language : {0, 2, -1, 7}) {
+    CurrentSettings.Language = language;
+    form.ApplyLanguage();
+    EXPECT_EQ(CurrentSettings.Language, 0) << language;
+    EXPECT_EQ(form.LagPanel().text(), QStringLiteral("US")) << language;
+    EXPECT_EQ(form.ExpLabel(0).text(), QStringLiteral("&DIMENSION")) << language;
+  }
+}
+
+TEST_F(MainFormTest, StoredDimensionIsClampedOrLeavesTheListsEmpty) {
+  struct Case {
+    std::int16_t stored;
+    int selected;
+    std::int16_t storedAfter;
+    std::size_t reports;  // each an "Error No. 380" report
+  };
+  const Case cases[] = {
+      {29, 29, 29, 0},
+      {99, 29, 29, 0},  // beyond the last: the last, stored back
+      {-1, -1, -1, 0},
+      {-2, -1, -2, 1},  // not a position at all: reported once, then as -1
+  };
+  for (const Case& c : cases) {
+    messages.Clear();
+    MainForm fresh;  // nothing selected yet, so the stored index decides
+    CurrentSettings.Language = 0;
+    CurrentSettings.Dimension = c.stored;
+    fresh.ApplyLanguage();
+    EXPECT_EQ(fresh.DimCombo().ListIndex(), c.selected) << c.stored;
+    EXPECT_EQ(CurrentSettings.Dimension, c.storedAfter) << c.stored;
+    const int units = c.selected >= 0 ? UnitCount(0, c.selected) : 0;
+    EXPECT_EQ(fresh.UnitCombo(0).ListCount(), units) << c.stored;
+    EXPECT_EQ(fresh.UnitCombo(1).ListCount(), units) << c.stored;
+    ASSERT_EQ(messages.shown().size(), c.reports) << c.stored;
+    if (c.reports) EXPECT_EQ(messages.shown()[0].text.rfind("Error No. 380", 0), 0u);
+    EXPECT_EQ(fresh.Conversion().text(), QStringLiteral("&CONVERT")) << "the last step still runs";
+  }
+}
+
+TEST_F(MainFormTest, LayoutAtTwoSizes) {
+  const QSize sizes[] = {{480, 220}, {900, 400}};
+  for (const QSize& size : sizes) {
+    form.resize(size);
+    ASSERT_EQ(form.size(), size);
+    const int w = size.width();
+    const int h = size.height();
+    const int ch = form.DimCombo().height();
+    const float reduced = static_cast<float>(w) - 3 * 7 - 16;
+    const QRect value0 = form.ValText(0).geometry();
+    const QRect value1 = form.ValText(1).geometry();
+    const QRect unit0 = form.UnitCombo(0).geometry();
+    const QRect unit1 = form.UnitCombo(1).geometry();
+    const QRect version = form.VerInfo().geometry();
+    const QRect help = form.HelpAlias().geometry();
+    const QRect panel = form.LagPanel().geometry();
+    const QRect button = form.Conversion().geometry();
+    SCOPED_TRACE(::testing::Message() << w << " x " << h);
+
+    // Value boxes 7/10 and unit lists 3/10 of the reduced width; the second
+    // row 16 pixels further right, ending 7 pixels from the right edge.
+    EXPECT_EQ(value0.width(), Round(reduced / 10 * 7));
+    EXPECT_EQ(value1.width(), value0.width());
+    EXPECT_EQ(unit0.width(), Round(reduced / 10 * 3));
+    EXPECT_EQ(unit1.width(), unit0.width());
+    EXPECT_EQ(value0.left(), 7);
+    EXPECT_EQ(value1.left() - value0.left(), 16);
+    EXPECT_EQ(unit1.left() - unit0.left(), 16);
+    EXPECT_NEAR(unit1.right() + 1, w - 7, 1);
+    EXPECT_EQ(value0.height(), ch);
+    EXPECT_EQ(value1.height(), ch);
+    EXPECT_EQ(unit0.top(), value0.top());
+    EXPECT_EQ(unit1.top(), value1.top());
+
+    // Bottom row from the right edge: 4 pixels margin, 7 pixels gaps.
+    EXPECT_EQ(version.right() + 1, w - 4 - 7);
+    EXPECT_EQ(version.bottom() + 1, h - 4);
+    EXPECT_EQ(help.right() + 1, version.left() - 7);
+    EXPECT_EQ(panel.right() + 1, help.left() - 7);
+    EXPECT_EQ(form.LagFrame(0).geometry().topLeft(), QPoint(panel.left() - 2, version.top()));
+    EXPECT_EQ(form.LagFrame(1).geometry().topLeft(), QPoint(panel.left() - 1, version.top() + 1));
+    EXPECT_EQ(value1.bottom() + 1, version.top() - 7);
+
+    // The dimension row, and the button between the value rows.
+    EXPECT_EQ(form.ExpLabel(0).height(), Round(UiTextHeight));
+    EXPECT_EQ(form.DimCombo().x(), 7 + form.ExpLabel(0).width());
+    EXPECT_EQ(value0.top(), form.DimCombo().geometry().bottom() + 1 + 7);
+    EXPECT_EQ(button.top(), value0.bottom() + 1 + 7);
+    EXPECT_NEAR(button.bottom() + 1, value1.top() - 7, 1);
+    EXPECT_EQ(button.width(), Round(static_cast<float>(w) / 10 * 4));
+    EXPECT_NEAR(button.center().x(), w / 2, 1);
+
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(form.HideLabel(i).geometry(), QRect(form.ValText(i).pos(), QSize(4, 2)));
+    }
+    EXPECT_FLOAT_EQ(WindowPlacement.Width, form.Width());
+    EXPECT_FLOAT_EQ(WindowPlacement.Height, form.Height());
+  }
+}
+
+TEST_F(MainFormTest, HiddenLabelsLieUnderTheirValueBoxes) {
+  const QObjectList& stacking = form.children();  // bottom first
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_LT(stacking.indexOf(&form.HideLabel(i)), stacking.indexOf(&form.ValText(i))) << i;
+    EXPECT_TRUE(form.HideLabel(i).isVisible()) << "its access key needs it shown";
+  }
+}
+
+TEST_F(MainFormTest, ConvertButtonKeepsFourPixelsWhenTheRowsCrowdIt) {
+  form.setMinimumSize(0, 0);  // as a maximised or odd window may be
+  form.resize(300, 60);
+  EXPECT_EQ(form.Conversion().height(), 4);
+}
+
+TEST_F(MainFormTest, MinimumSizeIsTheWindowsOwn) {
+  // Icon buttons of 25 pixels and a list height CH give 257 1/3 pixels by
+  // 58 + 3 CH + 50.
+  const int ch = form.DimCombo().height();
+  EXPECT_FLOAT_EQ(form.MinWindowWidth(), 3860);
+  EXPECT_FLOAT_EQ(form.MinWindowHeight(), static_cast<float>(108 + 3 * ch) * 15);
+  form.resize(20, 20);  // dragged far too small
+  EXPECT_EQ(form.frameGeometry().size(), QSize(257, 108 + 3 * ch));
+  EXPECT_FLOAT_EQ(WindowPlacement.Width, 3855);
+}
+
+TEST_F(MainFormTest, PlacementKeepsTheLastNormalGeometryWhileMaximised) {
+  form.resize(500, 240);
+  const PlacementRecord normal = WindowPlacement;
+  form.showMaximized();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(form.IsNormalState());
+  ASSERT_GT(form.width(), 500);
+  EXPECT_EQ(form.VerInfo().geometry().right() + 1, form.width() - 11) << "laid out all the same";
+  EXPECT_EQ(WindowPlacement.Width, normal.Width);
+  EXPECT_EQ(WindowPlacement.Height, normal.Height);
+  EXPECT_EQ(WindowPlacement.Left, normal.Left);
+  EXPECT_EQ(WindowPlacement.Top, normal.Top);
+}
+
+TEST(MainFormGeometryTest, StartsAtItsInitialPlaceAndGivesBackWhatWasApplied) {
+  {
+    const MainForm untouched;
+    EXPECT_FLOAT_EQ(untouched.Left(), 1005);
+    EXPECT_FLOAT_EQ(untouched.Top(), 1215);
+  }
+  const PlacementRecord placements[] = {
+      {6225, 2850, 1005, 1215},
+      {9000, 4500, 3000, 600},
+      {7001.5f, 3333, 16, 31},
+  };
+  for (const PlacementRecord& start : placements) {
+    PlacementRecord applied = start;
+    for (int run = 1; run <= 3; ++run) {
+      MainForm form;
+      form.ComputeMinimumSize();
+      form.SetWidth(applied.Width);
+      form.SetHeight(applied.Height);
+      form.SetLeft(applied.Left);
+      form.SetTop(applied.Top);
+      form.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+      QCoreApplication::processEvents();
+      const PlacementRecord collected{form.Width(), form.Height(), form.Left(), form.Top()};
+      SCOPED_TRACE(::testing::Message() << start.Width << " x " << start.Height << ", run " << run);
+      EXPECT_EQ(collected.Width, start.Width);
+      EXPECT_EQ(collected.Height, start.Height);
+      EXPECT_EQ(collected.Left, start.Left);
+      EXPECT_EQ(collected.Top, start.Top);
+      EXPECT_EQ(WindowPlacement.Width, start.Width) << "the layout saw the outer size";
+      applied = collected;
+    }
+  }
+}
+
+TEST_F(MainFormTest, AccessKeysWorkInBothLanguages) {
+  for (std::int16_t language : {0, 1}) {
+    CurrentSettings.Language = language;
+    form.ApplyLanguage();
+    ChooseUnits(language == 0 ? "miles" : "ﾏｲﾙ", language == 0 ? "m(meter)" : "ﾒｰﾄﾙ");
+    auto alt = [&](Qt::Key key) {
+      QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+      return QApplication::focusWidget();
+    };
+    SCOPED_TRACE(::testing::Message() << "language " << language);
+    form.UnitCombo(1).setFocus();
+    EXPECT_EQ(alt(Qt::Key_D), &form.DimCombo());
+    EXPECT_EQ(alt(Qt::Key_1), &form.ValText(0));
+    EXPECT_EQ(alt(Qt::Key_2), &form.ValText(1));
+    Type(0, "5");
+    alt(Qt::Key_C);  // the button shows itself pressed for a moment, then clicks
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Text(1).empty(); }, 2000));
+    EXPECT_EQ(Text(1), "8046.72");
+    form.ValText(1).SetText("");
+  }
+}
+
+TEST_F(MainFormTest, TabVisitsTheControlsInOrderAndSelectsAValueBoxsText) {
+  form.ValText(0).SetText("123");
+  form.ValText(1).SetText("456");
+  QWidget* const expected[] = {&form.ValText(0), &form.UnitCombo(0), &form.Conversion(),
+                               &form.ValText(1), &form.UnitCombo(1), &form.DimCombo()};
+  form.DimCombo().setFocus();
+  for (QWidget* next : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    if (auto* box = qobject_cast<TextBox*>(next)) EXPECT_EQ(box->selectedText(), box->text());
+  }
+}
+
+TEST_F(MainFormTest, ControlsCarryTheirNamesKindsAndHelpTopics) {
+  struct Case {
+    const char* name;
+    const char* kind;
+    int helpTopic;
+  };
+  const Case cases[] = {
+      {"ExpLabel(0)", "taz::Label", 0},          {"DimCombo", "taz::DropDownList", 3000},
+      {"ValText(0)", "taz::TextBox", 3000},      {"UnitCombo(0)", "taz::DropDownList", 3000},
+      {"Conversion", "QPushButton", 3000},       {"ValText(1)", "taz::TextBox", 3000},
+      {"UnitCombo(1)", "taz::DropDownList", 3000}, {"HideLabel(0)", "taz::Label", 0},
+      {"HideLabel(1)", "taz::Label", 0},         {"LagPanel", "taz::Label", 0},
+      {"LagFrame(0)", "taz::RectangleShape", 0}, {"LagFrame(1)", "taz::RectangleShape", 0},
+      {"VerInfo", "taz::IconButton", 4000},      {"HelpAlias", "taz::IconButton", 1000},
+  };
+  std::vector<int> topicsAsked;
+  form.OnHelpRequested([&](int topic) { topicsAsked.push_back(topic); });
+  for (const Case& c : cases) {
+    auto* control = form.findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(control, nullptr) << c.name;
+    EXPECT_STREQ(control->metaObject()->className(), c.kind) << c.name;
+    EXPECT_EQ(control->property(kHelpTopicProperty).toInt(), c.helpTopic) << c.name;
+    if (control->focusPolicy() == Qt::NoFocus) continue;
+    control->setFocus();
+    topicsAsked.clear();
+    QTest::keyClick(control, Qt::Key_F1);
+    EXPECT_EQ(topicsAsked, std::vector<int>{c.helpTopic}) << "F1 on " << c.name;
+  }
+}
+
+TEST_F(MainFormTest, ScreenReadersHearRolesAndTheIconButtonsPurpose) {
+  InEnglish();
+  EXPECT_EQ(form.ValText(0).accessibleName(), QStringLiteral("first value"));
+  EXPECT_EQ(form.UnitCombo(1).accessibleName(), QStringLiteral("unit of the second value"));
+  EXPECT_EQ(form.VerInfo().accessibleName(), QStringLiteral("version information"));
+  EXPECT_EQ(form.HelpAlias().accessibleName(), QStringLiteral("help"));
+  CurrentSettings.Language = 1;
+  form.ApplyLanguage();
+  EXPECT_EQ(form.UnitCombo(1).accessibleName(), Q("2番目の値の単位"));
+  EXPECT_EQ(form.HelpAlias().accessibleName(), Q("ヘルプ"));
+}
+
+TEST_F(MainFormTest, LanguagePanelAndIconButtonsLookAsIntended) {
+  const QFont panelFont = form.LagPanel().font();
+  EXPECT_TRUE(panelFont.bold());
+  EXPECT_EQ(panelFont.pointSizeF(), 12);
+  EXPECT_EQ(form.LagPanel().palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_EQ(form.LagPanel().size(), QSize(form.VerInfo().width() - 3, 14));
+  EXPECT_EQ(form.LagFrame(0).BorderRole(), QPalette::Dark);
+  EXPECT_EQ(form.LagFrame(1).BorderRole(), QPalette::Light);
+  for (IconButton* button : {&form.VerInfo(), &form.HelpAlias()}) {
+    EXPECT_EQ(button->Picture().size(), QSize(32, 32));
+    EXPECT_EQ(button->width(), button->height());
+    EXPECT_FALSE(button->focusPolicy() & Qt::TabFocus) << "no tab stop";
+  }
+  EXPECT_TRUE(form.Conversion().font().bold());
+}
+
+TEST_F(MainFormTest, JapaneseTextIsDrawnWithAFaceThatHasIt) {
+  ASSERT_TRUE(HasFontFace(UiFontName)) << UiFontName;
+  EXPECT_FLOAT_EQ(UiFontSize, 10);
+  EXPECT_GT(UiTextHeight, 0);
+  const QString japanese = Q("ﾒｰﾄﾙ長さ次元換算");
+  QWidget* const controls[] = {&form.ExpLabel(0), &form.DimCombo(),  &form.ValText(0),
+                               &form.UnitCombo(1), &form.Conversion(), &form.LagPanel()};
+  for (QWidget* control : controls) {
+    const QFontMetrics metrics(control->font());
+    for (uint code : japanese.toUcs4()) {
+      EXPECT_TRUE(metrics.inFontUcs4(code))
+          << control->objectName().toStdString() << " lacks U+" << std::hex << code;
+    }
+  }
+}
+
+// Records the main window's pointer whenever a report is shown.
+class PointerWatchingBox : public MessageBoxService {
+ public:
+  explicit PointerWatchingBox(MainForm& form) : form_(form) { SetMessageBoxService(this); }
+  ~PointerWatchingBox() override { SetMessageBoxService(nullptr); }
+  MessageResult Show(std::string_view text, std::string_view, MessageButtons) override {
+    texts.emplace_back(text);
+    pointers.push_back(MousePointerOf(form_));
+    boxCursors.push_back(form_.ValText(0).cursor().shape());
+    return MessageResult::kOk;
+  }
+  std::vector<std::string> texts;
+  std::vector<MousePointer> pointers;
+  std::vector<Qt::CursorShape> boxCursors;
+
+ private:
+  MainForm& form_;
+};
+
+TEST_F(MainFormTest, ValueBeyondTheRangeIsReportedOnceThenZeroUnderTheHourglass) {
+  InEnglish();
+  ChooseUnits("miles", "m(meter)");
+  for (const char* input : {"1e39", "1e400"}) {
+    PointerWatchingBox box(form);
+    Type(0, input);
+    PressEnter(form.ValText(0));
+    ASSERT_EQ(box.texts.size(), 1u) << input;
+    EXPECT_EQ(box.texts[0].rfind("Error No. 6", 0), 0u) << box.texts[0];
+    EXPECT_EQ(box.pointers[0], MousePointer::kHourglass) << input;
+    EXPECT_EQ(box.boxCursors[0], Qt::WaitCursor) << "over the value box too";
+    EXPECT_EQ(Text(1), "0") << input;
+    EXPECT_EQ(MousePointerOf(form), MousePointer::kDefault) << input;
+    EXPECT_EQ(form.ValText(0).cursor().shape(), Qt::IBeamCursor) << input;
+  }
+}
+
+TEST_F(MainFormTest, NumbersIgnoreTheUsersLocale) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  InEnglish();
+  ChooseUnits("miles", "m(meter)");
+  Type(0, "1.5");
+  PressEnter(form.ValText(0));
+  QLocale::setDefault(QLocale::c());
+  EXPECT_EQ(Text(1), "2414.016");
+}
+
+TEST_F(MainFormTest, ButtonsAndCloseReachWhatStartUpPlugsIn) {
+  std::vector<std::string> calls;
+  auto record = [&](const char* what) {
+    return [&calls, this, what] {
+      calls.push_back(std::string(what) +
+                      (MousePointerOf(form) == MousePointer::kHourglass ? " busy" : " idle"));
+    };
+  };
+  form.OnVerInfoClicked(record("version"));
+  form.OnHelpAliasClicked(record("help"));
+  form.OnCloseRequested(record("close"));
+  QTest::mouseClick(&form.VerInfo(), Qt::LeftButton);
+  QTest::mouseClick(&form.HelpAlias(), Qt::LeftButton);
+  EXPECT_TRUE(form.close()) << "a close is never refused";
+  EXPECT_EQ(calls, (std::vector<std::string>{"version busy", "help busy", "close idle"}));
+  EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace
+}  // namespace taz
