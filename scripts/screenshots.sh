@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Renders the main window in English and in Japanese on the offscreen
+# platform into docs/screenshots/main-en.png and main-ja.png.
+#   scripts/screenshots.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir="${1:-build}"
+# Set-up installs the fonts the pictures need; then only the renderer is built.
+[ -f "$build_dir/build.ninja" ] || scripts/setup.sh "$build_dir" >/dev/null
+cmake --build "$build_dir" --target taz_ui_screenshots >/dev/null
+mkdir -p docs/screenshots
+QT_QPA_PLATFORM=offscreen "$build_dir/tests/ui/taz_ui_screenshots" docs/screenshots
+echo "Wrote docs/screenshots/main-en.png and docs/screenshots/main-ja.png"
