@@ -4,11 +4,13 @@
 # process until its splash and its main window are mapped, and its resident
 # memory one second after the main window appeared. Medians over the runs.
 #
-#   bench/startup/measure.sh [--runs N] [--program PATH] [--record]
+#   bench/startup/measure.sh [--runs N] [--program PATH] [--windows N] [--record]
 #
 # --program  the program to measure (default: build/src/ui/tazmerin); it is
 #            copied with its help file into a fresh directory, so its
 #            settings file is its own. Without it only the bare window runs.
+# --windows  how many top-level windows the program maps: 2 (splash, then
+#            main window; the default) or 1 (a build without the splash).
 # --record   also writes the table into bench/startup/README.md.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -16,10 +18,12 @@ root="$(cd "$here/../.." && pwd)"
 runs=11
 program="$root/build/src/ui/tazmerin"
 record=0
+windows=2
 while (($#)); do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --program) program="$2"; shift 2 ;;
+    --windows) windows="$2"; shift 2 ;;
     --record) record=1; shift ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
@@ -82,20 +86,20 @@ median() {
 
 # A warm-up of each, not counted: caches filled, the settings file created.
 run 1 "$work/bare_window" >/dev/null
-((have_program)) && (cd "$work/app" && run 2 "$program_copy" >/dev/null)
+((have_program)) && (cd "$work/app" && run "$windows" "$program_copy" >/dev/null)
 
 : >"$work/bare" && : >"$work/prog"
 for i in $(seq "$runs"); do
   run 1 "$work/bare_window" >>"$work/bare"
   if ((have_program)); then
-    (cd "$work/app" && run 2 "$program_copy") >>"$work/prog"
+    (cd "$work/app" && run "$windows" "$program_copy") >>"$work/prog"
   fi
   echo "run $i of $runs done" >&2
 done
 
 bare_map="$(awk '{ print $1 }' "$work/bare" | median)"
 bare_rss="$(awk '{ printf "%.1f\n", $3 / 1024 }' "$work/bare" | median)"
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f×\n", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "—"; else printf "%.2f×\n", a / b }'; }
 
 {
   echo "Medians of $runs runs, $(date -u +%Y-%m-%d), Xvfb 1280x1024x24, $(nproc) CPUs."
@@ -104,10 +108,17 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) p
   echo "|---|---|---|---|"
   echo "| bare Qt window (list, two text boxes, button) | — | $bare_map ms | $bare_rss MB |"
   if ((have_program)); then
-    splash="$(awk '{ print $1 }' "$work/prog" | median)"
-    main="$(awk '{ print $2 }' "$work/prog" | median)"
+    if ((windows == 2)); then
+      splash="$(awk '{ print $1 }' "$work/prog" | median)"
+      main="$(awk '{ print $2 }' "$work/prog" | median)"
+    else
+      splash="-"
+      main="$(awk '{ print $1 }' "$work/prog" | median)"
+    fi
     rss="$(awk '{ printf "%.1f\n", $3 / 1024 }' "$work/prog" | median)"
-    echo "| Tazmerin | $splash ms | $main ms | $rss MB |"
+    splash_cell="—"
+    [ "$splash" = - ] || splash_cell="$splash ms"
+    echo "| Tazmerin | $splash_cell | $main ms | $rss MB |"
     echo "| Tazmerin / bare | $(ratio "$splash" "$bare_map") | $(ratio "$main" "$bare_map") | $(ratio "$rss" "$bare_rss") |"
   fi
 } >"$work/table"

@@ -15,6 +15,7 @@
 #include "app/messages.h"
 #include "catalogue/name_tables.h"
 #include "support/scripted_message_box.h"
+#include "ui/ui_font.h"
 #include "ui/windows/image_control.h"
 
 namespace taz {
@@ -108,9 +109,11 @@ TEST_F(VZFormTest, CaptionFollowsTheLanguageInForce) {
 }
 
 TEST_F(VZFormTest, LoadSizesCentresAndFontsTheWindow) {
-  VZForm form("DejaVu Sans");
+  UiFontName = "DejaVu Sans";  // the face chosen at start-up, read at load
+  VZForm form;
   form.SetValues({}, {}, {});
   form.Load();
+  UiFontName.clear();
   EXPECT_EQ(form.size(), QSize(337, 268));
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -38,6 +38,10 @@ void ShowHelpTopic(int contextNumber);
 // Closes the help window, if open. The program no longer needs help.
 void QuitHelp();
 
+// The help button's handler: hourglass on `mainWindow`, the help contents,
+// then the default pointer.
+void HelpAlias_Click(QWidget* mainWindow);
+
 // The open help window, or nullptr.
 class HelpViewer;
 HelpViewer* OpenHelpViewer();

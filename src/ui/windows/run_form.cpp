@@ -15,6 +15,7 @@
 #include "ui/windows/artwork.h"
 #include "ui/windows/frame_shape.h"
 #include "ui/windows/image_control.h"
+#include "ui/windows/interface_face.h"
 #include "ui/windows/screen_units.h"
 
 namespace taz {
@@ -68,7 +69,8 @@ RunForm::RunForm(const QString& labelFace, QWidget* parent)
       new ImageControl(art::Path("deco_thermometer"), PixelRect(5160, 480, 480, 480), this);
 
   QFont labelFont = font();
-  if (!labelFace.isEmpty()) labelFont.setFamilies({labelFace});
+  const QString face = windows::InterfaceFace(labelFace);
+  if (!face.isEmpty()) labelFont.setFamilies({face});
   labelFont.setPointSizeF(kLabelPoints);
   labelFont.setBold(true);
   const char* designTexts[2] = {"Wait a moment... Now Loading. ()", "Application Name"};

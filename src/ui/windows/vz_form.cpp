@@ -14,6 +14,7 @@
 #include "app/messages.h"
 #include "ui/windows/artwork.h"
 #include "ui/windows/image_control.h"
+#include "ui/windows/interface_face.h"
 #include "ui/windows/screen_units.h"
 
 #ifndef TAZ_VERSION_MAJOR
@@ -180,11 +181,12 @@ void VZForm::Load() {
                            FromUtf8(MessageCatalogue[LanguageInForce()].CapVersionInfo));
           },
           [this] {
+            const QString face = windows::InterfaceFace(panelFace_);
             for (QLabel* panel : {appName_, appVer_[0], appVer_[1]}) {
-              QFont face = panel->font();
-              if (!panelFace_.isEmpty()) face.setFamilies({panelFace_});
-              face.setPointSizeF(kPanelPoints);
-              panel->setFont(face);
+              QFont font = panel->font();
+              if (!face.isEmpty()) font.setFamilies({face});
+              font.setPointSizeF(kPanelPoints);
+              panel->setFont(font);
             }
           },
           [this] {

@@ -31,8 +31,8 @@ class VZForm : public QDialog {
   Q_OBJECT
 
  public:
-  // `panelFace` is the face of the three panels (the user-interface face);
-  // an empty face takes the application font's family.
+  // `panelFace` is the face of the three panels; when empty, UiFontName (read
+  // when the window loads), else the application font's family.
   explicit VZForm(const QString& panelFace = QString(), QWidget* parent = nullptr);
 
   // Fills the window's values and shows it modally; returns when it has been
@@ -107,6 +107,7 @@ class VZForm : public QDialog {
 
 // The version button's handler: hourglass on `mainWindow`, the version
 // window with product 0, "Tazmerin" and "1.02", then the default pointer.
+// The panels take `uiFace`, or UiFontName when it is empty.
 void VerInfo_Click(QWidget* mainWindow, const QString& uiFace = QString());
 
 }  // namespace taz
