@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
   // written with "." whatever it says.
   std::setlocale(LC_NUMERIC, "C");
   QLocale::setDefault(QLocale::c());
-  QApplication::setApplicationName(QString::fromUtf8(taz::kApplicationTitle.data(),
-                                                     taz::kApplicationTitle.size()));
+  QApplication::setApplicationName(
+      QString::fromUtf8(taz::kApplicationTitle.data(), taz::kApplicationTitle.size()));
 
   taz::QtMessageBox messageBox;
   taz::SetMessageBoxService(&messageBox);

@@ -79,7 +79,9 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-int Pixels(float value) { return static_cast<int>(std::lround(value)); }
+int Pixels(float value) {
+  return static_cast<int>(std::lround(value));
+}
 
 // Positions and sizes are computed in single precision and rounded to whole
 // pixels only here; a size never goes below 0 (a minimised window can have
@@ -89,17 +91,27 @@ void Place(QWidget& control, float left, float top, float width, float height) {
                       std::max(0, Pixels(height)));
 }
 
-void MoveTo(QWidget& control, float left, float top) { control.move(Pixels(left), Pixels(top)); }
+void MoveTo(QWidget& control, float left, float top) {
+  control.move(Pixels(left), Pixels(top));
+}
 
 void PlaceInDesign(QWidget& control, const DesignPlace& place) {
   control.setGeometry(PixelsX(place.left), PixelsY(place.top), PixelsX(place.width),
                       PixelsY(place.height));
 }
 
-float WidthOf(const QWidget& control) { return static_cast<float>(control.width()); }
-float HeightOf(const QWidget& control) { return static_cast<float>(control.height()); }
-float LeftOf(const QWidget& control) { return static_cast<float>(control.x()); }
-float TopOf(const QWidget& control) { return static_cast<float>(control.y()); }
+float WidthOf(const QWidget& control) {
+  return static_cast<float>(control.width());
+}
+float HeightOf(const QWidget& control) {
+  return static_cast<float>(control.height());
+}
+float LeftOf(const QWidget& control) {
+  return static_cast<float>(control.x());
+}
+float TopOf(const QWidget& control) {
+  return static_cast<float>(control.y());
+}
 
 // A failed step of the layout or of the language is reported; Retry runs it
 // again, anything else goes on with the next step.
@@ -107,7 +119,9 @@ ActionCode ReportAndGoOn(int number) {
   return ReportError(number) == ActionRetry ? ActionRetry : ActionContinue;
 }
 
-void RunEachStep(std::initializer_list<Step> steps) { RunTrapped(steps, ReportAndGoOn); }
+void RunEachStep(std::initializer_list<Step> steps) {
+  RunTrapped(steps, ReportAndGoOn);
+}
 
 // The faces tried for the interface font, in order; an empty face ends the
 // list. Beyond the historical list come the Japanese face the set-up
@@ -115,17 +129,28 @@ void RunEachStep(std::initializer_list<Step> steps) { RunTrapped(steps, ReportAn
 // is always found and the layout never gets a text height of 0.
 std::string CandidateFace(int attempt) {
   switch (attempt) {
-    case 1: return PlatformVersion.minor < 95 ? "System" : "ＭＳ Ｐゴシック";
-    case 2: return "MS Sans Serif";
-    case 3: return "ＭＳ ゴシック";
-    case 4: return "Times New Roman";
-    case 5: return "HGｺﾞｼｯｸE-PRO";
-    case 6: return "Arial";
-    case 7: return "標準ゴシック";
-    case 8: return "System";
-    case 9: return "IPAPGothic";
-    case 10: return ApplicationFontFace();
-    default: return {};
+    case 1:
+      return PlatformVersion.minor < 95 ? "System" : "ＭＳ Ｐゴシック";
+    case 2:
+      return "MS Sans Serif";
+    case 3:
+      return "ＭＳ ゴシック";
+    case 4:
+      return "Times New Roman";
+    case 5:
+      return "HGｺﾞｼｯｸE-PRO";
+    case 6:
+      return "Arial";
+    case 7:
+      return "標準ゴシック";
+    case 8:
+      return "System";
+    case 9:
+      return "IPAPGothic";
+    case 10:
+      return ApplicationFontFace();
+    default:
+      return {};
   }
 }
 
@@ -169,8 +194,8 @@ void MainForm::CreateControls() {
   expLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   PlaceInDesign(*expLabel_, {120, 165, 1455, 270});
 
-  constexpr std::array<DesignPlace, 2> kHideLabelPlaces{{{4920, 240, 1215, 255},
-                                                         {5040, 1320, 1215, 255}}};
+  constexpr std::array<DesignPlace, 2> kHideLabelPlaces{
+      {{4920, 240, 1215, 255}, {5040, 1320, 1215, 255}}};
   for (int i = 0; i < 2; ++i) {
     Label* label = new Label(this);
     name(*label, i == 0 ? "HideLabel(0)" : "HideLabel(1)", 0);
@@ -180,8 +205,8 @@ void MainForm::CreateControls() {
     hideLabel_[static_cast<std::size_t>(i)] = label;
   }
 
-  constexpr std::array<DesignPlace, 2> kLagFramePlaces{{{2040, 2160, 615, 615},
-                                                        {1920, 2160, 855, 615}}};
+  constexpr std::array<DesignPlace, 2> kLagFramePlaces{
+      {{2040, 2160, 615, 615}, {1920, 2160, 855, 615}}};
   constexpr std::array<QPalette::ColorRole, 2> kLagFrameRoles{QPalette::Dark, QPalette::Light};
   for (int i = 0; i < 2; ++i) {
     auto* frame = new RectangleShape(kLagFrameRoles[static_cast<std::size_t>(i)], this);
@@ -194,10 +219,10 @@ void MainForm::CreateControls() {
   name(*dimCombo_, "DimCombo", kHelpTopicConversion);
   PlaceInDesign(*dimCombo_, {1560, 120, 2775, 390});
 
-  constexpr std::array<DesignPlace, 2> kValTextPlaces{{{120, 600, 4455, 405},
-                                                       {240, 1680, 4575, 405}}};
-  constexpr std::array<DesignPlace, 2> kUnitComboPlaces{{{4680, 600, 1815, 390},
-                                                         {4920, 1680, 1695, 390}}};
+  constexpr std::array<DesignPlace, 2> kValTextPlaces{
+      {{120, 600, 4455, 405}, {240, 1680, 4575, 405}}};
+  constexpr std::array<DesignPlace, 2> kUnitComboPlaces{
+      {{4680, 600, 1815, 390}, {4920, 1680, 1695, 390}}};
   for (int i = 0; i < 2; ++i) {
     const auto slot = static_cast<std::size_t>(i);
     auto* box = new TextBox(this);
@@ -276,8 +301,12 @@ Label& MainForm::ExpLabel(int index) {
   return *expLabel_;
 }
 
-float MainForm::TwipsPerPixelX() const { return taz::TwipsPerPixelX(); }
-float MainForm::TwipsPerPixelY() const { return taz::TwipsPerPixelY(); }
+float MainForm::TwipsPerPixelX() const {
+  return taz::TwipsPerPixelX();
+}
+float MainForm::TwipsPerPixelY() const {
+  return taz::TwipsPerPixelY();
+}
 
 void MainForm::SetWidth(float twips) {
   geometry_->SetWidth(twips);
@@ -327,8 +356,7 @@ void MainForm::ComputeMinimumSize() {
   const float bh = HeightOf(*verInfo_);
   const float ch = HeightOf(*dimCombo_);
   const float widthPixels = kGap + 2 * (3 * b + 2 * kGap) + kGap + b / 3 * 7 + kGap;
-  const float heightPixels =
-      kIndent + kGap + 2 * ch + 2 * kGap + bh + kGap + ch + kGap + bh + kGap;
+  const float heightPixels = kIndent + kGap + 2 * ch + 2 * kGap + bh + kGap + ch + kGap + bh + kGap;
   minWindowWidth_ = widthPixels * taz::TwipsPerPixelX();
   minWindowHeight_ = heightPixels * taz::TwipsPerPixelY();
   geometry_->SetMinimumSize(minWindowWidth_, minWindowHeight_);
@@ -336,8 +364,8 @@ void MainForm::ComputeMinimumSize() {
 
 void MainForm::ApplyUiFontToControls() {
   if (UiFontName.empty()) return;
-  QWidget* const controls[] = {expLabel_,     dimCombo_,     valText_[0], unitCombo_[0],
-                               valText_[1],   unitCombo_[1], conversion_};
+  QWidget* const controls[] = {expLabel_,   dimCombo_,     valText_[0], unitCombo_[0],
+                               valText_[1], unitCombo_[1], conversion_};
   for (QWidget* control : controls) {
     SetFontFace(*control, UiFontName);
     SetFontSize(*control, UiFontSize);

@@ -96,7 +96,9 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void OnVerInfoClicked(std::function<void()> handler) { verInfoClicked_ = std::move(handler); }
   void OnHelpAliasClicked(std::function<void()> handler) { helpAliasClicked_ = std::move(handler); }
   // F1, with the help topic of the focused control (0 when it has none).
-  void OnHelpRequested(std::function<void(int topic)> handler) { helpRequested_ = std::move(handler); }
+  void OnHelpRequested(std::function<void(int topic)> handler) {
+    helpRequested_ = std::move(handler);
+  }
 
   // MainWindowGeometry: the outer geometry in twips. Setting a size runs the
   // layout at once, also while the window is hidden.

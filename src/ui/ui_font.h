@@ -7,8 +7,8 @@
 
 namespace taz {
 
-inline std::string UiFontName;   // face name
-inline float UiFontSize = 0;     // points
-inline float UiTextHeight = 0;   // pixels: the height of "Yy6" in that font
+inline std::string UiFontName;  // face name
+inline float UiFontSize = 0;    // points
+inline float UiTextHeight = 0;  // pixels: the height of "Yy6" in that font
 
 }  // namespace taz

@@ -2,6 +2,8 @@
 // directions, the blank first box, Enter in the lists, dimension and
 // language changes, the layout and its minimum, the saved geometry, access
 // keys, focus and help topics, and the overflow report.
+#include "ui/main_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,7 +21,6 @@
 #include "catalogue/name_tables.h"
 #include "support/scripted_message_box.h"
 #include "ui/default_load.h"
-#include "ui/main_form.h"
 #include "ui/toolkit/font_face.h"
 #include "ui/toolkit/mouse_pointer.h"
 #include "ui/ui_font.h"
@@ -31,7 +32,9 @@ QString Q(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-int Round(float value) { return static_cast<int>(std::lround(value)); }
+int Round(float value) {
+  return static_cast<int>(std::lround(value));
+}
 
 class MainFormTest : public ::testing::Test {
  protected:
@@ -438,13 +441,20 @@ TEST_F(MainFormTest, ControlsCarryTheirNamesKindsAndHelpTopics) {
     int helpTopic;
   };
   const Case cases[] = {
-      {"ExpLabel(0)", "taz::Label", 0},          {"DimCombo", "taz::DropDownList", 3000},
-      {"ValText(0)", "taz::TextBox", 3000},      {"UnitCombo(0)", "taz::DropDownList", 3000},
-      {"Conversion", "QPushButton", 3000},       {"ValText(1)", "taz::TextBox", 3000},
-      {"UnitCombo(1)", "taz::DropDownList", 3000}, {"HideLabel(0)", "taz::Label", 0},
-      {"HideLabel(1)", "taz::Label", 0},         {"LagPanel", "taz::Label", 0},
-      {"LagFrame(0)", "taz::RectangleShape", 0}, {"LagFrame(1)", "taz::RectangleShape", 0},
-      {"VerInfo", "taz::IconButton", 4000},      {"HelpAlias", "taz::IconButton", 1000},
+      {"ExpLabel(0)", "taz::Label", 0},
+      {"DimCombo", "taz::DropDownList", 3000},
+      {"ValText(0)", "taz::TextBox", 3000},
+      {"UnitCombo(0)", "taz::DropDownList", 3000},
+      {"Conversion", "QPushButton", 3000},
+      {"ValText(1)", "taz::TextBox", 3000},
+      {"UnitCombo(1)", "taz::DropDownList", 3000},
+      {"HideLabel(0)", "taz::Label", 0},
+      {"HideLabel(1)", "taz::Label", 0},
+      {"LagPanel", "taz::Label", 0},
+      {"LagFrame(0)", "taz::RectangleShape", 0},
+      {"LagFrame(1)", "taz::RectangleShape", 0},
+      {"VerInfo", "taz::IconButton", 4000},
+      {"HelpAlias", "taz::IconButton", 1000},
   };
   std::vector<int> topicsAsked;
   form.OnHelpRequested([&](int topic) { topicsAsked.push_back(topic); });
@@ -494,7 +504,7 @@ TEST_F(MainFormTest, JapaneseTextIsDrawnWithAFaceThatHasIt) {
   EXPECT_FLOAT_EQ(UiFontSize, 10);
   EXPECT_GT(UiTextHeight, 0);
   const QString japanese = Q("ﾒｰﾄﾙ長さ次元換算");
-  QWidget* const controls[] = {&form.ExpLabel(0), &form.DimCombo(),  &form.ValText(0),
+  QWidget* const controls[] = {&form.ExpLabel(0),  &form.DimCombo(),   &form.ValText(0),
                                &form.UnitCombo(1), &form.Conversion(), &form.LagPanel()};
   for (QWidget* control : controls) {
     const QFontMetrics metrics(control->font());

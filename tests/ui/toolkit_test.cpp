@@ -137,7 +137,8 @@ TEST(TextBoxTest, KeyPressHandlerSeesTheCodeOfEveryCharacterKey) {
     std::vector<int> seen;
     box.OnKeyPress([&](int& code) { seen.push_back(code); });
     QTest::keyClick(&box, c.key, c.modifiers);
-    const std::vector<int> expected = c.expected ? std::vector<int>{c.expected} : std::vector<int>{};
+    const std::vector<int> expected =
+        c.expected ? std::vector<int>{c.expected} : std::vector<int>{};
     EXPECT_EQ(seen, expected) << c.name;
   }
 }
@@ -301,9 +302,9 @@ TEST(OuterGeometryTest, ValuesTheWindowCannotTakeFailWith380) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const std::function<void()> settings[] = {
-      [&] { geometry.SetWidth(nan); },    [&] { geometry.SetWidth(-15); },
-      [&] { geometry.SetHeight(inf); },   [&] { geometry.SetHeight(1e9f); },
-      [&] { geometry.SetLeft(-inf); },    [&] { geometry.SetTop(1e30f); },
+      [&] { geometry.SetWidth(nan); },  [&] { geometry.SetWidth(-15); },
+      [&] { geometry.SetHeight(inf); }, [&] { geometry.SetHeight(1e9f); },
+      [&] { geometry.SetLeft(-inf); },  [&] { geometry.SetTop(1e30f); },
   };
   for (const auto& set : settings) EXPECT_EQ(ErrorNumberOf(set), 380);
   EXPECT_FLOAT_EQ(geometry.Width(), 6000);
@@ -339,9 +340,7 @@ TEST(BusyPointerTest, HourglassCoversTheWindowAndItsControlsAndIsAlwaysRestored)
     EXPECT_EQ(box->cursor().shape(), Qt::WaitCursor) << "over a text box as well";
     EXPECT_EQ(button->cursor().shape(), Qt::WaitCursor);
     overrideSeen = QApplication::overrideCursor();
-    {
-      const BusyPointer nested(window);
-    }
+    { const BusyPointer nested(window); }
     EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor) << "a nested handler keeps it";
     throw std::runtime_error("handler failed");
   } catch (const std::runtime_error&) {
@@ -389,8 +388,13 @@ TEST(PlatformVersionTest, MajorAndMinorOfTheKernelRelease) {
     int major, minor;
   };
   const Case cases[] = {
-      {"6.1.0-13-amd64", 6, 1}, {"3.95", 3, 95}, {"4.19.0", 4, 19}, {"5", 5, 0},
-      {"", 0, 0},               {"x.y", 0, 0},   {"10.x", 10, 0},
+      {"6.1.0-13-amd64", 6, 1},
+      {"3.95", 3, 95},
+      {"4.19.0", 4, 19},
+      {"5", 5, 0},
+      {"", 0, 0},
+      {"x.y", 0, 0},
+      {"10.x", 10, 0},
   };
   for (const Case& c : cases) {
     const PlatformVersionRecord version = ParseKernelRelease(c.release);
@@ -433,9 +437,8 @@ MessageResult ShowAndClose(MessageButtons buttons, BoxSeen& seen,
 
 TEST(QtMessageBoxTest, PlainTextWithLineBreaksWarningIconModal) {
   BoxSeen seen;
-  const MessageResult result = ShowAndClose(MessageButtons::kOk, seen, [](QMessageBox& box) {
-    box.button(QMessageBox::Ok)->click();
-  });
+  const MessageResult result = ShowAndClose(
+      MessageButtons::kOk, seen, [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
   EXPECT_EQ(result, MessageResult::kOk);
   EXPECT_EQ(seen.title, QStringLiteral("Tazmerin - Warning!"));
   EXPECT_EQ(seen.text, QStringLiteral("Error No. 53\n\nC:\\<b>x</b>&1\nend"));

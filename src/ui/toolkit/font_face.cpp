@@ -45,9 +45,13 @@ void SetFontBold(QWidget& widget, bool bold) {
   widget.setFont(font);
 }
 
-std::string FontFaceOf(const QWidget& widget) { return widget.font().family().toStdString(); }
+std::string FontFaceOf(const QWidget& widget) {
+  return widget.font().family().toStdString();
+}
 
-float FontSizeOf(const QWidget& widget) { return static_cast<float>(widget.font().pointSizeF()); }
+float FontSizeOf(const QWidget& widget) {
+  return static_cast<float>(widget.font().pointSizeF());
+}
 
 float TextHeight(const QWidget& widget, std::string_view text) {
   const QFontMetricsF metrics(widget.font());

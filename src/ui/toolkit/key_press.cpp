@@ -6,10 +6,14 @@ int CharacterCodeOf(const QKeyEvent& event) {
   if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return 0;
   switch (event.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Escape: return 27;
-    default: break;
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Escape:
+      return 27;
+    default:
+      break;
   }
   const QString text = event.text();
   if (text.isEmpty()) return 0;
@@ -39,7 +43,8 @@ std::unique_ptr<QKeyEvent> KeyEventTyping(int keyAscii, const QKeyEvent& origina
   // A replaced printable character is typed plainly, without Ctrl.
   Qt::KeyboardModifiers modifiers = original.modifiers();
   if (keyAscii >= 32) modifiers &= ~Qt::ControlModifier;
-  return std::make_unique<QKeyEvent>(QEvent::KeyPress, key, modifiers, text, original.isAutoRepeat(),
+  return std::make_unique<QKeyEvent>(QEvent::KeyPress, key, modifiers, text,
+                                     original.isAutoRepeat(),
                                      static_cast<ushort>(original.count()));
 }
 

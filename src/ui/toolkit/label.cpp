@@ -4,7 +4,9 @@
 
 namespace taz {
 
-Label::Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+Label::Label(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+}
 
 void Label::SetCaption(std::string_view utf8) {
   setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));

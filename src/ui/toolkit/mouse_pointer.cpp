@@ -47,6 +47,8 @@ BusyPointer::BusyPointer(QWidget& window) : window_(window), previous_(MousePoin
   SetMousePointer(window_, MousePointer::kHourglass);
 }
 
-BusyPointer::~BusyPointer() { SetMousePointer(window_, previous_); }
+BusyPointer::~BusyPointer() {
+  SetMousePointer(window_, previous_);
+}
 
 }  // namespace taz

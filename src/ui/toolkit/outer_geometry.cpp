@@ -23,8 +23,12 @@ int CheckedPixels(float twips, float twipsPerPixel, bool isSize) {
   return static_cast<int>(std::lround(pixels));
 }
 
-int FrameWidth(const QMargins& m) { return m.left() + m.right(); }
-int FrameHeight(const QMargins& m) { return m.top() + m.bottom(); }
+int FrameWidth(const QMargins& m) {
+  return m.left() + m.right();
+}
+int FrameHeight(const QMargins& m) {
+  return m.top() + m.bottom();
+}
 
 }  // namespace
 
@@ -41,16 +45,21 @@ QMargins OuterGeometry::Frame() const {
 }
 
 bool OuterGeometry::IsNormalState() const {
-  return !(window_.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+  return !(window_.windowState() &
+           (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 int OuterGeometry::OuterPixels(Part part) const {
   const QRect outer = window_.frameGeometry();
   switch (part) {
-    case kLeft: return outer.x();
-    case kTop: return outer.y();
-    case kWidth: return outer.width();
-    case kHeight: return outer.height();
+    case kLeft:
+      return outer.x();
+    case kTop:
+      return outer.y();
+    case kWidth:
+      return outer.width();
+    case kHeight:
+      return outer.height();
   }
   return 0;
 }
@@ -67,10 +76,18 @@ void OuterGeometry::Remember(Part part, float twips, int pixels) {
   given_[part] = Given{twips, pixels, true};
 }
 
-float OuterGeometry::Left() const { return Read(kLeft); }
-float OuterGeometry::Top() const { return Read(kTop); }
-float OuterGeometry::Width() const { return Read(kWidth); }
-float OuterGeometry::Height() const { return Read(kHeight); }
+float OuterGeometry::Left() const {
+  return Read(kLeft);
+}
+float OuterGeometry::Top() const {
+  return Read(kTop);
+}
+float OuterGeometry::Width() const {
+  return Read(kWidth);
+}
+float OuterGeometry::Height() const {
+  return Read(kHeight);
+}
 
 void OuterGeometry::SetLeft(float twips) {
   const int x = CheckedPixels(twips, TwipsPerPixelX(), false);

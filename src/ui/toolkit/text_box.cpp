@@ -1,22 +1,28 @@
 #include "ui/toolkit/text_box.h"
 
 #include <QFocusEvent>
-#include <algorithm>
 #include <QInputMethodEvent>
+#include <algorithm>
 
 namespace taz {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
 
-std::string TextBox::Text() const { return text().toStdString(); }
+std::string TextBox::Text() const {
+  return text().toStdString();
+}
 
 void TextBox::SetText(std::string_view utf8) {
   setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
-int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+int TextBox::SelStart() const {
+  return hasSelectedText() ? selectionStart() : cursorPosition();
+}
 
-int TextBox::SelLength() const { return hasSelectedText() ? selectionLength() : 0; }
+int TextBox::SelLength() const {
+  return hasSelectedText() ? selectionLength() : 0;
+}
 
 void TextBox::SetSelection(int start, int length) {
   start = std::clamp(start, 0, static_cast<int>(text().size()));

@@ -11,7 +11,9 @@ float TwipsPerPixel(qreal dotsPerInch) {
   return dotsPerInch > 0 ? kTwipsPerInch / static_cast<float>(dotsPerInch) : 15.0f;
 }
 
-const QScreen* Screen() { return QGuiApplication::primaryScreen(); }
+const QScreen* Screen() {
+  return QGuiApplication::primaryScreen();
+}
 
 }  // namespace
 
@@ -35,7 +37,11 @@ float ScreenHeightTwips() {
   return screen ? static_cast<float>(screen->geometry().height()) * TwipsPerPixelY() : 0;
 }
 
-int PixelsX(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelX())); }
-int PixelsY(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelY())); }
+int PixelsX(float twips) {
+  return static_cast<int>(std::lround(twips / TwipsPerPixelX()));
+}
+int PixelsY(float twips) {
+  return static_cast<int>(std::lround(twips / TwipsPerPixelY()));
+}
 
 }  // namespace taz
