@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <system_error>
 
 #include "app/errors.h"
 #include "app/report.h"
@@ -32,7 +34,15 @@ double LeadingNumber(std::string_view text) {
   if (!sawDigit) return 0;
   if (digits.front() == '.') digits.insert(digits.begin(), '0');
   double value = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Only hundreds of digits get here: huge when a digit before the point
+    // is not zero, otherwise tiny (but still of its sign).
+    const std::size_t point = digits.find('.');
+    const bool huge = digits.substr(0, point).find_first_not_of('0') != std::string::npos;
+    value = huge ? std::numeric_limits<double>::infinity()
+                 : std::numeric_limits<double>::denorm_min();
+  }
   return negative ? -value : value;
 }
 
@@ -51,7 +61,7 @@ std::string ExpandExponent(const std::string& s, std::size_t markerIndex) {
   const std::size_t firstUseful = m.find_first_of("0123456789.");
   if (firstUseful != std::string::npos) m.erase(0, firstUseful);
 
-  int p = static_cast<int>(m.size()) + 1;
+  int p = ToInt16(static_cast<double>(m.size()) + 1);
   if (const std::size_t point = m.find('.'); point != std::string::npos) {
     p = static_cast<int>(point) + 1;
     m.erase(point, 1);

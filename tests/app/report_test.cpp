@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/current_settings.h"
 #include "app/messages.h"
 #include "support/scripted_message_box.h"
@@ -71,10 +73,12 @@ TEST_F(ReportErrorTest, EachRecognisedNumberHasItsMessageTitleButtonsAndAction) 
 }
 
 TEST_F(ReportErrorTest, RetryIsOfferedAgainAsOftenAsTheUserRetries) {
-  box.Answer({MessageResult::kRetry, MessageResult::kRetry, MessageResult::kCancel});
-  EXPECT_EQ(ReportError(70, "a:"), ActionRetry);
-  EXPECT_EQ(ReportError(70, "a:"), ActionRetry);
-  EXPECT_EQ(ReportError(70, "a:"), ActionCancel);
+  for (int number : {57, 68, 70, 71}) {
+    box.Answer({MessageResult::kRetry, MessageResult::kRetry, MessageResult::kCancel});
+    EXPECT_EQ(ReportError(number, "a:"), ActionRetry) << number;
+    EXPECT_EQ(ReportError(number, "a:"), ActionRetry) << number;
+    EXPECT_EQ(ReportError(number, "a:"), ActionCancel) << number;
+  }
   EXPECT_EQ(box.shown()[0].text.substr(0, 9), "DRIVE : A");
 }
 
@@ -110,6 +114,8 @@ TEST_F(ReportErrorTest, DriveLineOfThisPlatformNamesTheMountPoint) {
   EXPECT_EQ(DriveLine("", 1), "現在のﾄﾞﾗｲｳﾞ");
   EXPECT_EQ(DriveLine("z:", 0), "DRIVE : Z");
   EXPECT_EQ(DriveLine("/proc/self/status", 0), "DRIVE : /proc");
+  // A relative path lies where the current directory does.
+  EXPECT_EQ(DriveLine("Tazmerin.ini", 0), DriveLine(std::filesystem::current_path().string(), 0));
 }
 
 TEST(ShowErrorReport, StandardReportWithOrWithoutBlankLine) {

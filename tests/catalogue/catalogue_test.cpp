@@ -120,6 +120,54 @@ TEST(UnitFactors, ExactDefinitionsHoldBetweenUnits) {
   EXPECT_NEAR(*FactorOf(1216) / (*FactorOf(109) * *FactorOf(1103)), 1.0, 1e-10);
 }
 
+// Factors that were once rounded, truncated or misplaced, pinned to the value
+// their definition gives.
+TEST(UnitFactors, CorrectedFactorsAreExact) {
+  const struct {
+    int code;
+    double factor;
+  } pinned[] = {
+      {114, 201.168},
+      {126, 0.000254},
+      {130, 3927.27272727273},
+      {131, 109.090909090909},
+      {207, 0.83612736},
+      {208, 0.09290304},
+      {210, 2589988.110336},
+      {214, 99.1735537190083},
+      {215, 991.735537190083},
+      {216, 9917.35537190083},
+      {307, 0.764554857984},
+      {308, 0.028316846592},
+      {309, 1.6387064e-5},
+      {310, 0.000568260875},
+      {313, 0.00113652175},
+      {314, 0.000946352946},
+      {321, 0.036368696},
+      {324, 0.115627123584},
+      {331, 0.278264741074658},
+      {332, 0.0278264741074658},
+      {606, 1609.344},
+      {607, 96560.64},
+      {608, 5793638.4},
+      {609, 0.3048},
+      {610, 18.288},
+      {611, 1097.28},
+      {910, 6894.75729316836},
+      {911, 15444256.3366971},
+      {1015, 1.055056e21},
+      {1214, 1055.056},
+      {1215, 0.293071111111111},
+      {1216, 1.3558179483314},
+      {2310, 0.0353146667214886},
+      {2311, 61.0237440947323},
+      {2603, 4.184},
+      {2604, 41840},
+      {1704, 1},
+  };
+  for (const auto& p : pinned) EXPECT_EQ(*FactorOf(p.code), p.factor) << p.code;
+}
+
 TEST(UnitFactors, AlternativeDefinitionsAreKeptAsTheyAre) {
   EXPECT_EQ(*FactorOf(316), 0.004546087);    // the pre-1964 UK gallon
   EXPECT_EQ(*FactorOf(1212), 4.186);         // Calorie/sec at 4.186 J

@@ -107,6 +107,10 @@ TEST(ConvertValue, TemperatureThroughKelvinWithItsRounding) {
       {20, 501, 501, "20"},
       {0.04f, 501, 501, "0.04"},
       {0, 501, 100, "273.1"},  // a target outside the range stays in kelvin
+      // Exponent form: the decimals counted include "E-07".
+      {1.5e-7f, 500, 501, "-273.15"},
+      {0.049f, 500, 500, "0.049"},  // below 0.05 the input's own decimals
+      {0.05f, 500, 500, "0.05"},
   });
 }
 

@@ -57,6 +57,15 @@ TEST(NormalizeNumberText, PointBeyondSixteenBitsIsReportedWithBlankLineAndGivesE
   EXPECT_EQ(box.shown()[0].text, "Error No. 6\r\rError Message : Overflow");
   EXPECT_EQ(box.shown()[0].title, "Tazmerin");
   EXPECT_EQ(NormalizeNumberText("1E+32760"), "1" + std::string(32760, '0'));
+  // Exponent texts too long for any range, either way, are overflows too.
+  box.Clear();
+  EXPECT_EQ(NormalizeNumberText("1E+" + std::string(400, '9')), "");
+  EXPECT_EQ(NormalizeNumberText("1E-40000"), "");
+  EXPECT_EQ(box.shown().size(), 2u);
+  // A mantissa of hundreds of digits keeps its sign.
+  EXPECT_EQ(NormalizeNumberText("-" + std::string(400, '1') + "E+0"), "-" + std::string(400, '1'));
+  EXPECT_EQ(NormalizeNumberText("-0." + std::string(400, '0') + "1E+0"),
+            "-0." + std::string(400, '0') + "1");
 }
 
 struct RenderCase {
