@@ -16,7 +16,7 @@ constexpr QRgb kOlive = qRgb(128, 128, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kGray = qRgb(128, 128, 128);
 
-// A disc in the middle 20 x 20 pixels with a darker rim and a light spot at
+// A disc in the middle 19 x 19 pixels with a darker rim and a light spot at
 // the upper left, drawn without smoothing as a 16-colour icon is.
 QImage Disc(QRgb fill, QRgb rim, QRgb shine) {
   QImage image(kSize, kSize, QImage::Format_ARGB32);
@@ -26,12 +26,12 @@ QImage Disc(QRgb fill, QRgb rim, QRgb shine) {
   // Shadow one pixel down and right.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(kGray));
-  painter.drawEllipse(QRect(7, 7, 19, 19));
+  painter.drawEllipse(QRect(7, 7, 18, 18));
   painter.setPen(QColor(rim));
   painter.setBrush(QColor(fill));
-  painter.drawEllipse(QRect(6, 6, 19, 19));
+  painter.drawEllipse(QRect(6, 6, 18, 18));
   painter.setPen(QColor(shine));
-  painter.drawArc(QRect(8, 8, 15, 15), 100 * 16, 60 * 16);
+  painter.drawArc(QRect(8, 8, 14, 14), 115 * 16, 40 * 16);
   return image;
 }
 
@@ -51,7 +51,7 @@ void Glyph(QImage& image, int left, int top, QRgb colour,
 
 QPixmap VersionIcon() {
   QImage image = Disc(kBlue, kNavy, kWhite);
-  Glyph(image, 13, 9, kWhite,
+  Glyph(image, 13, 10, kWhite,
         {
             "..XX.",
             "..XX.",
@@ -69,7 +69,7 @@ QPixmap VersionIcon() {
 
 QPixmap HelpIcon() {
   QImage image = Disc(kYellow, kOlive, kWhite);
-  Glyph(image, 12, 9, kNavy,
+  Glyph(image, 12, 10, kNavy,
         {
             ".XXXX..",
             "XX..XX.",
