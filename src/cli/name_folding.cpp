@@ -40,6 +40,8 @@ char32_t FoldCodePoint(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + ('a' - 'A');
   if (c >= 0xFF01 && c <= 0xFF5E) return FoldCodePoint(c - 0xFEE0);  // full-width ASCII
   if (c == 0x3000) return ' ';
+  if (c == 0x00B5) return 0x03BC;  // micro sign: Greek small mu
+  if (c == 0x2126) return 0x03A9;  // ohm sign: Greek capital omega
   if (c >= 0xFF61 && c <= 0xFF9F) return kHalfWidthKana[c - 0xFF61];
   return c;
 }

@@ -11,8 +11,10 @@ namespace taz {
 // turned into ASCII, half-width katakana ("ﾒｰﾄﾙ", "ｶﾞﾛﾝ", "･") turned into
 // full-width katakana with their voiced marks composed ("メートル", "ガロン",
 // "・"), a full-width kana followed by a combining voiced mark composed too,
-// and ASCII letters in lower case. Bytes that are not valid UTF-8 are kept as
-// they stand, so folding never fails.
+// the micro sign (U+00B5) and the ohm sign (U+2126) turned into the Greek
+// letters the names are written with ("μ", "Ω"), and ASCII letters in lower
+// case. Bytes that are not valid UTF-8 are kept as they stand, so folding
+// never fails.
 std::string FoldName(std::string_view text);
 
 }  // namespace taz

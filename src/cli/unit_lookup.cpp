@@ -148,21 +148,11 @@ PairResolution UnitLookup::ResolvePair(std::string_view from, std::string_view t
     result.target = matches[1].codes[0];
     return result;
   }
+  // A name found exactly stands for the units listed under it and no others:
+  // "kt" is a kiloton even beside "T(Tesla)", never a kilotesla ("kT").
   CodeSet sets[2];
-  for (int side = 0; side < 2; ++side) sets[side].Add(matches[side].codes);
-  if (!sets[0].empty() && !sets[1].empty()) {
-    PairResolution exact = ResolveSets(sets[0], sets[1]);
-    if (exact.problem != PairProblem::kTwoDimensions) return exact;
-  }
-
-  // An exact name that leaves the pair in two dimensions may be meant as a
-  // folded one of another unit: "kt" is a kiloton, but with "T(Tesla)" it
-  // can only be a kilotesla ("kT").
   for (int side = 0; side < 2; ++side) {
-    if (matches[side].kind == MatchKind::kExact)
-      sets[side].Add(FindFolded(FoldName(texts[side])).codes);
-  }
-  for (int side = 0; side < 2; ++side) {
+    sets[side].Add(matches[side].codes);
     if (sets[side].empty()) {
       PairResolution unknown;
       unknown.problem = PairProblem::kUnknown;

@@ -51,10 +51,10 @@ class UnitLookup {
   // no name matches exactly.
   UnitMatches Find(std::string_view text) const;
 
-  // Resolves FROM and TO together: a name found in several dimensions is
-  // settled by the dimension where the other unit is found too. When the
-  // matches of Find leave the units in two dimensions, an exact name also
-  // counts as the folded name of other units.
+  // Resolves FROM and TO together from the matches of Find: a name found in
+  // several dimensions is settled by the dimension where the other unit is
+  // found too. An exact name is never traded for a folded match, even when
+  // that leaves the units in two dimensions.
   PairResolution ResolvePair(std::string_view from, std::string_view to) const;
 
   // Units whose folded name begins with the folded text, then those whose

@@ -99,6 +99,13 @@ TEST(TazmerinConvert, ExitStatusTellsWhatWentWrong) {
   EXPECT_EQ(unknown.status, 2);
   EXPECT_THAT(unknown.err, HasSubstr("114\tfurlong\t(LENGTH)"));
 
+  // "Mt" is the megaton as listed, not a millitesla ("mT") to suit the tesla.
+  const Outcome twoDimensions = RunProgram({"1", "Mt", "T(Tesla)"});
+  EXPECT_EQ(twoDimensions.status, 2);
+  EXPECT_EQ(twoDimensions.out, "");
+  EXPECT_THAT(twoDimensions.err, HasSubstr("408\tMt\t(WEIGHT)"));
+  EXPECT_THAT(twoDimensions.err, HasSubstr("2000\tT(Tesla)\t(MAGNETIC FLUX DENSITY)"));
+
   EXPECT_EQ(RunProgram({"--no-such-option"}).status, 2);
 
   const Outcome help = RunProgram({"--help"});

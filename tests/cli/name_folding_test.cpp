@@ -29,7 +29,8 @@ TEST(FoldName, IgnoresCaseAndCharacterWidth) {
       {"ｶﾞﾞ", "ガ\u3099"},  // only one mark joins
       {"個分(東京タワー)", "個分(東京タワー)"},
       {"℃(摂氏)", "℃(摂氏)"},
-      {"μΩ", "μΩ"},  // only ASCII letters change case
+      {"μΩ", "μΩ"},                      // only ASCII letters change case
+      {"\u00B5\u2126", "\u03BC\u03A9"},  // micro and ohm signs: the Greek letters
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FoldName(c.input), c.expected) << c.input;

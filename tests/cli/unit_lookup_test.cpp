@@ -23,7 +23,9 @@ std::string CodeText(int code) {
 
 // Every name as listed, and its folded form, finds its own unit when the
 // other unit is its dimension's base unit. A folded form may collide with a
-// neighbour ("mj" is "mJ" and "MJ"); then it is ambiguous, never wrong.
+// neighbour ("mj" is "mJ" and "MJ"); then it is ambiguous, never wrong. A
+// folded form that is itself a listed name ("kT" folds to the kiloton's "kt")
+// means that name's unit, as the exact names above show.
 TEST(UnitLookup, EveryListedNameFindsItsUnit) {
   for (const UnitRow& row : kUnits) {
     const std::string base = CodeText(CodeOf(DimensionOfCode(row.code), 0));
@@ -34,6 +36,7 @@ TEST(UnitLookup, EveryListedNameFindsItsUnit) {
       EXPECT_EQ(exact.source, row.code) << name;
 
       const std::string folded = FoldName(name);
+      if (Lookup().Find(folded).kind == MatchKind::kExact) continue;
       const PairResolution loose = Lookup().ResolvePair(folded, base);
       if (loose.problem == PairProblem::kAmbiguous) {
         EXPECT_THAT(loose.candidates, Contains(row.code)) << folded;
@@ -65,11 +68,11 @@ TEST(UnitLookup, ResolvesPairs) {
       {"町", "坪", 216, 212},
       {"坪", "町", 212, 216},
       {"町", "100", 131, 100},
-      {"mJ", "MJ", 1001, 1003},             // exact names win over folded ones
-      {"kt", "g", 407, 401},                // kiloton, not kilotesla ("kT")
-      {"kt", "T(Tesla)", 2002, 2000},       // with a tesla only the kilotesla fits
-      {"AU(radio)", "m(meter)", 116, 100},  // the same name in both lists
-      {"127", "100", 127, 100},             // a Japanese-only unit by code
+      {"mJ", "MJ", 1001, 1003},              // exact names win over folded ones
+      {"kt", "g", 407, 401},                 // kiloton, not kilotesla ("kT")
+      {"\u00B5A", "A(Ampere)", 1301, 1300},  // micro sign for "μA"
+      {"AU(radio)", "m(meter)", 116, 100},   // the same name in both lists
+      {"127", "100", 127, 100},              // a Japanese-only unit by code
   };
   for (const auto& c : cases) {
     const PairResolution r = Lookup().ResolvePair(c.from, c.to);
@@ -98,7 +101,9 @@ TEST(UnitLookup, ExplainsWhatCannotBeResolved) {
       {"町", "町", PairProblem::kAmbiguous, 0, {131, 216}},
       {"mj", "J(Joule)", PairProblem::kAmbiguous, 0, {1001, 1003}},
       {"J(Joule)", "mcal.", PairProblem::kAmbiguous, 1, {1007, 1009}},
-      {"kt", "mT", PairProblem::kAmbiguous, 0, {407, 2002}},  // kt/Mt or kT/mT
+      // exact names are never traded for folded ones ("kT", "Mt")
+      {"kt", "T(Tesla)", PairProblem::kTwoDimensions, 0, {407, 2000}},
+      {"kt", "mT", PairProblem::kTwoDimensions, 0, {407, 2001}},
       {"miles", "kg(kiro gram)", PairProblem::kTwoDimensions, 0, {107, 400}},
       {"町", "ｷﾛ ｸﾞﾗﾑ", PairProblem::kTwoDimensions, 0, {131, 216, 400}},
   };
