@@ -47,6 +47,14 @@ float AtLeastSixteenPixels(float twips, float twipsPerPixel) {
 }
 
 void BackUpSettingsFile(SettingsFileSystem& files, const std::string& path) {
+  FileInfo info;
+  if (const int e = files.Stat(path, info)) {
+    if (e == ENOENT) return;  // nothing to keep
+    throw Failure(FileErrorNumber(files, e, path));
+  }
+  // A pipe or a device in the file's place would never end or never be the
+  // settings: it is not read, and the save that follows refuses it too.
+  if (!info.isRegular) throw Failure(kErrPathFileAccess);
   std::string old;
   const int failure = files.ReadFile(path, old);
   if (failure == ENOENT) return;  // nothing to keep

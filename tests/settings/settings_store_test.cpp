@@ -507,6 +507,17 @@ TEST_F(SettingsStoreTest, ADirectoryWhereTheFileShouldBeIsAnAccessError) {
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 }
 
+TEST_F(SettingsStoreTest, APipeWhereTheFileShouldBeIsNeitherReadNorReplaced) {
+  // Reading a pipe would wait for a writer for ever, at start and at exit.
+  ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
+  CurrentSettings.Language = 0;
+  LoadSettings(window);
+  EXPECT_EQ(SaveSettings(window), kSettingsFailed);
+  ExpectShown({75, 75}, Path());
+  EXPECT_TRUE(fs::is_fifo(Path()));
+  EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
+}
+
 TEST_F(SettingsStoreTest, AMissingDirectoryIsPathNotFound) {
   SetProgramDirectory(dir + "/gone");
   CurrentSettings.Language = 0;
