@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "settings/main_window_geometry.h"
+#include "ui/help_topics.h"
 #include "ui/toolkit/drop_down_list.h"
 #include "ui/toolkit/icon_button.h"
 #include "ui/toolkit/label.h"
@@ -25,9 +26,6 @@ class QPushButton;
 namespace taz {
 
 // Help topics stored on the controls.
-inline constexpr int kHelpTopicContents = 1000;
-inline constexpr int kHelpTopicConversion = 3000;
-inline constexpr int kHelpTopicVersion = 4000;
 inline constexpr const char* kHelpTopicProperty = "helpTopic";
 
 class MainForm : public QWidget, public MainWindowGeometry {

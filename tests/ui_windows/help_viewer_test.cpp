@@ -58,7 +58,7 @@ TEST_F(HelpViewerTest, TheHelpFileHasContentsAndTopicsInBothLanguages) {
   ASSERT_FALSE(viewer->ShowsMissingFileNotice());
   for (const char* language : {"en", "ja"}) {
     EXPECT_TRUE(viewer->HasAnchor(language)) << language;
-    for (int topic : {kHelpTopicHelpButton, kHelpTopicConversion, kHelpTopicVersionButton}) {
+    for (int topic : {kHelpTopicContents, kHelpTopicConversion, kHelpTopicVersion}) {
       const QString anchor = QString("%1-%2").arg(language).arg(topic);
       EXPECT_TRUE(viewer->HasAnchor(anchor)) << anchor.toStdString();
     }
@@ -94,7 +94,7 @@ TEST_F(HelpViewerTest, TheDimensionTablesMatchTheCatalogue) {
 }
 
 TEST_F(HelpViewerTest, OpeningAgainKeepsOneWindowAndGoesBackToTheContents) {
-  ShowHelpTopic(kHelpTopicVersionButton);
+  ShowHelpTopic(kHelpTopicVersion);
   HelpViewer* first = OpenHelpViewer();
   ASSERT_NE(first, nullptr);
   const int atTopic = ScrollPosition();

@@ -12,14 +12,11 @@
 class QTextBrowser;
 class QObject;
 
+#include "ui/help_topics.h"
+
 namespace taz {
 
 inline constexpr std::string_view kHelpFileName = "Tazmerin.hlp";
-
-// Help context numbers of the main window's controls.
-inline constexpr int kHelpTopicHelpButton = 1000;
-inline constexpr int kHelpTopicConversion = 3000;
-inline constexpr int kHelpTopicVersionButton = 4000;
 
 // `directory`, then "/" unless it already ends in one, then "Tazmerin.hlp".
 std::string HelpFilePath(std::string_view directory);
@@ -37,10 +34,6 @@ void ShowHelpContents();
 void ShowHelpTopic(int contextNumber);
 // Closes the help window, if open. The program no longer needs help.
 void QuitHelp();
-
-// The help button's handler: hourglass on `mainWindow`, the help contents,
-// then the default pointer.
-void HelpAlias_Click(QWidget* mainWindow);
 
 // The open help window, or nullptr.
 class HelpViewer;
