@@ -1,15 +1,17 @@
-// The desktop program. Until the start-up with its splash window and
-// settings file takes over, it opens the main window with the defaults.
+// The desktop program: the splash window prepares the main window with the
+// settings of the last run and shows it; closing it, also by SIGTERM, SIGINT
+// or SIGHUP, saves the settings.
 #include <QApplication>
 #include <QLocale>
 #include <clocale>
 
 #include "app/message_box.h"
 #include "app/program_directory.h"
-#include "ui/default_load.h"
 #include "ui/main_form.h"
+#include "ui/startup.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/qt_message_box.h"
+#include "ui/windows/signal_bridge.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -24,10 +26,22 @@ int main(int argc, char** argv) {
   taz::SetMessageBoxService(&messageBox);
   taz::SetProgramDirectory(taz::ApplicationDirectory());
 
+  // From here a termination signal is remembered; it closes the main window
+  // once that is shown.
+  taz::SignalBridge signalBridge;
   taz::MainForm form;
-  taz::LoadMainFormWithDefaults(form);
-  form.show();
-  const int status = QApplication::exec();
+  taz::ConnectMainFormHandlers(form);
+  taz::CloseOnTerminationSignals(signalBridge, form);
+
+  int status = 0;
+  if (taz::StartProgram(form)) {
+    signalBridge.Arm();
+    status = QApplication::exec();
+  } else {
+    // Never shown: nothing would ever close it, so close it now, the normal
+    // way, and end.
+    form.close();
+  }
   taz::SetMessageBoxService(nullptr);
   return status;
 }

@@ -1,0 +1,130 @@
+#include "ui/startup.h"
+
+#include <QString>
+#include <cstdint>
+#include <utility>
+
+#include "app/current_settings.h"
+#include "app/program_directory.h"
+#include "app/trap.h"
+#include "catalogue/name_tables.h"
+#include "settings/settings_document.h"
+#include "settings/settings_store.h"
+#include "ui/main_form.h"
+#include "ui/toolkit/platform_version.h"
+#include "ui/windows/help_viewer.h"
+#include "ui/windows/run_form.h"
+#include "ui/windows/signal_bridge.h"
+#include "ui/windows/vz_form.h"
+
+namespace taz {
+namespace {
+
+StartupProbe probe;
+
+// A step of a handler under its name, with the probe called first so that
+// a probe's failure is that step's failure.
+Step Named(std::string_view name, Step step) {
+  return [name, step = std::move(step)] {
+    if (probe) probe(name);
+    step();
+  };
+}
+
+}  // namespace
+
+void SetStartupProbe(StartupProbe newProbe) {
+  probe = std::move(newProbe);
+}
+
+std::optional<ActionCode> InitializeDefaults(MainForm& form) {
+  // LineBreak, the settings file's CR LF, is a constant of the settings
+  // document and needs no step of its own.
+  return RunTrapped(
+      {
+          Named("PlatformVersion", [] { PlatformVersion = QueryPlatformVersion(); }),
+          Named("Defaults",
+                [] {
+                  CurrentSettings = SettingsRecord{};
+                  WindowPlacement = PlacementRecord{};
+                }),
+          Named("ChooseUiFont", [&form] { form.ChooseUiFont(); }),
+          // Nothing has moved the window yet: the template's window lines
+          // take its design geometry.
+          Named("BuildSettingsTemplate", [&form] { BuildSettingsTemplate(form); }),
+      },
+      ReportTo());
+}
+
+std::optional<ActionCode> MainForm_Load(MainForm& form) {
+  return RunTrapped(
+      {
+          Named("MarkStartupProgress(0)", [] { MarkStartupProgress(0); }),
+          Named("Caption", [&form] { form.setWindowTitle(QStringLiteral("Tazmerin")); }),
+          Named("InitializeDefaults", [&form] { InitializeDefaults(form); }),
+          Named("BuildTextTables", [] { BuildTextTables(); }),
+          Named("MarkStartupProgress(1)", [] { MarkStartupProgress(1); }),
+          Named("ComputeMinimumSize", [&form] { form.ComputeMinimumSize(); }),
+          Named("LoadSettings", [&form] { LoadSettings(form); }),
+          Named("MarkStartupProgress(2)", [] { MarkStartupProgress(2); }),
+          Named("ApplyUiFontToControls", [&form] { form.ApplyUiFontToControls(); }),
+          Named("DimensionChanged", [&form] { form.SetDimensionChanged(false); }),
+          Named("FixLagPanelSizes", [&form] { form.FixLagPanelSizes(); }),
+          // A value that fails here is reported by this trap; the keys after
+          // it keep the defaults.
+          Named("ApplySettings", [&form] { ApplySettings(form); }),
+          Named("ReverseDirection", [&form] { form.SetReverseDirection(false); }),
+          Named("ApplyLanguage", [&form] { form.ApplyLanguage(); }),
+          Named("ClearValueBoxes", [&form] { form.ClearValueBoxes(); }),
+          Named("SetHiddenLabelCaptions", [&form] { form.SetHiddenLabelCaptions(); }),
+          Named("RegisterHelpFile",
+                [] { RegisterHelpFile(QString::fromStdString(HelpFilePath(ProgramDirectory()))); }),
+      },
+      ReportTo());
+}
+
+void MainForm_QueryUnload(MainForm& form) {
+  RunTrapped(
+      {
+          Named("Dimension",
+                [&form] {
+                  // A list without a selection (a load cut short before the
+                  // lists were filled) would be saved as -1 and open the next
+                  // run with no dimension; the dimension in force stays.
+                  const int index = form.DimCombo().ListIndex();
+                  if (index >= 0) CurrentSettings.Dimension = static_cast<std::int16_t>(index);
+                }),
+          Named("SaveSettings", [&form] { SaveSettings(form); }),
+          Named("QuitHelp", [] { QuitHelp(); }),
+      },
+      ReportTo());
+}
+
+void ConnectMainFormHandlers(MainForm& form) {
+  form.OnCloseRequested([&form] { MainForm_QueryUnload(form); });
+  form.OnVerInfoClicked([&form] { VerInfo_Click(&form); });
+  form.OnHelpAliasClicked([] { ShowHelpContents(); });
+  form.OnHelpRequested([](int topic) {
+    if (topic > 0) {
+      ShowHelpTopic(topic);
+    } else {
+      ShowHelpContents();
+    }
+  });
+}
+
+void CloseOnTerminationSignals(SignalBridge& bridge, MainForm& form) {
+  // Queued: a signal delivered while the bridge is armed outside the event
+  // loop still closes the window from inside it.
+  QObject::connect(
+      &bridge, &SignalBridge::terminationRequested, &form,
+      [&form](int) { CloseAfterModalWindows(&form); }, Qt::QueuedConnection);
+}
+
+bool StartProgram(MainForm& form) {
+  RunForm splash;
+  splash.Load([&form] { MainForm_Load(form); }, [&form] { form.show(); });
+  return form.isVisible();
+}
+
+}  // namespace taz

@@ -1,0 +1,71 @@
+// Start-up and shutdown of the desktop program: the order in which the main
+// window is prepared behind the splash window, and the close that saves.
+//
+// Start: the splash window shows itself, runs MainForm_Load on the hidden
+// main window (lighting its three lamps on the way), shows the main window
+// and unloads itself. Close: every close request of the main window, the
+// user's or a termination signal's, runs MainForm_QueryUnload, which stores
+// the dimension, writes Tazmerin.ini and closes the help; the close always
+// goes ahead.
+//
+// Every handler here traps its own steps and reports a failure through
+// ReportError without a path: Retry runs the failed step again, Continue
+// goes on with the next one, Cancel and Abandon skip the rest of that
+// handler. Failures of the settings file itself are handled inside
+// LoadSettings and SaveSettings.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "app/report.h"
+
+namespace taz {
+
+class MainForm;
+class SignalBridge;
+
+// The defaults before the settings file is read: PlatformVersion, the
+// settings in force (Japanese, the first dimension, the default placement),
+// the interface font on `form`, and the settings template, whose window
+// lines take `form`'s design geometry. Returns the code that cut it short,
+// or nullopt when every step ran.
+std::optional<ActionCode> InitializeDefaults(MainForm& form);
+
+// The main window's load handler; `form` stays hidden. Lamp 0, the caption,
+// the defaults, the name and message tables, lamp 1, the minimum size, the
+// settings file, lamp 2, the interface font on the controls, the settings
+// applied, the language with its lists, empty value boxes, the access keys
+// of the value boxes, and the help file registered. After Cancel or Abandon
+// the window is left as far as it was prepared. Returns that code, or
+// nullopt when every step ran.
+std::optional<ActionCode> MainForm_Load(MainForm& form);
+
+// The main window's close-query handler: the selected dimension into
+// CurrentSettings (kept as it was when the list has no selection), the
+// settings saved, the help closed. Never cancels the close.
+void MainForm_QueryUnload(MainForm& form);
+
+// Plugs the handlers into `form`: the close request, the version button
+// (the version window), the help button (the help contents) and F1 (the
+// help topic of the focused control, the contents when it has none).
+void ConnectMainFormHandlers(MainForm& form);
+
+// Makes every signal `bridge` hands over close `form` the normal way, after
+// the modal windows and message boxes open at that moment (a box closes as
+// Cancel). The request is carried out by the event loop, never inside the
+// handler that was running when the signal came.
+void CloseOnTerminationSignals(SignalBridge& bridge, MainForm& form);
+
+// The program start: the splash window loads `form` through MainForm_Load,
+// shows it and unloads itself. Returns true when `form` is shown.
+bool StartProgram(MainForm& form);
+
+// Called with a step's name at the start of every step of the handlers
+// above, inside that step's trap: tests record the order through it, and a
+// probe that throws makes that step fail. None by default.
+using StartupProbe = std::function<void(std::string_view step)>;
+void SetStartupProbe(StartupProbe probe);
+
+}  // namespace taz
