@@ -1,0 +1,30 @@
+// One QApplication on the offscreen platform for the whole suite, created
+// before the first test, with the C locale for numbers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <clocale>
+#include <memory>
+
+namespace {
+
+class OffscreenApplication : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "taz_startup_tests";
+    static char* argv[] = {name, nullptr};
+    application_ = std::make_unique<QApplication>(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+  }
+  void TearDown() override { application_.reset(); }
+
+ private:
+  std::unique_ptr<QApplication> application_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kOffscreenApplication =
+    ::testing::AddGlobalTestEnvironment(new OffscreenApplication);
+
+}  // namespace

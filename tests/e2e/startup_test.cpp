@@ -1,0 +1,400 @@
+// The start-up and the close of the program on the real widgets (offscreen):
+// the load handler behind the real splash, a step that fails answered with
+// Retry, Continue or Cancel, values the settings file cannot hold, and the
+// close that saves, closes the help and never stays open, also when a
+// termination signal asks for it.
+#include "ui/startup.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/current_settings.h"
+#include "app/errors.h"
+#include "app/program_directory.h"
+#include "settings/injecting_file_system.h"
+#include "support/scripted_message_box.h"
+#include "ui/main_form.h"
+#include "ui/windows/help_viewer.h"
+#include "ui/windows/image_control.h"
+#include "ui/windows/run_form.h"
+#include "ui/windows/signal_bridge.h"
+#include "ui/windows/vz_form.h"
+
+namespace taz {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FileOp;
+using testing::ScriptedMessageBox;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string FirstStartFile() {
+  return ReadBytes(fs::path(TAZ_TEST_DATA_DIR) / "settings" / "first_start.ini");
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The line of `key` in a settings text, as "KEY=value". The window's own
+// lines are left to the geometry tests: on the offscreen platform its frame
+// appears when it is first shown.
+std::string SettingLine(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find("\r\n" + key + "=");
+  if (at == std::string::npos) return "no " + key;
+  const std::size_t start = at + 2;
+  return text.substr(start, text.find_first_of(" \r", start) - start);
+}
+
+// The splash while it is loaded, or nullptr.
+RunForm* LoadedSplash() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* splash = qobject_cast<RunForm*>(window); splash && splash->IsLoaded()) return splash;
+  }
+  return nullptr;
+}
+
+// Which lamps of the loaded splash are lit, as "100" for the first only.
+std::string LitLamps() {
+  RunForm* splash = LoadedSplash();
+  if (!splash) return "no splash";
+  std::string lit;
+  for (int i = 0; i < 4; ++i) lit += splash->OnIcons(i)->isVisible() ? '1' : '0';
+  return lit;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int ms = 5000) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!condition() && waited.elapsed() < ms)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  return condition();
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "taz-startup-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+    SetProgramDirectory(directory_.string());
+    RegisterHelpFile(QString());
+    SetStartupProbe([this](std::string_view step) {
+      steps_.emplace_back(step);
+      if (onStep_) onStep_(std::string(step));
+    });
+  }
+  void TearDown() override {
+    SetStartupProbe(nullptr);
+    QuitHelp();
+    SetProgramDirectory("");
+    std::error_code ignored;
+    fs::remove_all(directory_, ignored);
+  }
+
+  fs::path SettingsFile() const { return directory_ / "Tazmerin.ini"; }
+
+  // Makes `step` fail with `errorNumber` the first `times` times it runs.
+  void FailAt(const std::string& step, int errorNumber, int times = 1) {
+    onStep_ = [=, left = times](const std::string& running) mutable {
+      if (running == step && left > 0) {
+        --left;
+        throw Failure(errorNumber);
+      }
+    };
+  }
+
+  int Runs(const std::string& step) const {
+    return static_cast<int>(std::count(steps_.begin(), steps_.end(), step));
+  }
+
+  ScriptedMessageBox messages_;
+  fs::path directory_;
+  std::vector<std::string> steps_;
+  std::function<void(const std::string&)> onStep_;
+};
+
+TEST_F(StartupTest, FirstStartPreparesTheHiddenWindowBehindTheSplashLampByLamp) {
+  MainForm form;
+  ConnectMainFormHandlers(form);
+  std::vector<std::string> lampsAt;
+  bool shownWhileLoading = false;
+  onStep_ = [&](const std::string& step) {
+    lampsAt.push_back(step + " " + LitLamps());
+    shownWhileLoading = shownWhileLoading || form.isVisible();
+  };
+
+  ASSERT_TRUE(StartProgram(form));
+
+  const std::vector<std::string> expected = {
+      "MarkStartupProgress(0) 0000",
+      "Caption 1000",
+      "InitializeDefaults 1000",
+      "PlatformVersion 1000",
+      "Defaults 1000",
+      "ChooseUiFont 1000",
+      "BuildSettingsTemplate 1000",
+      "BuildTextTables 1000",
+      "MarkStartupProgress(1) 1000",
+      "ComputeMinimumSize 1100",
+      "LoadSettings 1100",
+      "MarkStartupProgress(2) 1100",
+      "ApplyUiFontToControls 1110",
+      "DimensionChanged 1110",
+      "FixLagPanelSizes 1110",
+      "ApplySettings 1110",
+      "ReverseDirection 1110",
+      "ApplyLanguage 1110",
+      "ClearValueBoxes 1110",
+      "SetHiddenLabelCaptions 1110",
+      "RegisterHelpFile 1110",
+  };
+  EXPECT_EQ(lampsAt, expected);
+  EXPECT_FALSE(shownWhileLoading);
+  EXPECT_EQ(LoadedSplash(), nullptr);
+  EXPECT_TRUE(form.isVisible());
+
+  // Created silently, byte for byte the first-start file.
+  EXPECT_TRUE(messages_.shown().empty());
+  EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+  // Japanese, the first dimension, lists filled, boxes empty, access keys.
+  EXPECT_EQ(form.windowTitle(), "Tazmerin");
+  EXPECT_EQ(CurrentSettings.Language, 1);
+  EXPECT_EQ(form.DimCombo().ListCount(), 30);
+  EXPECT_EQ(form.DimCombo().ListIndex(), 0);
+  EXPECT_GT(form.UnitCombo(0).ListCount(), 0);
+  EXPECT_EQ(form.UnitCombo(1).ListIndex(), 0);
+  EXPECT_EQ(form.ValText(0).Text(), "");
+  EXPECT_EQ(form.ValText(1).Text(), "");
+  EXPECT_EQ(form.HideLabel(0).text(), "&1");
+  EXPECT_EQ(form.HideLabel(1).text(), "&2");
+  EXPECT_EQ(RegisteredHelpFile().toStdString(), (directory_ / "Tazmerin.hlp").string());
+}
+
+TEST_F(StartupTest, ALaterStartOpensWithTheLastRunsSettings) {
+  WriteBytes(SettingsFile(),
+             Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
+                               "DIMENSION=0", "DIMENSION=4"),
+                      "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"));
+  MainForm form;
+  float widthWhenApplied = 0;
+  onStep_ = [&](const std::string& step) {
+    if (step == "ReverseDirection") widthWhenApplied = form.Width();
+  };
+  ASSERT_TRUE(StartProgram(form));
+  EXPECT_TRUE(messages_.shown().empty());
+  EXPECT_EQ(CurrentSettings.Language, 0);
+  EXPECT_EQ(form.DimCombo().ListIndex(), 4);
+  EXPECT_FLOAT_EQ(widthWhenApplied, 7500);
+}
+
+// A step that fails, and what the user answers.
+struct FailingStep {
+  const char* step;
+  int errorNumber;
+  std::vector<MessageResult> answers;
+  int runsOfStep;       // how often the failing step was started
+  bool restRan;         // the steps after it ran
+  bool lastOfDefaults;  // BuildSettingsTemplate, inside InitializeDefaults, ran
+};
+
+class StartupFailureTest : public StartupTest, public ::testing::WithParamInterface<FailingStep> {};
+
+TEST_P(StartupFailureTest, IsReportedAndObeyedAndTheWindowOpensAsFarAsPrepared) {
+  const FailingStep& c = GetParam();
+  FailAt(c.step, c.errorNumber);
+  for (MessageResult answer : c.answers) messages_.Answer({answer});
+  MainForm form;
+  ConnectMainFormHandlers(form);
+
+  ASSERT_TRUE(StartProgram(form));
+
+  ASSERT_EQ(messages_.shown().size(), 1u);
+  EXPECT_EQ(Runs(c.step), c.runsOfStep);
+  EXPECT_EQ(Runs("RegisterHelpFile"), c.restRan ? 1 : 0);
+  EXPECT_EQ(Runs("BuildSettingsTemplate"), c.lastOfDefaults ? 1 : 0);
+  // The load handler goes on after InitializeDefaults whatever happened in it.
+  EXPECT_EQ(Runs("BuildTextTables"), std::string(c.step) == "BuildTextTables" ? c.runsOfStep : 1);
+  // The splash always closes; the window is shown.
+  EXPECT_EQ(LoadedSplash(), nullptr);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.DimCombo().ListCount(), c.restRan ? 30 : 0);
+
+  // However far the load came, the close saves a file the next run reads,
+  // with the settings in force.
+  EXPECT_TRUE(form.close());
+  const std::string saved = ReadBytes(SettingsFile());
+  EXPECT_EQ(SettingLine(saved, "VERSION"), "VERSION=MORVEL");
+  EXPECT_EQ(SettingLine(saved, "LANGUAGE"), "LANGUAGE=1");
+  EXPECT_EQ(SettingLine(saved, "DIMENSION"), "DIMENSION=0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StartupFailureTest,
+    ::testing::Values(
+        // Insert-disk: Retry runs the step again and the load goes on.
+        FailingStep{"LoadSettings", kErrDiskNotReady, {MessageResult::kRetry}, 2, true, true},
+        // An unexpected failure is explained and the next step runs.
+        FailingStep{"ApplyUiFontToControls", kErrOverflow, {}, 1, true, true},
+        // Cancel skips the rest of the load handler.
+        FailingStep{
+            "ComputeMinimumSize", kErrDiskNotReady, {MessageResult::kCancel}, 1, false, true},
+        // Out of memory is explained and abandons the rest of the defaults,
+        // not the load.
+        FailingStep{"ChooseUiFont", kErrOutOfMemory, {}, 1, true, false}),
+    [](const auto& info) {
+      return std::string(info.param.step) + "_" + std::to_string(info.index);
+    });
+
+TEST_F(StartupTest, AValueBeyondItsRangeIsReportedOnceAndTheKeysBeforeItApply) {
+  WriteBytes(SettingsFile(),
+             Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
+                               "DIMENSION=0", "DIMENSION=99999"),
+                      "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"));
+  MainForm form;
+  float widthWhenApplied = 0;
+  onStep_ = [&](const std::string& step) {
+    if (step == "ReverseDirection") widthWhenApplied = form.Width();
+  };
+  ASSERT_TRUE(StartProgram(form));
+
+  ASSERT_EQ(messages_.shown().size(), 1u);
+  EXPECT_EQ(messages_.shown()[0].text.rfind("Error No. 6\r", 0), 0u) << messages_.shown()[0].text;
+  EXPECT_EQ(messages_.shown()[0].buttons, MessageButtons::kOk);
+  EXPECT_EQ(CurrentSettings.Language, 0);
+  EXPECT_NE(widthWhenApplied, 7500);  // after the failing key: not applied
+  EXPECT_EQ(form.DimCombo().ListCount(), 30);
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(StartupTest, CloseSavesTheSelectedDimensionAndClosesTheHelp) {
+  MainForm form;
+  ConnectMainFormHandlers(form);
+  ASSERT_TRUE(StartProgram(form));
+  form.DimCombo().SetListIndex(4);
+  form.HelpAlias().click();
+  ASSERT_NE(OpenHelpViewer(), nullptr);
+  EXPECT_TRUE(OpenHelpViewer()->isVisible());
+
+  EXPECT_TRUE(form.close());
+
+  EXPECT_EQ(CurrentSettings.Dimension, 4);
+  EXPECT_EQ(SettingLine(ReadBytes(SettingsFile()), "DIMENSION"), "DIMENSION=4");
+  EXPECT_EQ(OpenHelpViewer(), nullptr);
+  EXPECT_EQ(Runs("QuitHelp"), 1);
+}
+
+TEST_F(StartupTest, CloseGoesAheadWhenTheFileCannotBeWritten) {
+  MainForm form;
+  ConnectMainFormHandlers(form);
+  ASSERT_TRUE(StartProgram(form));
+  const std::string before = ReadBytes(SettingsFile());
+  form.DimCombo().SetListIndex(4);
+  ShowHelpContents();
+  testing::InjectingFileSystem files;
+  files.FailNext(FileOp::kCheckWritable, EROFS, 2);
+  messages_.Answer({MessageResult::kRetry, MessageResult::kCancel});
+
+  EXPECT_TRUE(form.close());
+
+  EXPECT_EQ(messages_.shown().size(), 2u);  // reported, retried, reported, cancelled
+  EXPECT_EQ(files.Calls(FileOp::kCheckWritable), 2);
+  EXPECT_EQ(ReadBytes(SettingsFile()), before);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(OpenHelpViewer(), nullptr);
+}
+
+TEST_F(StartupTest, TheHelpButtonAndF1OpenTheHelpAtTheirTopics) {
+  fs::copy_file(TAZ_HELP_SOURCE_FILE, directory_ / "Tazmerin.hlp");
+  MainForm form;
+  ConnectMainFormHandlers(form);
+  ASSERT_TRUE(StartProgram(form));
+  form.activateWindow();
+  form.ValText(1).setFocus();
+  ASSERT_TRUE(WaitUntil([&] { return form.ValText(1).hasFocus(); }));
+
+  QTest::keyClick(&form.ValText(1), Qt::Key_F1);
+  ASSERT_NE(OpenHelpViewer(), nullptr);
+  EXPECT_FALSE(OpenHelpViewer()->ShowsMissingFileNotice());
+  EXPECT_TRUE(OpenHelpViewer()->HasAnchor("ja-3000"));
+
+  form.HelpAlias().click();
+  EXPECT_TRUE(OpenHelpViewer()->isVisible());
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                          [](QWidget* w) { return qobject_cast<HelpViewer*>(w) != nullptr; }),
+            1);
+}
+
+// Termination signals: the bridge of the program, raised in this process.
+class SignalTest : public StartupTest {
+ protected:
+  SignalBridge bridge_;
+};
+
+TEST_F(SignalTest, ASignalDuringStartUpClosesTheWindowOnceItIsShown) {
+  MainForm form;
+  ConnectMainFormHandlers(form);
+  CloseOnTerminationSignals(bridge_, form);
+  onStep_ = [&](const std::string& step) {
+    if (step == "LoadSettings") ::raise(SIGTERM);
+  };
+  ASSERT_TRUE(StartProgram(form));
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.DimCombo().ListCount(), 30);  // the load ran to its end
+  form.DimCombo().SetListIndex(2);
+  fs::remove(SettingsFile());
+
+  bridge_.Arm();
+  ASSERT_TRUE(WaitUntil([&] { return !form.isVisible(); }));
+  EXPECT_EQ(SettingLine(ReadBytes(SettingsFile()), "DIMENSION"), "DIMENSION=2");
+}
+
+TEST_F(SignalTest, ASignalClosesTheVersionWindowThenTheMainWindow) {
+  MainForm form;
+  ConnectMainFormHandlers(form);
+  CloseOnTerminationSignals(bridge_, form);
+  ASSERT_TRUE(StartProgram(form));
+  bridge_.Arm();
+  fs::remove(SettingsFile());
+  bool versionWindowWasOpen = false;
+  QTimer::singleShot(50, [&] {
+    versionWindowWasOpen = qobject_cast<VZForm*>(QApplication::activeModalWidget()) != nullptr;
+    ::raise(SIGHUP);
+  });
+
+  form.VerInfo().click();  // returns once the version window has closed
+
+  EXPECT_TRUE(versionWindowWasOpen);
+  ASSERT_TRUE(WaitUntil([&] { return !form.isVisible(); }));
+  EXPECT_EQ(SettingLine(ReadBytes(SettingsFile()), "LANGUAGE"), "LANGUAGE=1");
+}
+
+}  // namespace
+}  // namespace taz
