@@ -224,6 +224,10 @@ struct FailingStep {
   bool lastOfDefaults;  // BuildSettingsTemplate, inside InitializeDefaults, ran
 };
 
+void PrintTo(const FailingStep& c, std::ostream* os) {
+  *os << c.step << " failing with " << c.errorNumber;
+}
+
 class StartupFailureTest : public StartupTest, public ::testing::WithParamInterface<FailingStep> {};
 
 TEST_P(StartupFailureTest, IsReportedAndObeyedAndTheWindowOpensAsFarAsPrepared) {

@@ -1,0 +1,414 @@
+// The program as a user runs it: the real binary, copied with its help file
+// into a fresh directory, started on its own Xvfb and watched from outside
+// through the X server's map and unmap events, then ended by a signal as a
+// desktop session or a terminal ends it.
+//
+// With TAZ_SCREENSHOT_DIR set, the main window of each start is saved there
+// as a picture (tests/e2e/screenshots.sh).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Last: Xlib's macros (None, Bool, Status) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+constexpr auto kPatience = std::chrono::seconds(30);
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+bool OnPath(const char* program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+// A child process with the environment and directory given.
+pid_t Spawn(const std::vector<std::string>& argv, const fs::path& directory,
+            const std::function<void()>& prepareEnvironment, int keepFd = -1) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  if (!directory.empty() && ::chdir(directory.c_str()) != 0) ::_exit(126);
+  const int null = ::open("/dev/null", O_RDWR);
+  ::dup2(null, STDIN_FILENO);
+  ::dup2(null, STDOUT_FILENO);
+  if (!std::getenv("TAZ_E2E_VERBOSE")) ::dup2(null, STDERR_FILENO);
+  for (int fd = 3; fd < 1024; ++fd) {
+    if (fd != keepFd) ::close(fd);
+  }
+  if (prepareEnvironment) prepareEnvironment();
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  ::execvp(args[0], args.data());
+  ::_exit(127);
+}
+
+// Its exit status, or nullopt while it still runs after `patience`.
+std::optional<int> WaitForExit(pid_t pid, Clock::duration patience) {
+  const auto deadline = Clock::now() + patience;
+  do {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  } while (Clock::now() < deadline);
+  return std::nullopt;
+}
+
+// An X server of our own on a free display.
+class Xvfb {
+ public:
+  Xvfb() {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    const std::string size =
+        std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+    pid_ = Spawn(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten", "tcp"},
+        {}, {}, fds[1]);
+    ::close(fds[1]);
+    std::string number;
+    pollfd ready{fds[0], POLLIN, 0};
+    while (::poll(&ready, 1, 10000) > 0) {
+      char c = 0;
+      if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
+    }
+    ::close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+  ~Xvfb() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    if (!WaitForExit(pid_, std::chrono::seconds(5))) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  Xvfb(const Xvfb&) = delete;
+  Xvfb& operator=(const Xvfb&) = delete;
+
+  // Empty when the server did not start.
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+struct WindowEvent {
+  enum Kind { kMap, kUnmap } kind;
+  Window window;
+  int x = 0, y = 0, width = 0, height = 0;
+  std::string name;
+};
+
+// The top-level windows' map and unmap events, in the order the server
+// sent them. Watching starts before the program does, so none is missed.
+class WindowWatcher {
+ public:
+  explicit WindowWatcher(const std::string& display) {
+    display_ = XOpenDisplay(display.c_str());
+    if (!display_) return;
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+    XSync(display_, False);
+  }
+  ~WindowWatcher() {
+    if (display_) XCloseDisplay(display_);
+  }
+  WindowWatcher(const WindowWatcher&) = delete;
+  WindowWatcher& operator=(const WindowWatcher&) = delete;
+
+  bool ok() const { return display_ != nullptr; }
+  const std::vector<WindowEvent>& events() const { return events_; }
+
+  std::vector<WindowEvent> Maps() const {
+    std::vector<WindowEvent> maps;
+    for (const WindowEvent& e : events_) {
+      if (e.kind == WindowEvent::kMap) maps.push_back(e);
+    }
+    return maps;
+  }
+
+  // Position in events() of the first event of `kind` for `window`, or -1.
+  int IndexOf(WindowEvent::Kind kind, Window window) const {
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+      if (events_[i].kind == kind && events_[i].window == window) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  // Reads events until `done` holds or the patience runs out.
+  bool WaitUntil(const std::function<bool()>& done, Clock::duration patience = kPatience) {
+    const auto deadline = Clock::now() + patience;
+    while (!done()) {
+      if (Clock::now() >= deadline) return false;
+      if (!XPending(display_)) {
+        pollfd ready{ConnectionNumber(display_), POLLIN, 0};
+        ::poll(&ready, 1, 20);
+        if (!XPending(display_)) continue;
+      }
+      XEvent event;
+      XNextEvent(display_, &event);
+      Record(event);
+    }
+    return true;
+  }
+
+  bool WaitForMaps(std::size_t count) {
+    return WaitUntil([&] { return Maps().size() >= count; });
+  }
+
+ private:
+  void Record(const XEvent& event) {
+    const Window root = DefaultRootWindow(display_);
+    if (event.type == MapNotify && event.xmap.event == root) {
+      WindowEvent e{WindowEvent::kMap, event.xmap.window};
+      XWindowAttributes attributes;
+      if (XGetWindowAttributes(display_, e.window, &attributes)) {
+        e.x = attributes.x;
+        e.y = attributes.y;
+        e.width = attributes.width;
+        e.height = attributes.height;
+      }
+      char* name = nullptr;
+      if (XFetchName(display_, e.window, &name) && name) {
+        e.name = name;
+        XFree(name);
+      }
+      events_.push_back(e);
+    } else if (event.type == UnmapNotify && event.xunmap.event == root) {
+      events_.push_back({WindowEvent::kUnmap, event.xunmap.window});
+    }
+  }
+
+  Display* display_ = nullptr;
+  std::vector<WindowEvent> events_;
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!OnPath("Xvfb")) return;
+    xvfb_ = new Xvfb();
+  }
+  static void TearDownTestSuite() {
+    delete xvfb_;
+    xvfb_ = nullptr;
+  }
+
+  void SetUp() override {
+    if (!xvfb_) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start";
+    std::string pattern = (fs::temp_directory_path() / "taz-e2e-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+    fs::copy_file(TAZ_PROGRAM_FILE, directory_ / "tazmerin");
+    fs::copy_file(TAZ_PROGRAM_HELP_FILE, directory_ / "Tazmerin.hlp");
+    fs::create_directory(directory_ / "runtime");
+    fs::permissions(directory_ / "runtime", fs::perms::owner_all);
+  }
+  void TearDown() override {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ignored;
+    if (!directory_.empty()) fs::remove_all(directory_, ignored);
+  }
+
+  // Starts the copy of the program from another directory, as a desktop
+  // launcher does; `watcher` must exist already.
+  void Start() {
+    const std::string display = xvfb_->display();
+    const std::string runtime = (directory_ / "runtime").string();
+    pid_ = Spawn({(directory_ / "tazmerin").string()}, fs::temp_directory_path(), [=] {
+      ::setenv("DISPLAY", display.c_str(), 1);
+      ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+      ::unsetenv("QT_QPA_PLATFORM");
+    });
+    ASSERT_GT(pid_, 0);
+  }
+
+  // Sends `signal` and returns the exit status.
+  std::optional<int> EndWith(int signal) {
+    ::kill(pid_, signal);
+    const std::optional<int> status = WaitForExit(pid_, kPatience);
+    if (status) pid_ = -1;
+    return status;
+  }
+
+  // Checks that the splash came first, centred, and went once the main
+  // window was there; returns the main window's map event.
+  WindowEvent ExpectSplashThenMainWindow(WindowWatcher& watcher) {
+    EXPECT_TRUE(watcher.WaitForMaps(2)) << "mapped: " << watcher.Maps().size();
+    const std::vector<WindowEvent> maps = watcher.Maps();
+    if (maps.size() < 2) return {};
+    const WindowEvent& splash = maps[0];
+    EXPECT_EQ(splash.name, "Tazmerin");
+    EXPECT_EQ(splash.width, 432);
+    EXPECT_EQ(splash.height, 97);
+    EXPECT_EQ(splash.x, (kScreenWidth - 432) / 2);
+    EXPECT_NEAR(splash.y, (kScreenHeight - 97) / 2.0, 0.5);
+    const WindowEvent& main = maps[1];
+    EXPECT_EQ(main.name, "Tazmerin");
+    EXPECT_TRUE(watcher.WaitUntil([&] {
+      return watcher.IndexOf(WindowEvent::kUnmap, splash.window) >= 0;
+    })) << "the splash stays";
+    EXPECT_GT(watcher.IndexOf(WindowEvent::kUnmap, splash.window),
+              watcher.IndexOf(WindowEvent::kMap, main.window))
+        << "the splash went before the main window came";
+    return main;
+  }
+
+  void Screenshot(const WindowEvent& window, const std::string& name) {
+    const char* dir = std::getenv("TAZ_SCREENSHOT_DIR");
+    if (!dir || !*dir) return;
+    if (!OnPath("import")) {
+      ADD_FAILURE() << "TAZ_SCREENSHOT_DIR is set but ImageMagick's import is missing";
+      return;
+    }
+    // Mapped is not yet painted.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    char id[32];
+    std::snprintf(id, sizeof id, "0x%lx", window.window);
+    const std::string display = xvfb_->display();
+    const pid_t grab = Spawn({"import", "-window", id, (fs::path(dir) / (name + ".png")).string()},
+                             {}, [=] { ::setenv("DISPLAY", display.c_str(), 1); });
+    EXPECT_EQ(WaitForExit(grab, kPatience), 0) << "import " << name;
+  }
+
+  fs::path SettingsFile() const { return directory_ / "Tazmerin.ini"; }
+
+  static std::string FirstStartFile() {
+    return ReadBytes(fs::path(TAZ_TEST_DATA_DIR) / "settings" / "first_start.ini");
+  }
+
+  static Xvfb* xvfb_;
+  fs::path directory_;
+  pid_t pid_ = -1;
+};
+
+Xvfb* ProgramTest::xvfb_ = nullptr;
+
+TEST_F(ProgramTest, FirstStartWritesTheFileAndTheNextStartReadsItBack) {
+  ASSERT_EQ(FirstStartFile().size(), 805u);
+  {
+    WindowWatcher watcher(xvfb_->display());
+    ASSERT_TRUE(watcher.ok());
+    Start();
+    const WindowEvent main = ExpectSplashThenMainWindow(watcher);
+    EXPECT_EQ(main.width, 415);  // 6225 x 2850 twips at 15 twips a pixel
+    EXPECT_EQ(main.height, 190);
+    EXPECT_EQ(main.x, 67);  // 1005, 1215 twips
+    EXPECT_EQ(main.y, 81);
+    // Created silently at start-up, byte for byte.
+    EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+    Screenshot(main, "program-ja");
+
+    // Gone while the program runs: only the save at the close can bring it
+    // back.
+    fs::remove(SettingsFile());
+    EXPECT_EQ(EndWith(SIGTERM), 0);
+    EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+  }
+
+  // The user's edits: English, the fifth dimension, a wider window further
+  // right, and a note of their own.
+  const std::string edited =
+      "' my settings\r\n" +
+      Replaced(Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
+                                 "DIMENSION=0", "DIMENSION=4"),
+                        "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"),
+               "WINDOW_LEFT=1005 ", "WINDOW_LEFT=1500 ");
+  WriteBytes(SettingsFile(), edited);
+  {
+    WindowWatcher watcher(xvfb_->display());
+    Start();
+    const WindowEvent main = ExpectSplashThenMainWindow(watcher);
+    EXPECT_EQ(main.width, 500);
+    EXPECT_EQ(main.x, 100);
+    Screenshot(main, "program-en");
+    EXPECT_EQ(EndWith(SIGTERM), 0);
+  }
+  // Written back at the close with every value as it was read: the
+  // language and the dimension the window showed (the dimension is taken
+  // from its list), the geometry, and the note.
+  EXPECT_EQ(ReadBytes(SettingsFile()), edited);
+}
+
+// SIGTERM is above; a terminal sends these.
+class TerminalSignalTest : public ProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TerminalSignalTest, ClosesTheProgramTheNormalWaySoTheSettingsAreSaved) {
+  WindowWatcher watcher(xvfb_->display());
+  ASSERT_TRUE(watcher.ok());
+  Start();
+  ASSERT_TRUE(watcher.WaitForMaps(2));
+  fs::remove(SettingsFile());
+  EXPECT_EQ(EndWith(GetParam()), 0);
+  EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignalTest, ::testing::Values(SIGINT, SIGHUP),
+                         [](const auto& info) {
+                           return info.param == SIGINT ? "SIGINT" : "SIGHUP";
+                         });
+
+TEST_F(ProgramTest, ASignalDuringStartUpClosesTheProgramOnceTheMainWindowIsShown) {
+  WindowWatcher watcher(xvfb_->display());
+  ASSERT_TRUE(watcher.ok());
+  Start();
+  ASSERT_TRUE(watcher.WaitForMaps(1));
+  ::kill(pid_, SIGTERM);  // while the splash is up
+  ExpectSplashThenMainWindow(watcher);
+  const std::optional<int> status = WaitForExit(pid_, kPatience);
+  if (status) pid_ = -1;
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+}
+
+}  // namespace
