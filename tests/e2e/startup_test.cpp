@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "settings/injecting_file_system.h"
 #include "support/scripted_message_box.h"
 #include "ui/main_form.h"
+#include "ui/toolkit/qt_message_box.h"
 #include "ui/windows/help_viewer.h"
 #include "ui/windows/image_control.h"
 #include "ui/windows/run_form.h"
@@ -398,6 +400,44 @@ TEST_F(SignalTest, ASignalClosesTheVersionWindowThenTheMainWindow) {
   EXPECT_TRUE(versionWindowWasOpen);
   ASSERT_TRUE(WaitUntil([&] { return !form.isVisible(); }));
   EXPECT_EQ(SettingLine(ReadBytes(SettingsFile()), "LANGUAGE"), "LANGUAGE=1");
+}
+
+TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOnce) {
+  MainForm form;
+  ConnectMainFormHandlers(form);
+  CloseOnTerminationSignals(bridge_, form);
+  ASSERT_TRUE(StartProgram(form));
+  bridge_.Arm();
+  testing::InjectingFileSystem files;
+  files.FailNext(FileOp::kCheckWritable, EROFS, 100);
+  QtMessageBox realBoxes;
+  SetMessageBoxService(&realBoxes);
+  QString firstBox;
+  int laterBoxes = 0;
+  QTimer watchdog;  // a box nobody would answer must not hang the suite
+  watchdog.setInterval(1000);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++laterBoxes;
+      box->reject();
+    }
+  });
+  QTimer::singleShot(100, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      firstBox = box->windowTitle();
+    }
+    ::raise(SIGTERM);
+    watchdog.start();
+  });
+
+  EXPECT_TRUE(form.close());  // the user's close; its save fails and asks
+  QTest::qWait(300);          // what the signal left queued runs
+
+  SetMessageBoxService(&messages_);
+  EXPECT_FALSE(firstBox.isEmpty()) << "no report was open when the signal came";
+  EXPECT_EQ(files.Calls(FileOp::kCheckWritable), 1) << "Cancel, not Retry, and no second save";
+  EXPECT_EQ(laterBoxes, 0);
+  EXPECT_FALSE(form.isVisible());
 }
 
 }  // namespace
