@@ -12,6 +12,7 @@
 #include "settings/settings_store.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/platform_version.h"
+#include "ui/ui_font.h"
 #include "ui/windows/help_viewer.h"
 #include "ui/windows/run_form.h"
 #include "ui/windows/signal_bridge.h"
@@ -48,7 +49,12 @@ std::optional<ActionCode> InitializeDefaults(MainForm& form) {
                   CurrentSettings = SettingsRecord{};
                   WindowPlacement = PlacementRecord{};
                 }),
-          Named("ChooseUiFont", [&form] { form.ChooseUiFont(); }),
+          Named("ChooseUiFont",
+                [&form] {
+                  form.ChooseUiFont();
+                  // The splash's labels take the chosen face too.
+                  SetSplashLabelFace(QString::fromStdString(UiFontName));
+                }),
           // Nothing has moved the window yet: the template's window lines
           // take its design geometry.
           Named("BuildSettingsTemplate", [&form] { BuildSettingsTemplate(form); }),

@@ -71,6 +71,24 @@ TEST(RunFormTest, LoadLaysTheSplashOutInPixelsCentredAndUnloadsIt) {
   }
 }
 
+TEST(RunFormTest, LabelsTakeTheInterfaceFaceChosenWhileTheSplashIsUp) {
+  RunForm splash;
+  QString faces[2];
+  int rightEdge = 0;
+  splash.Load(
+      [&] {
+        SetSplashLabelFace(QStringLiteral("IPAPGothic"));
+        for (int i = 0; i < 2; ++i) faces[i] = splash.OutLabel(i)->font().family();
+        rightEdge = splash.OutLabel(1)->x() + splash.OutLabel(1)->width();
+        EXPECT_TRUE(splash.OutLabel(1)->font().bold());
+        EXPECT_EQ(splash.OutLabel(1)->font().pointSizeF(), 13.5);
+      },
+      {});
+  EXPECT_EQ(faces[0], "IPAPGothic");
+  EXPECT_EQ(faces[1], "IPAPGothic");
+  EXPECT_EQ(rightEdge, 432 - 22);
+}
+
 TEST(RunFormTest, ShadowLinesLieInThePersistentImage) {
   RunForm splash;
   splash.Load({}, {});

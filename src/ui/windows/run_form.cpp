@@ -186,6 +186,19 @@ void RunForm::Unload() {
   if (loadedSplash == this) loadedSplash = nullptr;
 }
 
+void RunForm::SetLabelFace(const QString& face) {
+  if (face.isEmpty()) return;
+  for (QLabel* label : outLabels_) {
+    QFont labelFont = label->font();
+    labelFont.setFamilies({face});
+    label->setFont(labelFont);
+    label->adjustSize();
+  }
+  // The product name stays right-aligned 22 pixels from the right edge.
+  outLabels_[1]->move(width() - 22 - outLabels_[1]->width(), outLabels_[1]->y());
+  QCoreApplication::processEvents();
+}
+
 void RunForm::MarkStartupProgress(int step) {
   if (step < 0 || step >= static_cast<int>(onIcons_.size())) throw Failure(kErrSubscriptOutOfRange);
   onIcons_[step]->show();
@@ -210,6 +223,10 @@ void RunForm::paintEvent(QPaintEvent*) {
 
 void MarkStartupProgress(int step) {
   if (loadedSplash) loadedSplash->MarkStartupProgress(step);
+}
+
+void SetSplashLabelFace(const QString& face) {
+  if (loadedSplash) loadedSplash->SetLabelFace(face);
 }
 
 }  // namespace taz

@@ -43,6 +43,10 @@ class RunForm : public QWidget {
   // fails with error 9.
   void MarkStartupProgress(int step);
 
+  // Gives both labels `face` (size and weight kept) once the interface font
+  // has been chosen, which happens after the splash is on screen.
+  void SetLabelFace(const QString& face);
+
   // True from the start of Load until the splash is unloaded.
   bool IsLoaded() const { return loaded_; }
 
@@ -74,5 +78,7 @@ class RunForm : public QWidget {
 // MarkStartupProgress on the splash that is loaded now; does nothing when
 // none is (a main window loaded without a splash, as in tests).
 void MarkStartupProgress(int step);
+// SetLabelFace on the splash that is loaded now, if any.
+void SetSplashLabelFace(const QString& face);
 
 }  // namespace taz
