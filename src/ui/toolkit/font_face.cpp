@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPointer>
 #include <cmath>
 
 #include "app/errors.h"
@@ -15,10 +17,33 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The answers of the font database so far, for the application they were
+// asked in. Asking it resolves the name through fontconfig's aliases, which
+// walks fontconfig's whole configuration each time (about a million
+// instructions a name); start-up asks for the same few names again and again.
+// A change of the installed or added fonts forgets them.
+QHash<QString, bool> knownFaces;
+QPointer<QGuiApplication> facesAskedIn;
+
+bool AskFontDatabase(const QString& face) {
+  if (qGuiApp == nullptr) return QFontDatabase::hasFamily(face);
+  if (facesAskedIn != qGuiApp) {
+    knownFaces.clear();
+    facesAskedIn = qGuiApp;
+    QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                     [] { knownFaces.clear(); });
+  }
+  const auto known = knownFaces.constFind(face);
+  if (known != knownFaces.cend()) return *known;
+  const bool has = QFontDatabase::hasFamily(face);
+  knownFaces.insert(face, has);
+  return has;
+}
+
 }  // namespace
 
 bool HasFontFace(std::string_view face) {
-  return !face.empty() && QFontDatabase::hasFamily(FromUtf8(face));
+  return !face.empty() && AskFontDatabase(FromUtf8(face));
 }
 
 std::string ApplicationFontFace() {
