@@ -1,13 +1,12 @@
 #include "ui/windows/run_form.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
-#include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/errors.h"
@@ -155,13 +154,16 @@ std::optional<ActionCode> RunForm::Load(const Step& loadMainForm, const Step& sh
             raise();
             // Paint before the long work starts: wait until the window system
             // has put the splash on screen, then let the paint run.
-            QElapsedTimer waited;
-            waited.start();
+            // Sleeping until events arrive, not polling, handles the expose
+            // the moment it comes; the timer ends the wait at its limit.
             QCoreApplication::processEvents();
-            while (windowHandle() && !windowHandle()->isExposed() &&
-                   waited.elapsed() < kExposeWaitMs) {
-              QThread::msleep(1);
-              QCoreApplication::processEvents();
+            if (windowHandle() && !windowHandle()->isExposed()) {
+              QTimer limit;
+              limit.setSingleShot(true);
+              limit.start(kExposeWaitMs);
+              while (windowHandle() && !windowHandle()->isExposed() && limit.isActive()) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+              }
             }
             QCoreApplication::processEvents();
             // The icon only shows in the task list; reading its three
