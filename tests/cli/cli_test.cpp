@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "cli/captured_output.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,24 +17,9 @@ using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string ReadAll(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char chunk[4096];
-  while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file)) text.append(chunk, got);
-  return text;
-}
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
+using ::taz::testing::File;
+using ::taz::testing::Outcome;
+using ::taz::testing::ReadAll;
 
 Outcome RunWith(std::vector<std::string_view> args, std::string_view input = {}) {
   File in(std::tmpfile()), out(std::tmpfile()), err(std::tmpfile());

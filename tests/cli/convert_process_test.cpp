@@ -1,6 +1,8 @@
 // The real tazmerin-convert binary, started as a process.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "cli/captured_output.h"
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,24 +18,9 @@ namespace {
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string ReadAll(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char chunk[4096];
-  while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file)) text.append(chunk, got);
-  return text;
-}
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
+using ::taz::testing::File;
+using ::taz::testing::Outcome;
+using ::taz::testing::ReadAll;
 
 Outcome RunProgram(std::vector<std::string> args, const std::string& input = {}) {
   File in(std::tmpfile()), out(std::tmpfile()), err(std::tmpfile());
