@@ -1,5 +1,6 @@
-// One QApplication on the offscreen platform for the whole suite, created
-// before the first test and pinned to the C locale for numbers.
+// One QApplication on the offscreen platform for a whole GUI suite, created
+// before the first test and pinned to the C locale for numbers. Link it into
+// the suite as a source file.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +14,7 @@ class QtEnvironment : public ::testing::Environment {
   void SetUp() override {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
-    static char name[] = "taz_ui_tests";
+    static char name[] = "tazmerin-tests";
     static char* argv[] = {name, nullptr};
     application_ = std::make_unique<QApplication>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
