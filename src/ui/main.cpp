@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <clocale>
+#include <memory>
 
 #include "app/message_box.h"
 #include "app/program_directory.h"
@@ -29,18 +30,21 @@ int main(int argc, char** argv) {
   // From here a termination signal is remembered; it closes the main window
   // once that is shown.
   taz::SignalBridge signalBridge;
-  taz::MainForm form;
-  taz::ConnectMainFormHandlers(form);
-  taz::CloseOnTerminationSignals(signalBridge, form);
+  // The main window is created behind the splash, once that is on screen.
+  std::unique_ptr<taz::MainForm> form;
+  const bool shown = taz::StartProgram(form, [&signalBridge](taz::MainForm& created) {
+    taz::ConnectMainFormHandlers(created);
+    taz::CloseOnTerminationSignals(signalBridge, created);
+  });
 
   int status = 0;
-  if (taz::StartProgram(form)) {
+  if (shown) {
     signalBridge.Arm();
     status = QApplication::exec();
-  } else {
+  } else if (form) {
     // Never shown: nothing would ever close it, so close it now, the normal
     // way, and end.
-    form.close();
+    form->close();
   }
   taz::SetMessageBoxService(nullptr);
   return status;

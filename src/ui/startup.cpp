@@ -133,4 +133,19 @@ bool StartProgram(MainForm& form) {
   return form.isVisible();
 }
 
+bool StartProgram(std::unique_ptr<MainForm>& form,
+                  const std::function<void(MainForm&)>& prepare) {
+  RunForm splash;
+  splash.Load(
+      [&] {
+        form = std::make_unique<MainForm>();
+        prepare(*form);
+        MainForm_Load(*form);
+      },
+      [&] {
+        if (form) form->show();
+      });
+  return form && form->isVisible();
+}
+
 }  // namespace taz

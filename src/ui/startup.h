@@ -16,6 +16,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -61,6 +62,11 @@ void CloseOnTerminationSignals(SignalBridge& bridge, MainForm& form);
 // The program start: the splash window loads `form` through MainForm_Load,
 // shows it and unloads itself. Returns true when `form` is shown.
 bool StartProgram(MainForm& form);
+// The same, with the main window created in the splash's loading step, once
+// the splash is on screen: `prepare` connects it before its load handler
+// runs. `form` stays empty when the window could not be created.
+bool StartProgram(std::unique_ptr<MainForm>& form,
+                  const std::function<void(MainForm&)>& prepare);
 
 // Called with a step's name at the start of every step of the handlers
 // above, inside that step's trap: tests record the order through it, and a
