@@ -197,8 +197,8 @@ void RunForm::SetLabelFace(const QString& face) {
     label->adjustSize();
   }
   // The product name stays right-aligned 22 pixels from the right edge.
+  // Painted with the next lamp: no extra round of events here.
   outLabels_[1]->move(width() - 22 - outLabels_[1]->width(), outLabels_[1]->y());
-  QCoreApplication::processEvents();
 }
 
 void RunForm::MarkStartupProgress(int step) {
