@@ -8,32 +8,11 @@
 namespace taz::windows {
 namespace {
 
-constexpr float kTwipsPerInch = 1440;
-
 QScreen* PrimaryScreen() {
   return QGuiApplication::primaryScreen();
 }
 
 }  // namespace
-
-float TwipsPerPixelX() {
-  const QScreen* screen = PrimaryScreen();
-  const qreal dpi = screen ? screen->logicalDotsPerInchX() : 96;
-  return dpi > 0 ? kTwipsPerInch / static_cast<float>(dpi) : 15;
-}
-
-float TwipsPerPixelY() {
-  const QScreen* screen = PrimaryScreen();
-  const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96;
-  return dpi > 0 ? kTwipsPerInch / static_cast<float>(dpi) : 15;
-}
-
-int PixelsX(float twips) {
-  return static_cast<int>(std::lround(twips / TwipsPerPixelX()));
-}
-int PixelsY(float twips) {
-  return static_cast<int>(std::lround(twips / TwipsPerPixelY()));
-}
 
 QRect PixelRect(float left, float top, float width, float height) {
   return QRect(PixelsX(left), PixelsY(top), PixelsX(width), PixelsY(height));

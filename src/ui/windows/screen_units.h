@@ -7,14 +7,16 @@
 
 class QWidget;
 
+#include "ui/toolkit/twips.h"
+
 namespace taz::windows {
 
-float TwipsPerPixelX();
-float TwipsPerPixelY();
-
-// Twips to whole pixels, rounded to the nearest.
-int PixelsX(float twips);
-int PixelsY(float twips);
+// The toolkit's twips per pixel and its twips to whole pixels (rounded to
+// the nearest).
+using taz::PixelsX;
+using taz::PixelsY;
+using taz::TwipsPerPixelX;
+using taz::TwipsPerPixelY;
 // A design rectangle (left, top, width, height in twips) in pixels.
 QRect PixelRect(float left, float top, float width, float height);
 
