@@ -19,6 +19,7 @@
 #include "ui/toolkit/mouse_pointer.h"
 #include "ui/toolkit/platform_version.h"
 #include "ui/toolkit/twips.h"
+#include "ui/toolkit/utf8_text.h"
 #include "ui/ui_font.h"
 
 namespace taz {
@@ -74,10 +75,6 @@ constexpr std::array<AccessibleTexts, 2> kAccessibleTexts{{
      "バージョン情報",
      "ヘルプ"},
 }};
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 int Pixels(float value) {
   return static_cast<int>(std::lround(value));

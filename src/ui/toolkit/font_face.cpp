@@ -9,13 +9,10 @@
 #include <cmath>
 
 #include "app/errors.h"
+#include "ui/toolkit/utf8_text.h"
 
 namespace taz {
 namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The answers of the font database so far, for the application they were
 // asked in. Asking it resolves the name through fontconfig's aliases, which

@@ -3,14 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ui/toolkit/utf8_text.h"
+
 namespace taz {
-namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 MessageResult QtMessageBox::Show(std::string_view text, std::string_view title,
                                  MessageButtons buttons) {

@@ -14,6 +14,7 @@
 #include "app/messages.h"
 #include "ui/windows/artwork.h"
 #include "ui/windows/image_control.h"
+#include "ui/toolkit/utf8_text.h"
 #include "ui/windows/interface_face.h"
 #include "ui/windows/screen_units.h"
 
@@ -39,10 +40,6 @@ constexpr float kZoomStep = 4;
 constexpr int kSymbolWidth = 102;
 constexpr int kSymbolHeight = 84;
 constexpr int kSymbolTop = 64;
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* Panel(const QString& text, Qt::Alignment alignment, QRect geometry, QWidget* parent) {
   auto* panel = new QLabel(text, parent);
