@@ -51,8 +51,12 @@ class Failure : public std::exception {
   int number_;
 };
 
-// The platform's usual wording for an error number ("Overflow",
-// "File not found", ...). Unknown numbers get a generic text.
+// The platform's usual wording for an error number in `language` (1
+// Japanese, any other index English): "Overflow" / "オーバーフローしました。",
+// "File not found" / "ファイルが見つかりません。", ... Unknown numbers get a
+// generic text.
+std::string ErrorDescription(int number, int language);
+// The English wording.
 std::string ErrorDescription(int number);
 
 // errno value -> error number (ENOENT -> 53, ENOSPC -> 61, EACCES/EPERM/EROFS

@@ -69,7 +69,7 @@ std::string ErrorReportText(int number, bool blankLine) {
   text += kBreak;
   if (blankLine) text += kBreak;
   text += "Error Message : ";
-  text += ErrorDescription(number);
+  text += ErrorDescription(number, LanguageInForce());
   return text;
 }
 

@@ -17,7 +17,8 @@ inline constexpr ActionCode ActionRetry = -12;     // the user chose Retry: do t
 
 inline constexpr std::string_view kProductTitle = "Tazmerin";
 
-// "Error No. <n>\r[\r]Error Message : <description>".
+// "Error No. <n>\r[\r]Error Message : <description>", the description in
+// the language in force.
 std::string ErrorReportText(int number, bool blankLine);
 
 // Shows the standard error report: title "Tazmerin", OK only.

@@ -6,6 +6,7 @@
 
 #include "app/current_settings.h"
 #include "app/messages.h"
+#include "support/scoped_language.h"
 #include "support/scripted_message_box.h"
 
 namespace taz {
@@ -120,12 +121,38 @@ TEST_F(ReportErrorTest, DriveLineOfThisPlatformNamesTheMountPoint) {
 
 TEST(ShowErrorReport, StandardReportWithOrWithoutBlankLine) {
   testing::ScriptedMessageBox box;
+  const testing::ScopedLanguage english(0);
   ShowErrorReport(6, false);
   ShowErrorReport(6, true);
   EXPECT_EQ(box.shown()[0].text, "Error No. 6\rError Message : Overflow");
   EXPECT_EQ(box.shown()[1].text, "Error No. 6\r\rError Message : Overflow");
   EXPECT_EQ(box.shown()[0].title, "Tazmerin");
   EXPECT_EQ(box.shown()[0].buttons, MessageButtons::kOk);
+}
+
+TEST(ShowErrorReport, OnlyTheDescriptionFollowsTheLanguageInForce) {
+  testing::ScriptedMessageBox box;
+  const struct {
+    std::int16_t language;
+    int number;
+    const char* text;
+  } cases[] = {
+      {1, 6, "Error No. 6\rError Message : オーバーフローしました。"},
+      {1, 380, "Error No. 380\rError Message : プロパティの値が不正です。"},
+      {1, 9999,
+       "Error No. 9999\rError Message : アプリケーション定義またはオブジェクト定義のエラーです。"},
+      {0, 380, "Error No. 380\rError Message : Invalid property value"},
+      // The panel's brief index 2 while it switches counts as English.
+      {2, 6, "Error No. 6\rError Message : Overflow"},
+  };
+  for (const auto& c : cases) {
+    const testing::ScopedLanguage language(c.language);
+    box.Clear();
+    ShowErrorReport(c.number, false);
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.shown()[0].text, c.text) << c.language << " " << c.number;
+    EXPECT_EQ(box.shown()[0].title, "Tazmerin");
+  }
 }
 
 }  // namespace

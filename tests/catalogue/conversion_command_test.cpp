@@ -4,6 +4,7 @@
 
 #include "app/current_settings.h"
 #include "app/messages.h"
+#include "support/scoped_language.h"
 #include "support/scripted_message_box.h"
 
 namespace taz {
@@ -84,6 +85,7 @@ TEST_F(ConversionCommand, MissingSelectionsGiveTheInputOrTheBaseUnit) {
 }
 
 TEST_F(ConversionCommand, InputBeyondSingleOrDoubleRangeReportsOnceThenShowsZero) {
+  const testing::ScopedLanguage english(0);
   for (const char* input : {"1e39", "1e400"}) {
     box.Clear();
     auto r = RunConversionCommand(Request(kTemperature, kCelsius, kKelvin, input, ""));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "format/number_text.h"
+#include "support/scoped_language.h"
 #include "support/scripted_message_box.h"
 
 namespace taz {
@@ -116,6 +117,7 @@ TEST(ConvertValue, TemperatureThroughKelvinWithItsRounding) {
 
 TEST(ConvertValue, OverflowIsReportedAndGivesTheInputBack) {
   testing::ScriptedMessageBox box;
+  const testing::ScopedLanguage english(0);
   EXPECT_EQ(ConvertValue(1e30f, 117, 100), 1e30f);
   EXPECT_EQ(ConvertValue(3e38f, 501, 503), 3e38f);
   EXPECT_EQ(ConvertValue(3e38f, 1000, 1000), 3e38f);  // the base unit itself does not overflow

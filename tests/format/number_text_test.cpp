@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/scoped_language.h"
 #include "support/scripted_message_box.h"
 
 namespace taz {
@@ -52,6 +53,7 @@ TEST(NormalizeNumberText, RewritesRenderedNumbersIntoPositionalForm) {
 
 TEST(NormalizeNumberText, PointBeyondSixteenBitsIsReportedWithBlankLineAndGivesEmpty) {
   testing::ScriptedMessageBox box;
+  const testing::ScopedLanguage english(0);
   EXPECT_EQ(NormalizeNumberText("1E+40000"), "");
   ASSERT_EQ(box.shown().size(), 1u);
   EXPECT_EQ(box.shown()[0].text, "Error No. 6\r\rError Message : Overflow");
