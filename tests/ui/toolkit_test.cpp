@@ -16,9 +16,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
+#include "app/current_settings.h"
 #include "app/errors.h"
 #include "ui/toolkit/drop_down_list.h"
 #include "ui/toolkit/font_face.h"
@@ -413,6 +415,7 @@ struct BoxSeen {
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
   bool modal = false;
+  std::map<QMessageBox::StandardButton, QString> captions;
 };
 
 // Shows a box through the service and, once it is up, records it and ends
@@ -429,6 +432,9 @@ MessageResult ShowAndClose(MessageButtons buttons, BoxSeen& seen,
     seen.buttons = box->standardButtons();
     seen.defaultButton = box->standardButton(box->defaultButton());
     seen.modal = box->isModal();
+    for (QAbstractButton* button : box->buttons()) {
+      seen.captions[box->standardButton(button)] = button->text();
+    }
     close(*box);
   });
   QtMessageBox service;
@@ -471,6 +477,40 @@ TEST(QtMessageBoxTest, RetryCancelAnswersRetryOnlyForRetry) {
     EXPECT_EQ(seen.buttons, QMessageBox::Retry | QMessageBox::Cancel) << c.name;
     EXPECT_EQ(seen.defaultButton, QMessageBox::Retry) << c.name;
   }
+}
+
+TEST(QtMessageBoxTest, ButtonsAreCaptionedInTheLanguageInForce) {
+  struct Case {
+    std::int16_t language;
+    const char* ok;
+    const char* retry;
+    const char* cancel;
+  };
+  const Case cases[] = {
+      {0, "OK", "Retry", "Cancel"},
+      {1, "OK", "再試行", "キャンセル"},
+      {2, "OK", "Retry", "Cancel"},  // the panel's index while it switches
+  };
+  const std::int16_t saved = CurrentSettings.Language;
+  for (const Case& c : cases) {
+    CurrentSettings.Language = c.language;
+    BoxSeen ok;
+    BoxSeen retryCancel;
+    ShowAndClose(MessageButtons::kOk, ok,
+                 [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+    const MessageResult retried =
+        ShowAndClose(MessageButtons::kRetryCancel, retryCancel,
+                     [](QMessageBox& box) { box.button(QMessageBox::Retry)->click(); });
+    EXPECT_EQ(ok.captions, (std::map<QMessageBox::StandardButton, QString>{
+                               {QMessageBox::Ok, QString::fromUtf8(c.ok)}}))
+        << c.language;
+    EXPECT_EQ(retryCancel.captions, (std::map<QMessageBox::StandardButton, QString>{
+                                        {QMessageBox::Retry, QString::fromUtf8(c.retry)},
+                                        {QMessageBox::Cancel, QString::fromUtf8(c.cancel)}}))
+        << c.language;
+    EXPECT_EQ(retried, MessageResult::kRetry) << "a captioned Retry still answers Retry";
+  }
+  CurrentSettings.Language = saved;
 }
 
 }  // namespace

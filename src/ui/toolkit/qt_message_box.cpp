@@ -1,11 +1,32 @@
 #include "ui/toolkit/qt_message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/current_settings.h"
 #include "ui/toolkit/utf8_text.h"
 
 namespace taz {
+namespace {
+
+struct ButtonTexts {
+  const char* ok;
+  const char* retry;
+  const char* cancel;
+};
+
+// The captions in each language, whatever translation Qt has loaded.
+constexpr ButtonTexts kButtonTexts[2] = {
+    {"OK", "Retry", "Cancel"},
+    {"OK", "再試行", "キャンセル"},
+};
+
+void SetButtonText(QMessageBox& box, QMessageBox::StandardButton which, const char* text) {
+  if (QAbstractButton* button = box.button(which)) button->setText(QString::fromUtf8(text));
+}
+
+}  // namespace
 
 MessageResult QtMessageBox::Show(std::string_view text, std::string_view title,
                                  MessageButtons buttons) {
@@ -16,14 +37,18 @@ MessageResult QtMessageBox::Show(std::string_view text, std::string_view title,
   // A path or a value may hold "<b>" or "&": it is shown as typed.
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  const ButtonTexts& texts = kButtonTexts[LanguageInForce()];
   if (buttons == MessageButtons::kOk) {
     box.setStandardButtons(QMessageBox::Ok);
+    SetButtonText(box, QMessageBox::Ok, texts.ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     return MessageResult::kOk;
   }
   box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+  SetButtonText(box, QMessageBox::Retry, texts.retry);
+  SetButtonText(box, QMessageBox::Cancel, texts.cancel);
   box.setDefaultButton(QMessageBox::Retry);
   box.setEscapeButton(QMessageBox::Cancel);
   box.exec();
