@@ -15,9 +15,11 @@
 #include "catalogue/conversion_command.h"
 #include "catalogue/name_tables.h"
 #include "ui/icons.h"
+#include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/font_face.h"
 #include "ui/toolkit/mouse_pointer.h"
 #include "ui/toolkit/platform_version.h"
+#include "ui/toolkit/qt_translation.h"
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/utf8_text.h"
 #include "ui/ui_font.h"
@@ -74,6 +76,32 @@ constexpr std::array<AccessibleTexts, 2> kAccessibleTexts{{
      "ダブルクリックで英語と日本語を切り替えます",
      "バージョン情報",
      "ヘルプ"},
+}};
+
+// Tooltips, per language: what the control is and the key that reaches it.
+// A unit list's tooltip is the full name of its unit.
+struct ToolTipTexts {
+  const char* dimension;
+  std::array<const char*, 2> values;
+  const char* convert;
+  const char* language;
+  const char* version;
+  const char* help;
+};
+
+constexpr std::array<ToolTipTexts, 2> kToolTipTexts{{
+    {"Dimension (Alt+D)",
+     {"Value 1 (Alt+1)", "Value 2 (Alt+2)"},
+     "Convert (Alt+C)",
+     "Language (double-click: English / Japanese)",
+     "Version information",
+     "Help (F1)"},
+    {"次元 (Alt+D)",
+     {"1番目の値 (Alt+1)", "2番目の値 (Alt+2)"},
+     "換算 (Alt+C)",
+     "言語 (ダブルクリック: 英語 / 日本語)",
+     "バージョン情報",
+     "ヘルプ (F1)"},
 }};
 
 int Pixels(float value) {
@@ -158,6 +186,7 @@ MainForm::MainForm() {
   setWindowTitle(FromUtf8(kProductTitle));
   geometry_ = new OuterGeometry(*this);
   CreateControls();
+  SetUpAccessibility();
   // A list's height is its own, whatever its design said.
   for (DropDownList* list : {dimCombo_, unitCombo_[0], unitCombo_[1]}) {
     list->resize(list->width(), list->OwnHeight());
@@ -173,9 +202,29 @@ MainForm::MainForm() {
     if (helpRequested_) helpRequested_(HelpTopicOfFocus());
   });
   SetAccessibleNames(LanguageInForce());
+  SetToolTips(LanguageInForce());
 }
 
 MainForm::~MainForm() = default;
+
+void MainForm::SetUpAccessibility() {
+  // The unit lists have no caption on screen; a screen reader takes theirs
+  // from these hidden labels, as the value boxes take theirs from the
+  // labels that carry their access keys. None of them is read on its own.
+  for (std::size_t i = 0; i < 2; ++i) {
+    auto* caption = new Label(this);
+    caption->setObjectName(i == 0 ? QStringLiteral("UnitLabel(0)")
+                                  : QStringLiteral("UnitLabel(1)"));
+    caption->hide();
+    caption->setBuddy(unitCombo_[i]);
+    unitLabel_[i] = caption;
+    LeaveOutOfAccessibleTree(*caption);
+    LeaveOutOfAccessibleTree(*hideLabel_[i]);
+    connect(unitCombo_[i], &QComboBox::currentIndexChanged, this,
+            [this, i] { UpdateUnitToolTip(static_cast<int>(i)); });
+  }
+  ReadTextAsAccessibleValue(*lagPanel_);
+}
 
 void MainForm::CreateControls() {
   auto name = [](QWidget& control, const char* objectName, int helpTopic) {
@@ -454,6 +503,8 @@ void MainForm::ApplyLanguage(bool full) {
       },
       [&] { conversion_->setText(FromUtf8(MessageCatalogue[language].CapConvert)); },
       [&] { SetAccessibleNames(language); },
+      [&] { SetToolTips(language); },
+      [&] { UseQtTranslation(language); },
   });
 }
 
@@ -472,13 +523,42 @@ void MainForm::SetAccessibleNames(int language) {
   dimCombo_->setAccessibleName(QString::fromUtf8(texts.dimension));
   for (std::size_t i = 0; i < 2; ++i) {
     valText_[i]->setAccessibleName(QString::fromUtf8(texts.values[i]));
+    hideLabel_[i]->setAccessibleName(QString::fromUtf8(texts.values[i]));
     unitCombo_[i]->setAccessibleName(QString::fromUtf8(texts.units[i]));
+    unitLabel_[i]->setText(QString::fromUtf8(texts.units[i]));
   }
   conversion_->setAccessibleName(QString::fromUtf8(texts.convert));
   lagPanel_->setAccessibleName(QString::fromUtf8(texts.language));
   lagPanel_->setAccessibleDescription(QString::fromUtf8(texts.languageHint));
   verInfo_->setAccessibleName(QString::fromUtf8(texts.version));
   helpAlias_->setAccessibleName(QString::fromUtf8(texts.help));
+}
+
+void MainForm::SetToolTips(int language) {
+  const ToolTipTexts& texts = kToolTipTexts[language == 1 ? 1 : 0];
+  for (QWidget* control : {static_cast<QWidget*>(expLabel_), static_cast<QWidget*>(dimCombo_)}) {
+    control->setToolTip(QString::fromUtf8(texts.dimension));
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    valText_[i]->setToolTip(QString::fromUtf8(texts.values[i]));
+    UpdateUnitToolTip(static_cast<int>(i));
+  }
+  conversion_->setToolTip(QString::fromUtf8(texts.convert));
+  lagPanel_->setToolTip(QString::fromUtf8(texts.language));
+  verInfo_->setToolTip(QString::fromUtf8(texts.version));
+  helpAlias_->setToolTip(QString::fromUtf8(texts.help));
+}
+
+void MainForm::UpdateUnitToolTip(int index) {
+  DropDownList& list = UnitCombo(index);
+  // The closed list clips long names; without a unit it says what it is for.
+  const int position = list.ListIndex();
+  if (position >= 0) {
+    list.setToolTip(list.itemText(position));
+    return;
+  }
+  const AccessibleTexts& texts = kAccessibleTexts[LanguageInForce()];
+  list.setToolTip(QString::fromUtf8(texts.units[static_cast<std::size_t>(index)]));
 }
 
 // --- Handlers -------------------------------------------------------------

@@ -2,7 +2,9 @@
 // the convert button, the language panel and the version and help buttons.
 //
 // Every control carries its name as its object name ("ValText(1)") and, in
-// the property "helpTopic", the help topic F1 opens for it. The window's
+// the property "helpTopic", the help topic F1 opens for it, and a tooltip in
+// the language in force naming its key (a unit list's: its unit's full
+// name). The window's
 // outer geometry is in twips (MainWindowGeometry); everything inside it is
 // in pixels. The load steps are public so that start-up can run them in its
 // own order; until they have run the lists are empty.
@@ -64,7 +66,9 @@ class MainForm : public QWidget, public MainWindowGeometry {
   // Full: captions and the dimension list as well, then the selection of
   // CurrentSettings.Dimension (clamped to the last dimension), which runs
   // DimCombo_Click. Always: refills the unit lists for the selected
-  // dimension. Each failing step is reported and the rest goes on.
+  // dimension, then the accessible names, the tooltips and Qt's own texts
+  // (its Japanese catalogue while the language is Japanese). Each failing
+  // step is reported and the rest goes on.
   void ApplyLanguage(bool full = true);
   void ClearValueBoxes();
   void SetHiddenLabelCaptions();
@@ -119,6 +123,11 @@ class MainForm : public QWidget, public MainWindowGeometry {
  private:
   void CreateControls();
   void SetAccessibleNames(int language);
+  // Screen readers: captions by relation, hidden labels left out, the
+  // language panel's state as its value.
+  void SetUpAccessibility();
+  void SetToolTips(int language);
+  void UpdateUnitToolTip(int index);
   int HelpTopicOfFocus() const;
 
   OuterGeometry* geometry_ = nullptr;
@@ -128,6 +137,7 @@ class MainForm : public QWidget, public MainWindowGeometry {
   std::array<DropDownList*, 2> unitCombo_{};
   QPushButton* conversion_ = nullptr;
   std::array<Label*, 2> hideLabel_{};
+  std::array<Label*, 2> unitLabel_{};  // hidden captions of the unit lists
   Label* lagPanel_ = nullptr;
   std::array<RectangleShape*, 2> lagFrame_{};
   IconButton* verInfo_ = nullptr;

@@ -1,18 +1,22 @@
 // The main window driven through its real widgets: conversions in both
 // directions, the blank first box, Enter in the lists, dimension and
 // language changes, the layout and its minimum, the saved geometry, access
-// keys, focus and help topics, and the overflow report.
+// keys, focus and help topics, tooltips, what screen readers hear, Qt's own
+// texts in each language, and the overflow report.
 #include "ui/main_form.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -481,6 +485,148 @@ TEST_F(MainFormTest, ScreenReadersHearRolesAndTheIconButtonsPurpose) {
   form.ApplyLanguage();
   EXPECT_EQ(form.UnitCombo(1).accessibleName(), Q("2番目の値の単位"));
   EXPECT_EQ(form.HelpAlias().accessibleName(), Q("ヘルプ"));
+}
+
+TEST_F(MainFormTest, EveryControlHasATooltipInTheLanguageNamingItsKey) {
+  struct Case {
+    QWidget* control;
+    const char* english;
+    const char* japanese;
+  };
+  const Case cases[] = {
+      {&form.ExpLabel(0), "Dimension (Alt+D)", "次元 (Alt+D)"},
+      {&form.DimCombo(), "Dimension (Alt+D)", "次元 (Alt+D)"},
+      {&form.ValText(0), "Value 1 (Alt+1)", "1番目の値 (Alt+1)"},
+      {&form.ValText(1), "Value 2 (Alt+2)", "2番目の値 (Alt+2)"},
+      {&form.Conversion(), "Convert (Alt+C)", "換算 (Alt+C)"},
+      {&form.LagPanel(), "Language (double-click: English / Japanese)",
+       "言語 (ダブルクリック: 英語 / 日本語)"},
+      {&form.VerInfo(), "Version information", "バージョン情報"},
+      {&form.HelpAlias(), "Help (F1)", "ヘルプ (F1)"},
+  };
+  for (int language : {0, 1}) {
+    QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
+    ASSERT_EQ(CurrentSettings.Language, language);
+    for (const Case& c : cases) {
+      EXPECT_EQ(c.control->toolTip(), Q(language == 0 ? c.english : c.japanese))
+          << c.control->objectName().toStdString();
+    }
+  }
+}
+
+TEST_F(MainFormTest, UnitListTooltipIsTheFullNameOfItsUnit) {
+  constexpr int kSpeed = 5;
+  ASSERT_EQ(DimensionNames[1][kSpeed], "速度");
+  form.DimCombo().SetListIndex(kSpeed);
+  const int nozomi = form.UnitCombo(1).findText(Q("倍(新幹線のぞみ:東京-博多表定速度)"));
+  ASSERT_GT(nozomi, 0);
+  EXPECT_EQ(form.UnitCombo(1).toolTip(), Q(UnitNames[1][kSpeed][0]));
+  form.UnitCombo(1).SetListIndex(nozomi);
+  EXPECT_EQ(form.UnitCombo(1).toolTip(), Q("倍(新幹線のぞみ:東京-博多表定速度)"));
+  // A pick with the keyboard is a selection change too.
+  form.UnitCombo(0).setFocus();
+  QTest::keyClick(&form.UnitCombo(0), Qt::Key_Down);
+  EXPECT_EQ(form.UnitCombo(0).toolTip(), Q(UnitNames[1][kSpeed][1]));
+  // Switching the language keeps the positions and names them anew.
+  QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
+  ASSERT_EQ(CurrentSettings.Language, 0);
+  for (int i = 0; i < 2; ++i) {
+    DropDownList& list = form.UnitCombo(i);
+    ASSERT_GE(list.ListIndex(), 0);
+    EXPECT_EQ(list.toolTip(), Q(UnitNames[0][kSpeed][static_cast<std::size_t>(list.ListIndex())]))
+        << i;
+  }
+}
+
+// The names a screen reader gets for the objects that label `control`.
+QStringList LabelledBy(QWidget& control) {
+  QStringList names;
+  QAccessibleInterface* object = QAccessible::queryAccessibleInterface(&control);
+  for (const auto& relation : object->relations(QAccessible::Label)) {
+    names << relation.first->text(QAccessible::Name);
+  }
+  return names;
+}
+
+TEST_F(MainFormTest, ScreenReadersHearEachListAndBoxByItsLabelAndThePanelsState) {
+  struct Round {
+    int language;
+    const char* panel;
+    std::array<const char*, 2> values;
+    std::array<const char*, 2> units;
+  };
+  const Round rounds[] = {
+      {0,
+       "US",
+       {"first value", "second value"},
+       {"unit of the first value", "unit of the second value"}},
+      {1, "JP", {"1番目の値", "2番目の値"}, {"1番目の値の単位", "2番目の値の単位"}},
+  };
+  for (const Round& r : rounds) {
+    QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
+    ASSERT_EQ(CurrentSettings.Language, r.language);
+    SCOPED_TRACE(r.panel);
+    for (std::size_t i = 0; i < 2; ++i) {
+      const int box = static_cast<int>(i);
+      EXPECT_EQ(LabelledBy(form.ValText(box)), QStringList{Q(r.values[i])});
+      EXPECT_EQ(LabelledBy(form.UnitCombo(box)), QStringList{Q(r.units[i])});
+      EXPECT_EQ(
+          QAccessible::queryAccessibleInterface(&form.ValText(box))->text(QAccessible::Accelerator),
+          QKeySequence(Qt::ALT | (box == 0 ? Qt::Key_1 : Qt::Key_2)).toString());
+    }
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&form.LagPanel());
+    EXPECT_EQ(panel->text(QAccessible::Name), Q(r.language == 0 ? "language" : "言語"));
+    EXPECT_EQ(panel->text(QAccessible::Value), Q(r.panel));
+  }
+
+  // The labels that only carry an access key or a caption are not read on
+  // their own; every other control is there, reachable both ways.
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+  QStringList children;
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(window->indexOfChild(child), i);
+    EXPECT_EQ(child->parent(), window);
+    children << child->object()->objectName();
+  }
+  const QStringList expected = {"ExpLabel(0)",  "LagFrame(0)",  "LagFrame(1)", "DimCombo",
+                                "ValText(0)",   "UnitCombo(0)", "Conversion",  "ValText(1)",
+                                "UnitCombo(1)", "LagPanel",     "VerInfo",     "HelpAlias"};
+  EXPECT_EQ(children, expected);
+  EXPECT_EQ(window->indexOfChild(QAccessible::queryAccessibleInterface(&form.HideLabel(0))), -1);
+}
+
+TEST_F(MainFormTest, QtsOwnTextsFollowTheLanguage) {
+  // The value box's standard menu, its first item being Undo.
+  auto firstMenuItem = [&] {
+    std::unique_ptr<QMenu> menu(form.ValText(0).createStandardContextMenu());
+    return menu->actions().value(0)->text();
+  };
+  InEnglish();
+  EXPECT_TRUE(firstMenuItem().startsWith(QStringLiteral("&Undo"))) << firstMenuItem().toStdString();
+  QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
+  ASSERT_EQ(CurrentSettings.Language, 1);
+  EXPECT_TRUE(firstMenuItem().startsWith(Q("元に戻す"))) << firstMenuItem().toStdString();
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), Q("キャンセル"));
+  QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
+  ASSERT_EQ(CurrentSettings.Language, 0);
+  EXPECT_TRUE(firstMenuItem().startsWith(QStringLiteral("&Undo"))) << firstMenuItem().toStdString();
+}
+
+TEST_F(MainFormTest, ReportDescribesTheErrorInTheLanguageInForce) {
+  for (int language : {1, 0}) {
+    CurrentSettings.Language = static_cast<std::int16_t>(language);
+    form.ApplyLanguage();
+    ChooseUnits(language == 0 ? "miles" : "ﾏｲﾙ", language == 0 ? "m(meter)" : "ﾒｰﾄﾙ");
+    messages.Clear();
+    Type(0, "1e39");
+    PressEnter(form.ValText(0));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              language == 0 ? "Error No. 6\rError Message : Overflow"
+                            : "Error No. 6\rError Message : オーバーフローしました。");
+  }
 }
 
 TEST_F(MainFormTest, LanguagePanelAndIconButtonsLookAsIntended) {

@@ -1,0 +1,22 @@
+// What screen readers get beyond names and descriptions: controls left out of
+// the accessible tree, and a label that reads its text as its value.
+//
+// Both change the accessible object Qt makes for a widget, so call them when
+// the widgets are created, before a screen reader has had a reason to ask.
+#pragma once
+
+class QLabel;
+class QWidget;
+
+namespace taz {
+
+// Leaves `widget` out of its parent's accessible children, for a label that
+// only carries an access key or a caption for a screen reader. A control it
+// is the buddy of keeps it as its labelled-by relation.
+void LeaveOutOfAccessibleTree(QWidget& widget);
+
+// A screen reader reads the label's accessible name as its name and the text
+// it shows ("US", "JP") as its value.
+void ReadTextAsAccessibleValue(QLabel& label);
+
+}  // namespace taz
