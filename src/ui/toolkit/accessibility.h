@@ -3,6 +3,9 @@
 //
 // Both change the accessible object Qt makes for a widget, so call them when
 // the widgets are created, before a screen reader has had a reason to ask.
+// The widget changed (the parent, for a widget left out) must be of one of
+// the program's own classes (with Q_OBJECT): for Qt's own classes Qt's
+// objects answer first.
 #pragma once
 
 class QLabel;
