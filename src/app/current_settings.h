@@ -10,6 +10,9 @@ struct SettingsRecord {
   std::int16_t Language = 1;  // 0 English, 1 Japanese
   std::int16_t Dimension = 0;
   float FormColor = -1;  // read from the file, used nowhere else
+  // Convert while the user types; kept as LIVE_CONVERSION only once the user
+  // has turned it on.
+  bool LiveConversion = false;
 };
 
 // The main window's last normal-state geometry, in twips.
