@@ -197,6 +197,7 @@ TEST_F(SettingsStoreTest, UnusableFilesAreRepairedSilentlyAndTheirBytesKept) {
       {"a foreign file", "[Settings]\r\nlang=en\r\n", true},
       {"a broken line", "VERSION=MORVEL\r\nLANGUAGE=\r\n", true},
       {"binary bytes", std::string("\0\xff\r\n\x01", 5), true},
+      {"line feeds only", "VERSION=MORVEL\nLANGUAGE=0\n", true},
       {"an empty file", "", false},
   };
   for (const auto& c : cases) {
@@ -241,6 +242,32 @@ TEST_F(SettingsStoreTest, ASaveKeepsTheUsersLayoutAndChangesOnlyTheValues) {
   EXPECT_EQ(SaveSettings(window), kSettingsDone);
   EXPECT_EQ(ReadBytes(Path()), Fixture("user_layout.expected.ini"));
   EXPECT_FALSE(fs::exists(BackupPath()));
+}
+
+TEST_F(SettingsStoreTest, LinesAddedWithoutCrLfSurviveTheNextSave) {
+  // As "echo" and "printf" append them to the file.
+  const struct {
+    const char* added;
+    const char* saved;
+  } cases[] = {
+      {"'my note\n", "'my note\r\n"},
+      {"'my note", "'my note\r\n"},
+      {"WINDOW_TOP=300\n", "WINDOW_TOP=300\r\n"},
+      {"WINDOW_TOP\n", "'WINDOW_TOP\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.added);
+    WriteBytes(Path(), EnglishFile() + c.added);
+    CurrentSettings = {};
+    BuildSettingsTemplate(window);
+    LoadSettings(window);
+    ApplySettings(window);
+    EXPECT_EQ(SaveSettings(window), kSettingsDone);
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_EQ(ReadBytes(Path()), EnglishFile() + c.saved);
+    EXPECT_EQ(window.top, 1215);  // the upper WINDOW_TOP line decides
+    EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
+  }
 }
 
 TEST_F(SettingsStoreTest, AMinimisedWindowSavesItsLastNormalPosition) {
@@ -343,6 +370,82 @@ TEST_F(SettingsStoreTest, AValueOutOfRangeStopsApplyingAndReachesTheCallersTrap)
     // ...is applied only when it comes before the failing key.
     EXPECT_EQ(window.width, c.key < kKeyWindowWidth ? 6225 : 9000);
     EXPECT_EQ(CurrentSettings.Language, c.key == kKeyLanguage ? 1 : 0);
+  }
+}
+
+TEST_F(SettingsStoreTest, AValueThatFailedIsNotSavedAndTheKeysAfterItAreKeptAsRead) {
+  // A user's file; one value in it fails when applied.
+  std::string users = EnglishFile();
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {"DIMENSION=0", "DIMENSION=4"},
+           {"WINDOW_WIDTH=6225", "WINDOW_WIDTH=7000"},
+           {"WINDOW_HEIGHT=2850", "WINDOW_HEIGHT=3000"},
+           {"WINDOW_LEFT=1005", "WINDOW_LEFT=500"},
+           {"WINDOW_TOP=1215", "WINDOW_TOP=600"}}) {
+    users.replace(users.find(from), from.size(), to);
+  }
+  const struct {
+    const char* failing;  // replaces the key's line
+    bool windowRefusesTop;
+    std::vector<std::string> saved;  // what the save writes for each key
+  } cases[] = {
+      // The language in force, the user's values for every other key.
+      {"LANGUAGE=40000",
+       false,
+       {"LANGUAGE=1", "DIMENSION=4", "WINDOW_WIDTH=7000", "WINDOW_HEIGHT=3000", "WINDOW_LEFT=500",
+        "WINDOW_TOP=600"}},
+      {"DIMENSION=1E+400",
+       false,
+       {"LANGUAGE=0", "DIMENSION=0", "WINDOW_WIDTH=7000", "WINDOW_LEFT=500", "WINDOW_TOP=600"}},
+      {"FORM_COLOR=1E+39",
+       false,
+       {"FORM_COLOR=-1", "DIMENSION=4", "WINDOW_WIDTH=7000", "WINDOW_TOP=600"}},
+      // The window's own size; the keys after it as they were.
+      {"WINDOW_WIDTH=1E+39",
+       false,
+       {"DIMENSION=4", "WINDOW_WIDTH=6225", "WINDOW_HEIGHT=3000", "WINDOW_LEFT=500",
+        "WINDOW_TOP=600"}},
+      {"WINDOW_TOP=600", true, {"WINDOW_WIDTH=7000", "WINDOW_LEFT=500", "WINDOW_TOP=1215"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    const std::string key = std::string(c.failing).substr(0, std::string(c.failing).find('='));
+    std::string text = users;
+    const std::size_t line = text.find("\r\n" + key + "=");
+    if (line == std::string::npos) {
+      text += std::string(c.failing) + "\r\n";
+    } else {
+      text.replace(line + 2, text.find(' ', line) - line - 2, c.failing);
+    }
+    WriteBytes(Path(), text);
+    // A run: defaults, load, apply, close.
+    CurrentSettings = {};
+    WindowPlacement = {};
+    window = {};
+    if (c.windowRefusesTop) window.refuseTop = kErrInvalidPropertyValue;
+    BuildSettingsTemplate(window);
+    LoadSettings(window);
+    EXPECT_THROW(ApplySettings(window), Failure);
+    WindowPlacement.Width = window.width;  // as the window's layout records it
+    WindowPlacement.Height = window.height;
+    ASSERT_EQ(SaveSettings(window), kSettingsDone);
+    const std::string saved = ReadBytes(Path());
+    for (const std::string& expected : c.saved) {
+      const std::size_t at = saved.find("\r\n" + expected);
+      const char after = at == std::string::npos ? 0 : saved[at + 2 + expected.size()];
+      EXPECT_TRUE(after == ' ' || after == '\r') << expected << " in\n" << saved;
+    }
+    // The next start applies the file without a failure and saves it unchanged.
+    CurrentSettings = {};
+    WindowPlacement = {};
+    window = {};
+    BuildSettingsTemplate(window);
+    LoadSettings(window);
+    EXPECT_NO_THROW(ApplySettings(window));
+    WindowPlacement = {window.width, window.height, window.left, window.top};
+    ASSERT_EQ(SaveSettings(window), kSettingsDone);
+    EXPECT_EQ(ReadBytes(Path()), saved);
+    EXPECT_TRUE(box.shown().empty());
   }
 }
 
