@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include "app/program_directory.h"
 #include "app/report.h"
 #include "settings/fake_window.h"
+#include "settings/file_replacement.h"
 #include "settings/injecting_file_system.h"
 #include "support/scripted_message_box.h"
 
@@ -506,6 +508,64 @@ TEST_F(SettingsStoreTest, SaveFailuresAreReportedAndLeaveTheFileAsItWas) {
     CurrentSettings = {};
     box.Clear();
   }
+}
+
+// The number of a process that has ended.
+long EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return static_cast<long>(child);
+}
+
+TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
+  const std::string host = ThisHostName();
+  const long running = static_cast<long>(::getppid());
+  const long ended = EndedProcess();
+  const struct {
+    std::string name;
+    bool old;  // last changed two hours ago
+    bool removed;
+  } cases[] = {
+      {TemporaryFileName("Tazmerin.ini", host, ended, 0), false, true},
+      {TemporaryFileName("Tazmerin.ini", host, running, 3), false, false},
+      {TemporaryFileName("Tazmerin.ini", host, running, 4), true, true},
+      {TemporaryFileName("Tazmerin.ini", "otherhost", ended, 0), false, false},
+      {TemporaryFileName("Tazmerin.ini", "otherhost", running, 1), true, true},
+      {TemporaryFileName("Tazmerin.ini.bak", host, ended, 0), false, true},
+      // Named before the names carried the host: only the age tells.
+      {".Tazmerin.ini." + std::to_string(ended) + "-0.tmp", false, false},
+      {".Tazmerin.ini." + std::to_string(ended) + "-1.tmp", true, true},
+      // Not ours.
+      {".Tazmerin.ini.notes.tmp", true, false},
+      {".Other.ini." + host + "." + std::to_string(ended) + "-0.tmp", true, false},
+      {"Tazmerin.ini." + host + "." + std::to_string(ended) + "-0.tmp", true, false},
+      {".Tazmerin.ini." + host + "." + std::to_string(ended) + "-0.tmp.keep", true, false},
+  };
+  std::set<std::string> kept = {"Tazmerin.ini", "Tazmerin.ini.bak"};
+  for (const auto& c : cases) {
+    WriteBytes(dir + "/" + c.name, "partial");
+    if (c.old) {
+      const auto twoHoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+      fs::last_write_time(dir + "/" + c.name, twoHoursAgo);
+    }
+    if (!c.removed) kept.insert(c.name);
+  }
+  // A foreign file is replaced: its backup is written, then the new file.
+  WriteBytes(Path(), "[foreign]\r\n");
+  LoadSettings(window);
+  EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
+  EXPECT_EQ(Entries(), kept);
+  EXPECT_TRUE(box.shown().empty());
+
+  // What a save cut short leaves is named with this host and process.
+  testing::InjectingFileSystem files;
+  files.FailNext(FileOp::kRename, EIO);
+  files.FailNext(FileOp::kRemove, EIO, 1, ".tmp");
+  box.Answer({MessageResult::kCancel});
+  EXPECT_EQ(SaveSettings(window), kSettingsFailed);
+  kept.insert(TemporaryFileName("Tazmerin.ini", host, static_cast<long>(::getpid()), 0));
+  EXPECT_EQ(Entries(), kept);
 }
 
 TEST_F(SettingsStoreTest, ARetriedSaveWritesTheNewSettings) {
