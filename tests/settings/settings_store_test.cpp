@@ -104,6 +104,8 @@ class SettingsStoreTest : public ::testing::Test {
     const std::string drive = DriveLine(path, kLanguageEnglish);
     const std::string warning = "Tazmerin - Warning!";
     switch (number) {
+      case 52:
+        return {file + "\r\r" + std::string(texts.MsgBadFileName), warning, MessageButtons::kOk};
       case 57:
         return {drive + "\r\r" + std::string(texts.MsgDriveNotFound), warning,
                 MessageButtons::kRetryCancel};
@@ -701,6 +703,16 @@ TEST_F(SettingsStoreTest, ASymbolicLinkIsFollowedAndItsTargetReplaced) {
   EXPECT_TRUE(fs::is_symlink(Path()));
   EXPECT_EQ(ReadBytes(dir + "/real/settings.ini"), JapaneseFile());
   EXPECT_EQ(Entries(dir + "/real"), std::set<std::string>{"settings.ini"});
+}
+
+TEST_F(SettingsStoreTest, ALoopOfSymbolicLinksIsABadFileName) {
+  fs::create_symlink("Tazmerin.ini", Path());
+  CurrentSettings.Language = 0;
+  LoadSettings(window);
+  EXPECT_EQ(SaveSettings(window), kSettingsFailed);
+  ExpectShown({52, 52}, Path());
+  EXPECT_TRUE(fs::is_symlink(Path()));
+  EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 }
 
 TEST_F(SettingsStoreTest, TheFileKeepsItsPermissionBits) {
