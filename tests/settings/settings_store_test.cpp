@@ -1,5 +1,6 @@
 #include "settings/settings_store.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -47,6 +49,8 @@ void WriteBytes(const std::string& path, std::string_view bytes) {
 bool IsRoot() {
   return ::geteuid() == 0;
 }
+
+constexpr uid_t kNobody = 65534;
 
 // A temporary program directory with the defaults of a fresh start: the
 // settings in force, the template built from the hidden window, English
@@ -133,6 +137,43 @@ class SettingsStoreTest : public ::testing::Test {
       EXPECT_EQ(box.shown()[i].title, expected.title) << numbers[i];
       EXPECT_EQ(box.shown()[i].buttons, expected.buttons) << numbers[i];
     }
+  }
+
+  // Runs `check` as an ordinary user and returns what it returned. Permission
+  // bits do not stop root: a run as root hands the directory to nobody and
+  // runs `check` in a child process that has become nobody.
+  std::string AsOrdinaryUser(const std::function<std::string()>& check) const {
+    if (!IsRoot()) return check();
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+      if (::lchown(entry.path().c_str(), kNobody, kNobody) != 0) return "lchown failed";
+    }
+    if (::chown(dir.c_str(), kNobody, kNobody) != 0) return "chown failed";
+    int out[2];
+    if (::pipe(out) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(out[0]);
+      const bool dropped =
+          ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+      const std::string facts = dropped ? check() : "still root";
+      const ssize_t written = ::write(out[1], facts.data(), facts.size());
+      ::_exit(written == static_cast<ssize_t>(facts.size()) ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string facts;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) facts.append(buffer, n);
+    ::close(out[0]);
+    ::waitpid(child, nullptr, 0);
+    return facts;
+  }
+
+  // What a save did, as text that crosses from a child process: its result,
+  // then the text and title of every box shown.
+  std::string SaveFacts() {
+    std::string facts = std::to_string(SaveSettings(window));
+    for (const ShownMessage& shown : box.shown()) facts += "|" + shown.text + "|" + shown.title;
+    return facts;
   }
 
   // Loads a file the program wrote, so that saves replace it without a backup.
@@ -727,13 +768,13 @@ TEST_F(SettingsStoreTest, TheFileKeepsItsPermissionBits) {
 }
 
 TEST_F(SettingsStoreTest, AFileTheUserMayNotWriteIsPermissionDenied) {
-  if (IsRoot()) GTEST_SKIP() << "permission bits do not stop root; the seam test covers it";
   LoadEnglishFile();
   ::chmod(Path().c_str(), 0444);
   CurrentSettings.Language = 0;
   CurrentSettings.Dimension = 3;
-  EXPECT_EQ(SaveSettings(window), kSettingsFailed);
-  ExpectShown({70}, Path());
+  const ShownMessage expected = Expected(70, Path());
+  EXPECT_EQ(AsOrdinaryUser([this] { return SaveFacts(); }),
+            std::to_string(kSettingsFailed) + "|" + expected.text + "|" + expected.title);
   EXPECT_EQ(ReadBytes(Path()), EnglishFile());
 }
 
@@ -765,11 +806,10 @@ TEST_F(SettingsStoreTest, AnInPlaceWriteThatFailsPutsTheOldBytesBack) {
 }
 
 TEST_F(SettingsStoreTest, AReadOnlyDirectoryStillTakesTheFileInPlace) {
-  if (IsRoot()) GTEST_SKIP() << "permission bits do not stop root; the seam test covers it";
   LoadEnglishFile();
   CurrentSettings.Language = 1;
   ::chmod(dir.c_str(), 0555);
-  EXPECT_EQ(SaveSettings(window), kSettingsDone);
+  EXPECT_EQ(AsOrdinaryUser([this] { return SaveFacts(); }), std::to_string(kSettingsDone));
   ::chmod(dir.c_str(), 0755);
   EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
