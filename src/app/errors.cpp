@@ -76,8 +76,8 @@ std::string ErrorDescription(int number) {
 int ErrorNumberFromErrno(int errnoValue) {
   switch (errnoValue) {
     case ENOENT: return kErrFileNotFound;
-    case ENOTDIR:
-    case ELOOP: return kErrPathNotFound;
+    case ENOTDIR: return kErrPathNotFound;
+    case ELOOP:  // a loop of symbolic links is a name that leads nowhere
     case ENAMETOOLONG:
     case EINVAL:
     case EBADF: return kErrBadFileName;

@@ -1,9 +1,10 @@
 #include "app/report.h"
 
-#include <sys/stat.h>
-
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/current_settings.h"
 #include "app/errors.h"
@@ -15,28 +16,66 @@ namespace {
 
 constexpr std::string_view kBreak = "\r";
 
-// Walks up from the nearest existing ancestor of `path` while the parent lies
-// on the same device; the last directory on it is the mount point.
+// "\040" and the other octal escapes of a mount table field.
+std::string DecodedMountField(std::string_view field) {
+  std::string out;
+  out.reserve(field.size());
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    const auto octal = [&](std::size_t at) {
+      return at < field.size() && field[at] >= '0' && field[at] <= '7';
+    };
+    if (field[i] == '\\' && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
+      out.push_back(static_cast<char>(((field[i + 1] - '0') << 6) | ((field[i + 2] - '0') << 3) |
+                                      (field[i + 3] - '0')));
+      i += 3;
+    } else {
+      out.push_back(field[i]);
+    }
+  }
+  return out;
+}
+
+// The `index`th (0-based) blank-separated field of a table line.
+std::optional<std::string_view> FieldOf(std::string_view line, int index) {
+  std::size_t start = 0;
+  for (int i = 0;; ++i) {
+    start = line.find_first_not_of(' ', start);
+    if (start == std::string_view::npos) return std::nullopt;
+    const std::size_t end = std::min(line.find(' ', start), line.size());
+    if (i == index) return line.substr(start, end - start);
+    start = end;
+  }
+}
+
+bool Holds(std::string_view mountPoint, std::string_view path) {
+  if (mountPoint == "/") return !path.empty() && path.front() == '/';
+  if (path.substr(0, mountPoint.size()) != mountPoint) return false;
+  return path.size() == mountPoint.size() || path[mountPoint.size()] == '/';
+}
+
+std::string ReadTable(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The mount point the file system of `path` is mounted on, from the kernel's
+// mount table: comparing device numbers cannot tell a bind mount from the
+// file system it shows.
 std::optional<std::string> MountPointOf(std::string_view path) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path p = fs::absolute(fs::path(std::string(path)), ec);
   if (ec) return std::nullopt;
-  p = p.lexically_normal();
-  struct stat st {};
-  while (::stat(p.c_str(), &st) != 0) {
-    if (!p.has_relative_path()) return std::nullopt;
-    p = p.parent_path();
+  // Links in the part that exists are followed; a loop leaves the path as written.
+  const fs::path canonical = fs::weakly_canonical(p, ec);
+  p = ec ? p.lexically_normal() : canonical.lexically_normal();
+  std::string text = p.string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  if (auto mount = MountPointInTable(ReadTable("/proc/self/mountinfo"),
+                                     MountTableFormat::kMountInfo, text)) {
+    return mount;
   }
-  if (!S_ISDIR(st.st_mode)) p = p.parent_path();
-  if (::stat(p.c_str(), &st) != 0) return std::nullopt;
-  while (p.has_relative_path()) {
-    fs::path parent = p.parent_path();
-    struct stat up {};
-    if (::stat(parent.c_str(), &up) != 0 || up.st_dev != st.st_dev) break;
-    p = parent;
-  }
-  return p.string();
+  return MountPointInTable(ReadTable("/proc/mounts"), MountTableFormat::kMounts, text);
 }
 
 struct Entry {
@@ -75,6 +114,23 @@ std::string ErrorReportText(int number, bool blankLine) {
 
 void ShowErrorReport(int number, bool blankLine) {
   MessageBox().Show(ErrorReportText(number, blankLine), kProductTitle, MessageButtons::kOk);
+}
+
+std::optional<std::string> MountPointInTable(std::string_view table, MountTableFormat format,
+                                             std::string_view path) {
+  const int field = format == MountTableFormat::kMountInfo ? 4 : 1;
+  std::optional<std::string> best;
+  while (!table.empty()) {
+    const std::size_t end = std::min(table.find('\n'), table.size());
+    const std::string_view line = table.substr(0, end);
+    table.remove_prefix(std::min(end + 1, table.size()));
+    const auto written = FieldOf(line, field);
+    if (!written) continue;
+    const std::string mountPoint = DecodedMountField(*written);
+    if (mountPoint.empty() || mountPoint.front() != '/') continue;
+    if (Holds(mountPoint, path) && (!best || mountPoint.size() >= best->size())) best = mountPoint;
+  }
+  return best;
 }
 
 std::string DriveLine(std::string_view path, int language) {

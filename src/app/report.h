@@ -25,10 +25,21 @@ std::string ErrorReportText(int number, bool blankLine);
 void ShowErrorReport(int number, bool blankLine);
 
 // The drive line of a dispatcher message for `path`: "DRIVE : C" for a path
-// with a drive letter, "DRIVE : " and the mount point of the file system the
-// path lies on for a path of this platform, the catalogue's current-drive
-// text when no path is given or no mount point can be found.
+// with a drive letter, "DRIVE : " and the mount point the path lies under
+// for a path of this platform (symbolic links of its existing part followed,
+// a relative path taken from the current directory), the catalogue's
+// current-drive text when no path is given or no mount point can be found.
 std::string DriveLine(std::string_view path, int language);
+
+// The two forms of the kernel's mount table: /proc/self/mountinfo (mount
+// point in the fifth field) and /proc/mounts (in the second).
+enum class MountTableFormat { kMountInfo, kMounts };
+
+// The longest mount point of `table` that holds the absolute, normalised
+// `path` (the path itself or a directory above it), with the table's octal
+// escapes ("\040" for a blank) decoded; none when the table lists none.
+std::optional<std::string> MountPointInTable(std::string_view table, MountTableFormat format,
+                                             std::string_view path);
 
 // The error dispatcher. Explains memory, file, path, drive and disk failures
 // in the language in force, with the file path where one is given, offers

@@ -1,8 +1,14 @@
 #include "settings/file_replacement.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include "app/errors.h"
 
@@ -11,6 +17,9 @@ namespace {
 
 constexpr int kMaxLinks = 40;  // as the kernel allows before ELOOP
 constexpr int kTemporaryNameAttempts = 100;
+constexpr std::string_view kTemporarySuffix = ".tmp";
+// A replacement takes moments; a temporary file this old is nobody's any more.
+constexpr std::int64_t kLeftoverAgeSeconds = 60 * 60;
 
 std::string NameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -49,11 +58,58 @@ std::string ResolveLinks(SettingsFileSystem& files, const std::string& path) {
 }
 
 // Hidden, in the target's own directory (a rename cannot cross file
-// systems), and unique to this process.
+// systems), and unique to this process on this host.
 std::string TemporaryNameFor(const std::string& target, int attempt) {
-  return Joined(DirectoryOf(target), "." + NameOf(target) + "." +
-                                         std::to_string(static_cast<long>(::getpid())) + "-" +
-                                         std::to_string(attempt) + ".tmp");
+  static const std::string host = ThisHostName();
+  return Joined(DirectoryOf(target),
+                TemporaryFileName(NameOf(target), host, static_cast<long>(::getpid()), attempt));
+}
+
+bool AllDigits(std::string_view text) {
+  if (text.empty() || text.size() > 18) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+struct TemporaryNameParts {
+  std::string host;  // empty in names made before they carried the host
+  long pid = 0;
+};
+
+// The host and process of a temporary file name made for `fileName`.
+std::optional<TemporaryNameParts> PartsOfTemporaryName(std::string_view name,
+                                                       std::string_view fileName) {
+  const std::string prefix = "." + std::string(fileName) + ".";
+  if (name.size() <= prefix.size() + kTemporarySuffix.size() ||
+      name.substr(0, prefix.size()) != prefix ||
+      name.substr(name.size() - kTemporarySuffix.size()) != kTemporarySuffix) {
+    return std::nullopt;
+  }
+  std::string_view middle =
+      name.substr(prefix.size(), name.size() - prefix.size() - kTemporarySuffix.size());
+  const std::size_t dash = middle.rfind('-');
+  if (dash == std::string_view::npos || !AllDigits(middle.substr(dash + 1))) return std::nullopt;
+  middle = middle.substr(0, dash);
+  TemporaryNameParts parts;
+  const std::size_t dot = middle.rfind('.');
+  if (dot != std::string_view::npos) {
+    parts.host = std::string(middle.substr(0, dot));
+    middle = middle.substr(dot + 1);
+    // Host names carry no dot, so another file's temporary name (the
+    // backup's, ".Tazmerin.ini.bak.<host>...") is not taken for this one's.
+    if (parts.host.empty() || parts.host.find('.') != std::string::npos) return std::nullopt;
+  }
+  if (!AllDigits(middle)) return std::nullopt;
+  parts.pid = std::stol(std::string(middle));
+  return parts;
+}
+
+bool ProcessRuns(long pid) {
+  // No process number of this system: leave it to the age.
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 int WriteSized(SettingsFileSystem& files, int handle, std::string_view bytes) {
@@ -84,6 +140,43 @@ void WriteInPlace(SettingsFileSystem& files, const std::string& target, std::str
 
 }  // namespace
 
+std::string ThisHostName() {
+  char buffer[256] = {};
+  std::string host;
+  if (::gethostname(buffer, sizeof buffer - 1) == 0) host = buffer;
+  for (char& c : host) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_';
+    if (!plain) c = '_';
+  }
+  return host.empty() ? "localhost" : host;
+}
+
+std::string TemporaryFileName(std::string_view fileName, std::string_view host, long pid,
+                              int attempt) {
+  return "." + std::string(fileName) + "." + std::string(host) + "." + std::to_string(pid) + "-" +
+         std::to_string(attempt) + std::string(kTemporarySuffix);
+}
+
+void RemoveLeftoverTemporaryFiles(SettingsFileSystem& files, const std::string& path) {
+  const std::string directory = DirectoryOf(path);
+  const std::string fileName = NameOf(path);
+  std::vector<std::string> names;
+  if (files.ListDirectory(directory, names) != 0) return;
+  const std::string host = ThisHostName();
+  const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+  for (const std::string& name : names) {
+    const std::optional<TemporaryNameParts> parts = PartsOfTemporaryName(name, fileName);
+    if (!parts) continue;
+    const std::string leftover = Joined(directory, name);
+    FileInfo info;
+    if (files.LinkStat(leftover, info) != 0 || !info.isRegular) continue;
+    const bool gone = parts->host == host && !ProcessRuns(parts->pid);
+    const bool old = now - info.modified > kLeftoverAgeSeconds;
+    if (gone || old) files.Remove(leftover);
+  }
+}
+
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -107,6 +200,7 @@ std::string ReadWholeFile(SettingsFileSystem& files, const std::string& path) {
 void ReplaceFileContents(SettingsFileSystem& files, const std::string& path,
                          std::string_view bytes) {
   const std::string target = ResolveLinks(files, path);
+  RemoveLeftoverTemporaryFiles(files, target);
   FileInfo info;
   const int statFailure = files.Stat(target, info);
   const bool exists = statFailure == 0;

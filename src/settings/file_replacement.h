@@ -22,11 +22,29 @@ std::string DirectoryOf(const std::string& path);
 // The whole file at `path`; throws Failure (53, 76, ...).
 std::string ReadWholeFile(SettingsFileSystem& files, const std::string& path);
 
+// This machine's name as temporary file names carry it: letters, digits,
+// "-" and "_" only (anything else becomes "_"), never empty.
+std::string ThisHostName();
+
+// The name of the temporary file that replacing the file `fileName` writes
+// first, in the same directory: ".<fileName>.<host>.<pid>-<attempt>.tmp".
+std::string TemporaryFileName(std::string_view fileName, std::string_view host, long pid,
+                              int attempt);
+
+// Removes the temporary files that earlier replacements of the file at
+// `path` left behind when they were cut short (a kill, a power cut): those
+// of a process of this host that no longer runs, and any older than an hour
+// (the directory may be shared by several hosts). Names written before
+// temporary files carried the host count as from another host. Files whose
+// names are not of that form are never touched; failures are ignored.
+void RemoveLeftoverTemporaryFiles(SettingsFileSystem& files, const std::string& path);
+
 // Replaces the file at `path` by `bytes`, or creates it, so that a failure
 // at any point leaves the previous file as it was.
 //
 // The bytes go to a new file beside the target, which is flushed, synced and
-// renamed over it; the temporary file never outlives a failure. A symbolic
+// renamed over it; the temporary file never outlives a failure, and the
+// leftovers of earlier runs are removed first. A symbolic
 // link is followed and its target replaced; the replaced file keeps its
 // permission bits (and, where allowed, its owner). Where no new file can be
 // made in the directory (no permission) but the file itself is writable, the

@@ -122,6 +122,17 @@ bool ParseLine(std::string_view line, SettingsLine& record) {
   return true;
 }
 
+// A line after the last CR LF that would make the text invalid (a key
+// without "=" or value, a stray CR) is kept as a comment holding its text,
+// in the column of its first character, so a good file stays good.
+SettingsLine KeptAsComment(std::string_view raw, std::string_view expanded) {
+  SettingsLine record;
+  record.Indent = static_cast<int>(expanded.find_first_not_of(' '));
+  record.CommentColumn = record.Indent + 1;
+  record.Comment = std::string(raw.substr(raw.find_first_not_of(" \t")));
+  return record;
+}
+
 SettingsLine* UppermostLineWith(std::int16_t keyIndex) {
   for (SettingsLine& line : SettingsDocument) {
     if (line.KeyIndex == keyIndex) return &line;
@@ -222,6 +233,21 @@ SettingsResult ParseSettingsText(std::string_view text) {
     if (!ParseLine(ExpandTabs(text.substr(start, end - start)), record)) return kSettingsFailed;
     SettingsDocument.push_back(std::move(record));
     start = end + LineBreak.size();
+  }
+  // After the last CR LF each LF and the end of the text end a line, so a
+  // line added with a plain line feed, or none, is kept. A text without any
+  // CR LF is no settings file at all.
+  if (start > 0) {
+    std::string_view rest = text.substr(start);
+    while (!rest.empty()) {
+      const std::size_t end = rest.find('\n');
+      const std::string_view raw = rest.substr(0, end);
+      rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+      const std::string expanded = ExpandTabs(raw);
+      SettingsLine record;
+      if (!ParseLine(expanded, record)) record = KeptAsComment(raw, expanded);
+      SettingsDocument.push_back(std::move(record));
+    }
   }
   return GetSettingValue(kKeyVersion) == kSettingsVersionMarker ? kSettingsDone : kSettingsFailed;
 }

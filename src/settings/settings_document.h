@@ -83,12 +83,14 @@ std::string FormatSettingsLine(std::size_t lineIndex);
 // The whole file: every line formatted, first to last.
 std::string FormatSettingsDocument();
 
-// Replaces the document by the lines of `text`. Lines end at CR LF; text
-// after the last CR LF is ignored. Returns kSettingsDone when the text is a
+// Replaces the document by the lines of `text`. Lines end at CR LF; after
+// the last CR LF each LF and the end of the text end a line too (a text
+// without any CR LF has no lines). Returns kSettingsDone when the text is a
 // settings file (its uppermost VERSION line carries "MORVEL"), else
 // kSettingsFailed. A key line without "=" before any comment mark, or with
 // an empty value, stops parsing: the text is invalid and the document holds
-// the lines before that one.
+// the lines before that one. After the last CR LF such a line is kept as a
+// comment holding its text instead.
 SettingsResult ParseSettingsText(std::string_view text);
 
 // The value of the uppermost line holding the key, one pair of enclosing

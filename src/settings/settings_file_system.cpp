@@ -1,5 +1,6 @@
 #include "settings/settings_file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@ void Fill(const struct stat& st, FileInfo& info) {
   info.mode = static_cast<unsigned>(st.st_mode & 07777);
   info.owner = static_cast<unsigned>(st.st_uid);
   info.group = static_cast<unsigned>(st.st_gid);
+  info.modified = static_cast<std::int64_t>(st.st_mtime);
 }
 
 SettingsFileSystem* installed = nullptr;
@@ -72,6 +74,22 @@ int PosixSettingsFileSystem::ReadFile(const std::string& path, std::string& byte
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
+  return failure;
+}
+
+int PosixSettingsFileSystem::ListDirectory(const std::string& directory,
+                                           std::vector<std::string>& names) {
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return errno;
+  names.clear();
+  errno = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+    errno = 0;
+  }
+  const int failure = errno;
+  ::closedir(dir);
   return failure;
 }
 

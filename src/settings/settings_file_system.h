@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace taz {
 
@@ -16,6 +17,7 @@ struct FileInfo {
   unsigned mode = 0;  // permission bits (07777)
   unsigned owner = 0;
   unsigned group = 0;
+  std::int64_t modified = 0;  // last change, seconds since 1970
 };
 
 // Every operation returns 0 on success or the errno value of its failure.
@@ -31,6 +33,8 @@ class SettingsFileSystem {
   // 0 when the program may write the existing file at `path`.
   virtual int CheckWritable(const std::string& path) = 0;
   virtual int ReadFile(const std::string& path, std::string& bytes) = 0;
+  // The names in `directory`, "." and ".." left out.
+  virtual int ListDirectory(const std::string& directory, std::vector<std::string>& names) = 0;
 
   // Creates a file that must not exist yet, for writing, with the default
   // permissions of a new file.
@@ -57,6 +61,7 @@ class PosixSettingsFileSystem : public SettingsFileSystem {
   int ReadLink(const std::string& path, std::string& target) override;
   int CheckWritable(const std::string& path) override;
   int ReadFile(const std::string& path, std::string& bytes) override;
+  int ListDirectory(const std::string& directory, std::vector<std::string>& names) override;
   int CreateNew(const std::string& path, int& handle) override;
   int OpenExisting(const std::string& path, int& handle) override;
   int CopyPermissions(int handle, const FileInfo& like) override;

@@ -1,8 +1,13 @@
 #include "settings/settings_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 #include "app/current_settings.h"
 #include "app/errors.h"
@@ -20,6 +25,24 @@ namespace {
 // was parsed, or the program wrote it. Until then a save would replace lines
 // the program never read, so it keeps a backup first.
 bool documentMirrorsFile = false;
+
+// What the last ApplySettings left undone. The key whose value failed is
+// collected with the value in force (even FORM_COLOR, which is otherwise
+// never written), so a value that cannot be applied does not come back at
+// every start; the keys after it were never applied and keep the text they
+// were read with, so a setting nobody saw in force is not replaced by a
+// default.
+std::optional<std::int16_t> keyThatFailed;
+std::vector<std::int16_t> keysNotApplied;
+
+bool WasNotApplied(std::int16_t key) {
+  return std::find(keysNotApplied.begin(), keysNotApplied.end(), key) != keysNotApplied.end();
+}
+
+void ForgetApplyFailure() {
+  keyThatFailed.reset();
+  keysNotApplied.clear();
+}
 
 // Halves go to the even neighbour, whatever the rounding mode.
 double RoundHalfToEven(double value) {
@@ -80,6 +103,7 @@ void LoadSettings(const MainWindowGeometry& window) {
   SettingsFileSystem& files = SettingsFiles();
   const std::string path = SettingsFilePath();
   documentMirrorsFile = false;
+  ForgetApplyFailure();
   std::string text;
   bool repair = false;
   // A missing, unparsable or foreign file is no failure the user need hear of.
@@ -111,40 +135,81 @@ void LoadSettings(const MainWindowGeometry& window) {
 }
 
 void ApplySettings(MainWindowGeometry& window) {
-  if (const std::string text = GetSettingValue(kKeyLanguage); !text.empty()) {
-    CurrentSettings.Language = SettingInteger(text);
-  }
-  if (CurrentSettings.Language < 0 ||
-      CurrentSettings.Language >= static_cast<int>(MessageCatalogue.size())) {
-    CurrentSettings.Language = 0;
-  }
-  if (const std::string text = GetSettingValue(kKeyDimension); !text.empty()) {
-    CurrentSettings.Dimension = SettingInteger(text);
-  }
-  if (const std::string text = GetSettingValue(kKeyFormColor); !text.empty()) {
-    CurrentSettings.FormColor = SettingSingle(text);
-  }
-  if (const std::string text = GetSettingValue(kKeyWindowWidth); !text.empty()) {
-    window.SetWidth(AtLeastSixteenPixels(SettingSingle(text), window.TwipsPerPixelX()));
-  }
-  if (const std::string text = GetSettingValue(kKeyWindowHeight); !text.empty()) {
-    window.SetHeight(AtLeastSixteenPixels(SettingSingle(text), window.TwipsPerPixelY()));
-  }
-  if (const std::string text = GetSettingValue(kKeyWindowLeft); !text.empty()) {
-    window.SetLeft(SettingSingle(text));
-  }
-  if (const std::string text = GetSettingValue(kKeyWindowTop); !text.empty()) {
-    window.SetTop(SettingSingle(text));
+  // In the order the keys are applied; an empty text leaves the setting as
+  // it is.
+  const struct {
+    std::int16_t key;
+    std::function<void(const std::string&)> apply;
+  } rules[] = {
+      {kKeyLanguage,
+       [](const std::string& text) {
+         if (!text.empty()) CurrentSettings.Language = SettingInteger(text);
+         // Whether or not the key was there.
+         if (CurrentSettings.Language < 0 ||
+             CurrentSettings.Language >= static_cast<int>(MessageCatalogue.size())) {
+           CurrentSettings.Language = 0;
+         }
+       }},
+      {kKeyDimension,
+       [](const std::string& text) {
+         if (!text.empty()) CurrentSettings.Dimension = SettingInteger(text);
+       }},
+      {kKeyFormColor,
+       [](const std::string& text) {
+         if (!text.empty()) CurrentSettings.FormColor = SettingSingle(text);
+       }},
+      {kKeyWindowWidth,
+       [&window](const std::string& text) {
+         if (text.empty()) return;
+         window.SetWidth(AtLeastSixteenPixels(SettingSingle(text), window.TwipsPerPixelX()));
+       }},
+      {kKeyWindowHeight,
+       [&window](const std::string& text) {
+         if (text.empty()) return;
+         window.SetHeight(AtLeastSixteenPixels(SettingSingle(text), window.TwipsPerPixelY()));
+       }},
+      {kKeyWindowLeft,
+       [&window](const std::string& text) {
+         if (!text.empty()) window.SetLeft(SettingSingle(text));
+       }},
+      {kKeyWindowTop,
+       [&window](const std::string& text) {
+         if (!text.empty()) window.SetTop(SettingSingle(text));
+       }},
+  };
+  ForgetApplyFailure();
+  for (auto rule = std::begin(rules); rule != std::end(rules); ++rule) {
+    try {
+      rule->apply(GetSettingValue(rule->key));
+    } catch (...) {
+      keyThatFailed = rule->key;
+      for (auto later = rule + 1; later != std::end(rules); ++later) {
+        keysNotApplied.push_back(later->key);
+      }
+      throw;
+    }
   }
 }
 
 void CollectSettings() {
-  SetSettingValue(kKeyLanguage, SettingNumberText(CurrentSettings.Language));
-  SetSettingValue(kKeyDimension, SettingNumberText(CurrentSettings.Dimension));
-  SetSettingValue(kKeyWindowWidth, SettingNumberText(WindowPlacement.Width));
-  SetSettingValue(kKeyWindowHeight, SettingNumberText(WindowPlacement.Height));
-  SetSettingValue(kKeyWindowLeft, SettingNumberText(WindowPlacement.Left));
-  SetSettingValue(kKeyWindowTop, SettingNumberText(WindowPlacement.Top));
+  const struct {
+    std::int16_t key;
+    std::string value;
+    bool onlyWhenItFailed;
+  } collected[] = {
+      {kKeyLanguage, SettingNumberText(CurrentSettings.Language), false},
+      {kKeyDimension, SettingNumberText(CurrentSettings.Dimension), false},
+      {kKeyFormColor, SettingNumberText(CurrentSettings.FormColor), true},
+      {kKeyWindowWidth, SettingNumberText(WindowPlacement.Width), false},
+      {kKeyWindowHeight, SettingNumberText(WindowPlacement.Height), false},
+      {kKeyWindowLeft, SettingNumberText(WindowPlacement.Left), false},
+      {kKeyWindowTop, SettingNumberText(WindowPlacement.Top), false},
+  };
+  for (const auto& c : collected) {
+    if (WasNotApplied(c.key)) continue;
+    if (c.onlyWhenItFailed && keyThatFailed != c.key) continue;
+    SetSettingValue(c.key, c.value);
+  }
 }
 
 SettingsResult SaveSettings(const MainWindowGeometry& window) {

@@ -39,7 +39,9 @@ void LoadSettings(const MainWindowGeometry& window);
 void ApplySettings(MainWindowGeometry& window);
 
 // Writes CurrentSettings and WindowPlacement into the document as values
-// (FORM_COLOR is left as it was read).
+// (FORM_COLOR is left as it was read). After an ApplySettings that failed,
+// the failing key gets the value in force, FORM_COLOR included, and the keys
+// it left unapplied keep the text they were read with.
 void CollectSettings();
 
 // Takes the window's position into WindowPlacement when it is in the normal

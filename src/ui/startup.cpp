@@ -94,11 +94,17 @@ void MainForm_QueryUnload(MainForm& form) {
       {
           Named("Dimension",
                 [&form] {
-                  // A list without a selection (a load cut short before the
-                  // lists were filled) would be saved as -1 and open the next
-                  // run with no dimension; the dimension in force stays.
+                  // A list without a selection is never saved as -1, which
+                  // would open the next run with no dimension: a stored index
+                  // the list could not select (or -1) becomes the first
+                  // dimension, and one the lists were never filled for (a
+                  // load cut short) stays.
                   const int index = form.DimCombo().ListIndex();
-                  if (index >= 0) CurrentSettings.Dimension = static_cast<std::int16_t>(index);
+                  if (index >= 0) {
+                    CurrentSettings.Dimension = static_cast<std::int16_t>(index);
+                  } else if (CurrentSettings.Dimension < 0) {
+                    CurrentSettings.Dimension = 0;
+                  }
                 }),
           Named("SaveSettings", [&form] { SaveSettings(form); }),
           Named("QuitHelp", [] { QuitHelp(); }),
@@ -133,8 +139,7 @@ bool StartProgram(MainForm& form) {
   return form.isVisible();
 }
 
-bool StartProgram(std::unique_ptr<MainForm>& form,
-                  const std::function<void(MainForm&)>& prepare) {
+bool StartProgram(std::unique_ptr<MainForm>& form, const std::function<void(MainForm&)>& prepare) {
   RunForm splash;
   splash.Load(
       [&] {

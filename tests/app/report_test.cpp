@@ -1,6 +1,11 @@
 #include "app/report.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <stdlib.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -58,8 +63,7 @@ TEST_F(ReportErrorTest, EachRecognisedNumberHasItsMessageTitleButtonsAndAction) 
       {71, "DRIVE : C\r\r   Inser the current disk to this drive.", "Tazmerin",
        MessageButtons::kRetryCancel, ActionCancel},
       {76, path + "\r\r   Not found this path.", "Tazmerin", MessageButtons::kOk, ActionAbandon},
-      {6, "Error No. 6\rError Message : Overflow", "Tazmerin", MessageButtons::kOk,
-       ActionContinue},
+      {6, "Error No. 6\rError Message : Overflow", "Tazmerin", MessageButtons::kOk, ActionContinue},
       {380, "Error No. 380\rError Message : Invalid property value", "Tazmerin",
        MessageButtons::kOk, ActionContinue},
   };
@@ -98,8 +102,9 @@ TEST_F(ReportErrorTest, FollowsTheLanguageInForceAtEachReport) {
   ReportError(7);
   EXPECT_EQ(box.shown()[0].title, "Tazmerin - Warning!");
   EXPECT_EQ(box.shown()[1].title, "Tazmerin - 警告!");
-  EXPECT_EQ(box.shown()[1].text,
-            "DRIVE : D\r\r　上記ﾄﾞﾗｲｳﾞのﾃﾞｨｽｸ容量が一杯になりました。これ以上書き込むことが出来ません。");
+  EXPECT_EQ(
+      box.shown()[1].text,
+      "DRIVE : D\r\r　上記ﾄﾞﾗｲｳﾞのﾃﾞｨｽｸ容量が一杯になりました。これ以上書き込むことが出来ません。");
   EXPECT_EQ(box.shown()[2].title, "Tazmerin");
   EXPECT_EQ(box.shown()[3].text.substr(0, box.shown()[3].text.find("\r\r")),
             "ｴﾗｰ･ﾒｯｾｰｼﾞ : ﾒﾓﾘｰ不足です。");
@@ -117,6 +122,87 @@ TEST_F(ReportErrorTest, DriveLineOfThisPlatformNamesTheMountPoint) {
   EXPECT_EQ(DriveLine("/proc/self/status", 0), "DRIVE : /proc");
   // A relative path lies where the current directory does.
   EXPECT_EQ(DriveLine("Tazmerin.ini", 0), DriveLine(std::filesystem::current_path().string(), 0));
+}
+
+TEST(MountPointInTable, TheLongestMountPointHoldingThePath) {
+  // A read-only bind mount lies on the device of "/", one mount point has a
+  // blank in its name.
+  const std::string mountInfo =
+      "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+      "23 22 0:5 / /proc rw,nosuid - proc proc rw\n"
+      "30 22 8:1 /srv/taz /opt/tazmerin ro,relatime shared:1 - ext4 /dev/sda1 rw\n"
+      "31 22 0:40 / /mnt/my\\040disk rw - vfat /dev/sdb1 rw\n"
+      "32 22 0:41 / /mnt/my rw - tmpfs tmpfs rw\n"
+      "33 22 0:42 / /home rw - ext4 /dev/sda2 rw\n"
+      "34 33 0:43 / /home/user/data rw - ext4 /dev/sdc1 rw\n"
+      "35 22 0:44 / /back\\134slash rw - tmpfs tmpfs rw\n";
+  const std::string mounts =
+      "/dev/sda1 / ext4 rw,relatime 0 0\n"
+      "/dev/sda1 /opt/tazmerin ext4 ro,relatime 0 0\n"
+      "/dev/sdb1 /mnt/my\\040disk vfat rw 0 0\n";
+  const struct {
+    const std::string* table;
+    MountTableFormat format;
+    const char* path;
+    std::optional<std::string> mountPoint;
+  } cases[] = {
+      {&mountInfo, MountTableFormat::kMountInfo, "/opt/tazmerin/Tazmerin.ini", "/opt/tazmerin"},
+      {&mountInfo, MountTableFormat::kMountInfo, "/opt/tazmerin", "/opt/tazmerin"},
+      {&mountInfo, MountTableFormat::kMountInfo, "/opt/tazmerinx/Tazmerin.ini", "/"},
+      {&mountInfo, MountTableFormat::kMountInfo, "/mnt/my disk/Tazmerin.ini", "/mnt/my disk"},
+      {&mountInfo, MountTableFormat::kMountInfo, "/mnt/my/Tazmerin.ini", "/mnt/my"},
+      {&mountInfo, MountTableFormat::kMountInfo, "/home/user/data/Tazmerin.ini", "/home/user/data"},
+      {&mountInfo, MountTableFormat::kMountInfo, "/home/user/database/x", "/home"},
+      {&mountInfo, MountTableFormat::kMountInfo, "/back\\slash/x", "/back\\slash"},
+      {&mountInfo, MountTableFormat::kMountInfo, "/", "/"},
+      {&mounts, MountTableFormat::kMounts, "/opt/tazmerin/Tazmerin.ini", "/opt/tazmerin"},
+      {&mounts, MountTableFormat::kMounts, "/mnt/my disk/x", "/mnt/my disk"},
+      {&mounts, MountTableFormat::kMounts, "/mnt/my/x", "/"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MountPointInTable(*c.table, c.format, c.path), c.mountPoint) << c.path;
+  }
+  // A table that cannot be read names no mount point.
+  EXPECT_EQ(MountPointInTable("", MountTableFormat::kMountInfo, "/x"), std::nullopt);
+  EXPECT_EQ(MountPointInTable("garbage\n", MountTableFormat::kMountInfo, "/x"), std::nullopt);
+}
+
+TEST(MountPointInTable, AReadOnlyBindMountIsNamedByItsOwnMountPoint) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "taz-mount-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = fs::canonical(pattern);
+  fs::create_directory(dir / "shown");
+  fs::create_directory(dir / "program");
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // In a mount namespace of its own, so the mount goes with the process.
+    const std::string program = (dir / "program").string();
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount((dir / "shown").c_str(), program.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nullptr, program.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) !=
+            0) {
+      ::_exit(2);
+    }
+    const std::string line = DriveLine(program + "/Tazmerin.ini", 0);
+    const ssize_t written = ::write(out[1], line.data(), line.size());
+    ::_exit(written == static_cast<ssize_t>(line.size()) ? 0 : 3);
+  }
+  ::close(out[1]);
+  std::string line;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) line.append(buffer, n);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  fs::remove_all(dir);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 2) {
+    GTEST_SKIP() << "making a mount namespace needs privileges this run does not have";
+  }
+  EXPECT_EQ(line, "DRIVE : " + (dir / "program").string());
 }
 
 TEST(ShowErrorReport, StandardReportWithOrWithoutBlankLine) {

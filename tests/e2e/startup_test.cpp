@@ -26,6 +26,7 @@
 #include "app/errors.h"
 #include "app/program_directory.h"
 #include "settings/injecting_file_system.h"
+#include "settings/settings_document.h"
 #include "support/scripted_message_box.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/qt_message_box.h"
@@ -297,6 +298,75 @@ TEST_F(StartupTest, AValueBeyondItsRangeIsReportedOnceAndTheKeysBeforeItApply) {
   EXPECT_NE(widthWhenApplied, 7500);  // after the failing key: not applied
   EXPECT_EQ(form.DimCombo().ListCount(), 30);
   EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(StartupTest, AValueThatFailsIsReportedOnceAndTheNextStartIsClean) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> replaced;  // in the first-start file
+    int reported;                                               // error number, 0 for none
+    std::vector<std::string> saved;                             // lines the close writes
+    int dimension;                                              // selected at the next start
+    bool ownWidth;  // the close writes the window's own width
+  } cases[] = {
+      {"no dimension can be selected",
+       {{"DIMENSION=0", "DIMENSION=-5"}},
+       380,
+       {"DIMENSION=0"},
+       0,
+       false},
+      {"no dimension selected", {{"DIMENSION=0", "DIMENSION=-1"}}, 0, {"DIMENSION=0"}, 0, false},
+      {"the language overflows",
+       {{"LANGUAGE=1", "LANGUAGE=40000"},
+        {"DIMENSION=0", "DIMENSION=4"},
+        {"WINDOW_LEFT=1005", "WINDOW_LEFT=300"}},
+       6,
+       {"LANGUAGE=1", "DIMENSION=4", "WINDOW_LEFT=300"},
+       4,
+       false},
+      {"the window refuses its width",
+       {{"DIMENSION=0", "DIMENSION=4"},
+        {"WINDOW_WIDTH=6225", "WINDOW_WIDTH=1E+30"},
+        {"WINDOW_LEFT=1005", "WINDOW_LEFT=300"}},
+       380,
+       {"DIMENSION=4", "WINDOW_LEFT=300"},
+       4,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = FirstStartFile();
+    for (const auto& [from, to] : c.replaced) text = Replaced(text, from, to);
+    WriteBytes(SettingsFile(), text);
+    for (int run = 1; run <= 2; ++run) {
+      SCOPED_TRACE(run);
+      messages_.Clear();
+      MainForm form;
+      ConnectMainFormHandlers(form);
+      ASSERT_TRUE(StartProgram(form));
+      QApplication::processEvents();  // running: the window has found its frame
+      if (run == 1) {
+        ASSERT_EQ(messages_.shown().size(), c.reported != 0 ? 1u : 0u);
+        if (c.reported != 0) {
+          EXPECT_EQ(
+              messages_.shown()[0].text.rfind("Error No. " + std::to_string(c.reported) + "\r"),
+              0u);
+        }
+      } else {
+        EXPECT_TRUE(messages_.shown().empty());
+        EXPECT_EQ(form.DimCombo().ListIndex(), c.dimension);
+      }
+      EXPECT_TRUE(form.close());
+      const std::string saved = ReadBytes(SettingsFile());
+      for (const std::string& line : c.saved) {
+        EXPECT_EQ(SettingLine(saved, line.substr(0, line.find('='))), line);
+      }
+      if (c.ownWidth) {
+        EXPECT_EQ(SettingLine(saved, "WINDOW_WIDTH"),
+                  "WINDOW_WIDTH=" + SettingNumberText(WindowPlacement.Width));
+      }
+    }
+  }
 }
 
 TEST_F(StartupTest, CloseSavesTheSelectedDimensionAndClosesTheHelp) {

@@ -61,7 +61,8 @@ TEST_F(SettingsDocumentTest, GoldenFilesFormatBackAsExpected) {
       {"comment_lines", kSettingsDone, false},
       {"quoted_values", kSettingsDone, false},
       {"final_line_without_crlf", kSettingsDone, false},
-      {"version_in_final_line_without_crlf", kSettingsFailed, false},
+      {"version_in_final_line_without_crlf", kSettingsDone, false},
+      {"lines_after_the_last_crlf", kSettingsDone, false},
       {"lone_cr_and_lf", kSettingsDone, true},
       {"non_ascii_comments", kSettingsDone, true},
   };
@@ -85,6 +86,13 @@ TEST_F(SettingsDocumentTest, ValuesAsReadFromTheGoldenFiles) {
   EXPECT_EQ(GetSettingValue(kKeyWindowTop), "12");
   EXPECT_EQ(GetSettingValue(kKeyWindowLeft), "a'b");
   EXPECT_EQ(GetSettingValue(kKeyFormColor), "5");
+  // Lines after the last CR LF are read as any other line; the lower
+  // LANGUAGE line does not win over the upper one.
+  ParseSettingsText(Fixture("lines_after_the_last_crlf.ini"));
+  EXPECT_EQ(GetSettingValue(kKeyLanguage), "0");
+  EXPECT_EQ(GetSettingValue(kKeyDimension), "3");
+  EXPECT_EQ(GetSettingValue(kKeyWindowTop), "");
+  EXPECT_EQ(GetSettingValue(kKeyWindowLeft), "");
   ParseSettingsText(Fixture("tab_before_comment.ini"));
   EXPECT_EQ(SettingsDocument[1].Indent, 8);
   EXPECT_EQ(SettingsDocument[1].CommentColumn, 25);
@@ -99,6 +107,12 @@ TEST_F(SettingsDocumentTest, WhatMakesATextValidOrNot) {
   } cases[] = {
       {"empty text", "", kSettingsFailed},
       {"no line break at all", "VERSION=MORVEL", kSettingsFailed},
+      {"line feeds only", "VERSION=MORVEL\nLANGUAGE=1\n", kSettingsFailed},
+      {"a lone CR ends no line", "VERSION=MORVEL\r", kSettingsFailed},
+      {"version after the last CR LF, ended by LF", "'x\r\nVERSION=MORVEL\n", kSettingsDone},
+      {"version after the last CR LF, not ended", "'x\r\nVERSION=MORVEL", kSettingsDone},
+      {"a broken line after the last CR LF is kept as a comment",
+       "VERSION=MORVEL\r\nLANGUAGE=\nDIMENSION", kSettingsDone},
       {"plain version line", "VERSION=MORVEL\r\n", kSettingsDone},
       {"marker in lower case", "VERSION=morvel\r\n", kSettingsFailed},
       {"marker in quotes", "VERSION=\"MORVEL\"\r\n", kSettingsDone},

@@ -1,12 +1,15 @@
 #include "settings/settings_store.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -17,6 +20,7 @@
 #include "app/program_directory.h"
 #include "app/report.h"
 #include "settings/fake_window.h"
+#include "settings/file_replacement.h"
 #include "settings/injecting_file_system.h"
 #include "support/scripted_message_box.h"
 
@@ -45,6 +49,8 @@ void WriteBytes(const std::string& path, std::string_view bytes) {
 bool IsRoot() {
   return ::geteuid() == 0;
 }
+
+constexpr uid_t kNobody = 65534;
 
 // A temporary program directory with the defaults of a fresh start: the
 // settings in force, the template built from the hidden window, English
@@ -102,6 +108,8 @@ class SettingsStoreTest : public ::testing::Test {
     const std::string drive = DriveLine(path, kLanguageEnglish);
     const std::string warning = "Tazmerin - Warning!";
     switch (number) {
+      case 52:
+        return {file + "\r\r" + std::string(texts.MsgBadFileName), warning, MessageButtons::kOk};
       case 57:
         return {drive + "\r\r" + std::string(texts.MsgDriveNotFound), warning,
                 MessageButtons::kRetryCancel};
@@ -129,6 +137,43 @@ class SettingsStoreTest : public ::testing::Test {
       EXPECT_EQ(box.shown()[i].title, expected.title) << numbers[i];
       EXPECT_EQ(box.shown()[i].buttons, expected.buttons) << numbers[i];
     }
+  }
+
+  // Runs `check` as an ordinary user and returns what it returned. Permission
+  // bits do not stop root: a run as root hands the directory to nobody and
+  // runs `check` in a child process that has become nobody.
+  std::string AsOrdinaryUser(const std::function<std::string()>& check) const {
+    if (!IsRoot()) return check();
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+      if (::lchown(entry.path().c_str(), kNobody, kNobody) != 0) return "lchown failed";
+    }
+    if (::chown(dir.c_str(), kNobody, kNobody) != 0) return "chown failed";
+    int out[2];
+    if (::pipe(out) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(out[0]);
+      const bool dropped =
+          ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+      const std::string facts = dropped ? check() : "still root";
+      const ssize_t written = ::write(out[1], facts.data(), facts.size());
+      ::_exit(written == static_cast<ssize_t>(facts.size()) ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string facts;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) facts.append(buffer, n);
+    ::close(out[0]);
+    ::waitpid(child, nullptr, 0);
+    return facts;
+  }
+
+  // What a save did, as text that crosses from a child process: its result,
+  // then the text and title of every box shown.
+  std::string SaveFacts() {
+    std::string facts = std::to_string(SaveSettings(window));
+    for (const ShownMessage& shown : box.shown()) facts += "|" + shown.text + "|" + shown.title;
+    return facts;
   }
 
   // Loads a file the program wrote, so that saves replace it without a backup.
@@ -197,6 +242,7 @@ TEST_F(SettingsStoreTest, UnusableFilesAreRepairedSilentlyAndTheirBytesKept) {
       {"a foreign file", "[Settings]\r\nlang=en\r\n", true},
       {"a broken line", "VERSION=MORVEL\r\nLANGUAGE=\r\n", true},
       {"binary bytes", std::string("\0\xff\r\n\x01", 5), true},
+      {"line feeds only", "VERSION=MORVEL\nLANGUAGE=0\n", true},
       {"an empty file", "", false},
   };
   for (const auto& c : cases) {
@@ -241,6 +287,32 @@ TEST_F(SettingsStoreTest, ASaveKeepsTheUsersLayoutAndChangesOnlyTheValues) {
   EXPECT_EQ(SaveSettings(window), kSettingsDone);
   EXPECT_EQ(ReadBytes(Path()), Fixture("user_layout.expected.ini"));
   EXPECT_FALSE(fs::exists(BackupPath()));
+}
+
+TEST_F(SettingsStoreTest, LinesAddedWithoutCrLfSurviveTheNextSave) {
+  // As "echo" and "printf" append them to the file.
+  const struct {
+    const char* added;
+    const char* saved;
+  } cases[] = {
+      {"'my note\n", "'my note\r\n"},
+      {"'my note", "'my note\r\n"},
+      {"WINDOW_TOP=300\n", "WINDOW_TOP=300\r\n"},
+      {"WINDOW_TOP\n", "'WINDOW_TOP\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.added);
+    WriteBytes(Path(), EnglishFile() + c.added);
+    CurrentSettings = {};
+    BuildSettingsTemplate(window);
+    LoadSettings(window);
+    ApplySettings(window);
+    EXPECT_EQ(SaveSettings(window), kSettingsDone);
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_EQ(ReadBytes(Path()), EnglishFile() + c.saved);
+    EXPECT_EQ(window.top, 1215);  // the upper WINDOW_TOP line decides
+    EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
+  }
 }
 
 TEST_F(SettingsStoreTest, AMinimisedWindowSavesItsLastNormalPosition) {
@@ -346,6 +418,82 @@ TEST_F(SettingsStoreTest, AValueOutOfRangeStopsApplyingAndReachesTheCallersTrap)
   }
 }
 
+TEST_F(SettingsStoreTest, AValueThatFailedIsNotSavedAndTheKeysAfterItAreKeptAsRead) {
+  // A user's file; one value in it fails when applied.
+  std::string users = EnglishFile();
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {"DIMENSION=0", "DIMENSION=4"},
+           {"WINDOW_WIDTH=6225", "WINDOW_WIDTH=7000"},
+           {"WINDOW_HEIGHT=2850", "WINDOW_HEIGHT=3000"},
+           {"WINDOW_LEFT=1005", "WINDOW_LEFT=500"},
+           {"WINDOW_TOP=1215", "WINDOW_TOP=600"}}) {
+    users.replace(users.find(from), from.size(), to);
+  }
+  const struct {
+    const char* failing;  // replaces the key's line
+    bool windowRefusesTop;
+    std::vector<std::string> saved;  // what the save writes for each key
+  } cases[] = {
+      // The language in force, the user's values for every other key.
+      {"LANGUAGE=40000",
+       false,
+       {"LANGUAGE=1", "DIMENSION=4", "WINDOW_WIDTH=7000", "WINDOW_HEIGHT=3000", "WINDOW_LEFT=500",
+        "WINDOW_TOP=600"}},
+      {"DIMENSION=1E+400",
+       false,
+       {"LANGUAGE=0", "DIMENSION=0", "WINDOW_WIDTH=7000", "WINDOW_LEFT=500", "WINDOW_TOP=600"}},
+      {"FORM_COLOR=1E+39",
+       false,
+       {"FORM_COLOR=-1", "DIMENSION=4", "WINDOW_WIDTH=7000", "WINDOW_TOP=600"}},
+      // The window's own size; the keys after it as they were.
+      {"WINDOW_WIDTH=1E+39",
+       false,
+       {"DIMENSION=4", "WINDOW_WIDTH=6225", "WINDOW_HEIGHT=3000", "WINDOW_LEFT=500",
+        "WINDOW_TOP=600"}},
+      {"WINDOW_TOP=600", true, {"WINDOW_WIDTH=7000", "WINDOW_LEFT=500", "WINDOW_TOP=1215"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    const std::string key = std::string(c.failing).substr(0, std::string(c.failing).find('='));
+    std::string text = users;
+    const std::size_t line = text.find("\r\n" + key + "=");
+    if (line == std::string::npos) {
+      text += std::string(c.failing) + "\r\n";
+    } else {
+      text.replace(line + 2, text.find(' ', line) - line - 2, c.failing);
+    }
+    WriteBytes(Path(), text);
+    // A run: defaults, load, apply, close.
+    CurrentSettings = {};
+    WindowPlacement = {};
+    window = {};
+    if (c.windowRefusesTop) window.refuseTop = kErrInvalidPropertyValue;
+    BuildSettingsTemplate(window);
+    LoadSettings(window);
+    EXPECT_THROW(ApplySettings(window), Failure);
+    WindowPlacement.Width = window.width;  // as the window's layout records it
+    WindowPlacement.Height = window.height;
+    ASSERT_EQ(SaveSettings(window), kSettingsDone);
+    const std::string saved = ReadBytes(Path());
+    for (const std::string& expected : c.saved) {
+      const std::size_t at = saved.find("\r\n" + expected);
+      const char after = at == std::string::npos ? 0 : saved[at + 2 + expected.size()];
+      EXPECT_TRUE(after == ' ' || after == '\r') << expected << " in\n" << saved;
+    }
+    // The next start applies the file without a failure and saves it unchanged.
+    CurrentSettings = {};
+    WindowPlacement = {};
+    window = {};
+    BuildSettingsTemplate(window);
+    LoadSettings(window);
+    EXPECT_NO_THROW(ApplySettings(window));
+    WindowPlacement = {window.width, window.height, window.left, window.top};
+    ASSERT_EQ(SaveSettings(window), kSettingsDone);
+    EXPECT_EQ(ReadBytes(Path()), saved);
+    EXPECT_TRUE(box.shown().empty());
+  }
+}
+
 TEST_F(SettingsStoreTest, SaveFailuresAreReportedAndLeaveTheFileAsItWas) {
   const struct {
     const char* name;
@@ -403,6 +551,64 @@ TEST_F(SettingsStoreTest, SaveFailuresAreReportedAndLeaveTheFileAsItWas) {
     CurrentSettings = {};
     box.Clear();
   }
+}
+
+// The number of a process that has ended.
+long EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return static_cast<long>(child);
+}
+
+TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
+  const std::string host = ThisHostName();
+  const long running = static_cast<long>(::getppid());
+  const long ended = EndedProcess();
+  const struct {
+    std::string name;
+    bool old;  // last changed two hours ago
+    bool removed;
+  } cases[] = {
+      {TemporaryFileName("Tazmerin.ini", host, ended, 0), false, true},
+      {TemporaryFileName("Tazmerin.ini", host, running, 3), false, false},
+      {TemporaryFileName("Tazmerin.ini", host, running, 4), true, true},
+      {TemporaryFileName("Tazmerin.ini", "otherhost", ended, 0), false, false},
+      {TemporaryFileName("Tazmerin.ini", "otherhost", running, 1), true, true},
+      {TemporaryFileName("Tazmerin.ini.bak", host, ended, 0), false, true},
+      // Named before the names carried the host: only the age tells.
+      {".Tazmerin.ini." + std::to_string(ended) + "-0.tmp", false, false},
+      {".Tazmerin.ini." + std::to_string(ended) + "-1.tmp", true, true},
+      // Not ours.
+      {".Tazmerin.ini.notes.tmp", true, false},
+      {".Other.ini." + host + "." + std::to_string(ended) + "-0.tmp", true, false},
+      {"Tazmerin.ini." + host + "." + std::to_string(ended) + "-0.tmp", true, false},
+      {".Tazmerin.ini." + host + "." + std::to_string(ended) + "-0.tmp.keep", true, false},
+  };
+  std::set<std::string> kept = {"Tazmerin.ini", "Tazmerin.ini.bak"};
+  for (const auto& c : cases) {
+    WriteBytes(dir + "/" + c.name, "partial");
+    if (c.old) {
+      const auto twoHoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+      fs::last_write_time(dir + "/" + c.name, twoHoursAgo);
+    }
+    if (!c.removed) kept.insert(c.name);
+  }
+  // A foreign file is replaced: its backup is written, then the new file.
+  WriteBytes(Path(), "[foreign]\r\n");
+  LoadSettings(window);
+  EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
+  EXPECT_EQ(Entries(), kept);
+  EXPECT_TRUE(box.shown().empty());
+
+  // What a save cut short leaves is named with this host and process.
+  testing::InjectingFileSystem files;
+  files.FailNext(FileOp::kRename, EIO);
+  files.FailNext(FileOp::kRemove, EIO, 1, ".tmp");
+  box.Answer({MessageResult::kCancel});
+  EXPECT_EQ(SaveSettings(window), kSettingsFailed);
+  kept.insert(TemporaryFileName("Tazmerin.ini", host, static_cast<long>(::getpid()), 0));
+  EXPECT_EQ(Entries(), kept);
 }
 
 TEST_F(SettingsStoreTest, ARetriedSaveWritesTheNewSettings) {
@@ -540,6 +746,16 @@ TEST_F(SettingsStoreTest, ASymbolicLinkIsFollowedAndItsTargetReplaced) {
   EXPECT_EQ(Entries(dir + "/real"), std::set<std::string>{"settings.ini"});
 }
 
+TEST_F(SettingsStoreTest, ALoopOfSymbolicLinksIsABadFileName) {
+  fs::create_symlink("Tazmerin.ini", Path());
+  CurrentSettings.Language = 0;
+  LoadSettings(window);
+  EXPECT_EQ(SaveSettings(window), kSettingsFailed);
+  ExpectShown({52, 52}, Path());
+  EXPECT_TRUE(fs::is_symlink(Path()));
+  EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
+}
+
 TEST_F(SettingsStoreTest, TheFileKeepsItsPermissionBits) {
   LoadEnglishFile();
   CurrentSettings.Language = 1;
@@ -552,13 +768,13 @@ TEST_F(SettingsStoreTest, TheFileKeepsItsPermissionBits) {
 }
 
 TEST_F(SettingsStoreTest, AFileTheUserMayNotWriteIsPermissionDenied) {
-  if (IsRoot()) GTEST_SKIP() << "permission bits do not stop root; the seam test covers it";
   LoadEnglishFile();
   ::chmod(Path().c_str(), 0444);
   CurrentSettings.Language = 0;
   CurrentSettings.Dimension = 3;
-  EXPECT_EQ(SaveSettings(window), kSettingsFailed);
-  ExpectShown({70}, Path());
+  const ShownMessage expected = Expected(70, Path());
+  EXPECT_EQ(AsOrdinaryUser([this] { return SaveFacts(); }),
+            std::to_string(kSettingsFailed) + "|" + expected.text + "|" + expected.title);
   EXPECT_EQ(ReadBytes(Path()), EnglishFile());
 }
 
@@ -590,11 +806,10 @@ TEST_F(SettingsStoreTest, AnInPlaceWriteThatFailsPutsTheOldBytesBack) {
 }
 
 TEST_F(SettingsStoreTest, AReadOnlyDirectoryStillTakesTheFileInPlace) {
-  if (IsRoot()) GTEST_SKIP() << "permission bits do not stop root; the seam test covers it";
   LoadEnglishFile();
   CurrentSettings.Language = 1;
   ::chmod(dir.c_str(), 0555);
-  EXPECT_EQ(SaveSettings(window), kSettingsDone);
+  EXPECT_EQ(AsOrdinaryUser([this] { return SaveFacts(); }), std::to_string(kSettingsDone));
   ::chmod(dir.c_str(), 0755);
   EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
