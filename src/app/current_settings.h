@@ -4,10 +4,14 @@
 
 #include <cstdint>
 
+#include "app/locale_language.h"
+
 namespace taz {
 
 struct SettingsRecord {
-  std::int16_t Language = 1;  // 0 English, 1 Japanese
+  // 0 English, 1 Japanese; the user's locale decides where the settings
+  // file does not (LocaleLanguage).
+  std::int16_t Language = LocaleLanguage();
   std::int16_t Dimension = 0;
   float FormColor = -1;  // read from the file, used nowhere else
 };
@@ -25,6 +29,8 @@ extern PlacementRecord WindowPlacement;
 
 // The language whose texts a report uses: 1 stays Japanese, anything else is
 // English (the index may briefly be 2 while the language panel switches).
-inline int LanguageInForce() { return CurrentSettings.Language == 1 ? 1 : 0; }
+inline int LanguageInForce() {
+  return CurrentSettings.Language == 1 ? 1 : 0;
+}
 
 }  // namespace taz

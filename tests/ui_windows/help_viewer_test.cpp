@@ -32,7 +32,7 @@ class HelpViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CurrentSettings.Language = 0;
-    RegisterHelpFile(TAZ_HELP_SOURCE_FILE);
+    RegisterHelpFile(TAZ_BUILT_HELP_FILE);
   }
   void TearDown() override {
     QuitHelp();
@@ -130,7 +130,7 @@ TEST_F(HelpViewerTest, MissingFileMakesTheWindowSaySo) {
   EXPECT_TRUE(viewer->Browser()->toPlainText().contains(path));
 
   // Installed while the program runs: the next opening shows it.
-  ASSERT_TRUE(QFile::copy(TAZ_HELP_SOURCE_FILE, path));
+  ASSERT_TRUE(QFile::copy(TAZ_BUILT_HELP_FILE, path));
   ShowHelpContents();
   EXPECT_FALSE(viewer->ShowsMissingFileNotice());
 }
@@ -158,7 +158,7 @@ TEST_F(HelpViewerTest, F1OpensTheTopicOfTheFocusedControl) {
   QTest::keyClick(control, Qt::Key_F1);
   EXPECT_EQ(OpenHelpViewer(), nullptr) << "no help file registered yet";
 
-  RegisterHelpFile(TAZ_HELP_SOURCE_FILE);
+  RegisterHelpFile(TAZ_BUILT_HELP_FILE);
   QTest::keyClick(control, Qt::Key_F1);
   ASSERT_NE(OpenHelpViewer(), nullptr);
   EXPECT_GT(ScrollPosition(), 0);
