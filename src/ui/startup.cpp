@@ -84,7 +84,7 @@ std::optional<ActionCode> MainForm_Load(MainForm& form) {
           Named("ClearValueBoxes", [&form] { form.ClearValueBoxes(); }),
           Named("SetHiddenLabelCaptions", [&form] { form.SetHiddenLabelCaptions(); }),
           Named("RegisterHelpFile",
-                [] { RegisterHelpFile(QString::fromStdString(HelpFilePath(ProgramDirectory()))); }),
+                [] { RegisterHelpFile(QString::fromStdString(FindHelpFile(ProgramDirectory()))); }),
       },
       ReportTo());
 }
@@ -133,8 +133,7 @@ bool StartProgram(MainForm& form) {
   return form.isVisible();
 }
 
-bool StartProgram(std::unique_ptr<MainForm>& form,
-                  const std::function<void(MainForm&)>& prepare) {
+bool StartProgram(std::unique_ptr<MainForm>& form, const std::function<void(MainForm&)>& prepare) {
   RunForm splash;
   splash.Load(
       [&] {
