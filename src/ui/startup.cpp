@@ -133,7 +133,8 @@ bool StartProgram(MainForm& form) {
   return form.isVisible();
 }
 
-bool StartProgram(std::unique_ptr<MainForm>& form, const std::function<void(MainForm&)>& prepare) {
+bool StartProgram(std::unique_ptr<MainForm>& form,
+                  const std::function<void(MainForm&)>& prepare) {
   RunForm splash;
   splash.Load(
       [&] {

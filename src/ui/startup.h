@@ -65,7 +65,8 @@ bool StartProgram(MainForm& form);
 // The same, with the main window created in the splash's loading step, once
 // the splash is on screen: `prepare` connects it before its load handler
 // runs. `form` stays empty when the window could not be created.
-bool StartProgram(std::unique_ptr<MainForm>& form, const std::function<void(MainForm&)>& prepare);
+bool StartProgram(std::unique_ptr<MainForm>& form,
+                  const std::function<void(MainForm&)>& prepare);
 
 // Called with a step's name at the start of every step of the handlers
 // above, inside that step's trap: tests record the order through it, and a
