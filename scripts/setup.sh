@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth x11-utils imagemagick libx11-dev
   clang libclang-rt-14-dev
+  desktop-file-utils appstream man-db bash-completion dpkg-dev file
 )
 
 missing=()

@@ -4,10 +4,14 @@
 
 #include <cstdint>
 
+#include "app/locale_language.h"
+
 namespace taz {
 
 struct SettingsRecord {
-  std::int16_t Language = 1;  // 0 English, 1 Japanese
+  // 0 English, 1 Japanese; the user's locale decides where the settings
+  // file does not (LocaleLanguage).
+  std::int16_t Language = LocaleLanguage();
   std::int16_t Dimension = 0;
   float FormColor = -1;  // read from the file, used nowhere else
   // Convert while the user types; kept as LIVE_CONVERSION only once the user
@@ -28,6 +32,8 @@ extern PlacementRecord WindowPlacement;
 
 // The language whose texts a report uses: 1 stays Japanese, anything else is
 // English (the index may briefly be 2 while the language panel switches).
-inline int LanguageInForce() { return CurrentSettings.Language == 1 ? 1 : 0; }
+inline int LanguageInForce() {
+  return CurrentSettings.Language == 1 ? 1 : 0;
+}
 
 }  // namespace taz

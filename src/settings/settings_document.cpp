@@ -2,6 +2,7 @@
 
 #include "app/report.h"
 #include "format/number_text.h"
+#include "version.h"
 
 namespace taz {
 
@@ -11,7 +12,7 @@ std::vector<SettingsLine> SettingsDocument;
 namespace {
 
 constexpr char kCommentMark = '\'';
-constexpr std::string_view kProgramVersion = "1.02";
+constexpr std::string_view kProgramVersion = kProductVersion;
 constexpr int kTabWidth = 8;
 
 int lastTemplateColumn = 0;

@@ -8,6 +8,8 @@
 
 #include "app/message_box.h"
 #include "app/program_directory.h"
+#include "ui/command_line.h"
+#include "ui/desktop_integration.h"
 #include "ui/main_form.h"
 #include "ui/startup.h"
 #include "ui/toolkit/application.h"
@@ -15,13 +17,13 @@
 #include "ui/windows/signal_bridge.h"
 
 int main(int argc, char** argv) {
+  if (const auto answered = taz::AnswerProgramOptions(argc, argv)) return *answered;
   QApplication application(argc, argv);
   // Qt takes the user's locale from the environment; numbers are read and
   // written with "." whatever it says.
   std::setlocale(LC_NUMERIC, "C");
   QLocale::setDefault(QLocale::c());
-  QApplication::setApplicationName(
-      QString::fromUtf8(taz::kApplicationTitle.data(), taz::kApplicationTitle.size()));
+  taz::IntegrateWithDesktop();
 
   taz::QtMessageBox messageBox;
   taz::SetMessageBoxService(&messageBox);

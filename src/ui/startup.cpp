@@ -84,7 +84,7 @@ std::optional<ActionCode> MainForm_Load(MainForm& form) {
           Named("ClearValueBoxes", [&form] { form.ClearValueBoxes(); }),
           Named("SetHiddenLabelCaptions", [&form] { form.SetHiddenLabelCaptions(); }),
           Named("RegisterHelpFile",
-                [] { RegisterHelpFile(QString::fromStdString(HelpFilePath(ProgramDirectory()))); }),
+                [] { RegisterHelpFile(QString::fromStdString(FindHelpFile(ProgramDirectory()))); }),
       },
       ReportTo());
 }

@@ -25,8 +25,10 @@
 #include "app/current_settings.h"
 #include "app/errors.h"
 #include "app/program_directory.h"
+#include "catalogue/unit_table.h"
 #include "settings/injecting_file_system.h"
 #include "settings/settings_document.h"
+#include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/qt_message_box.h"
@@ -198,6 +200,19 @@ TEST_F(StartupTest, FirstStartPreparesTheHiddenWindowBehindTheSplashLampByLamp) 
   EXPECT_EQ(form.HideLabel(0).text(), "&1");
   EXPECT_EQ(form.HideLabel(1).text(), "&2");
   EXPECT_EQ(RegisteredHelpFile().toStdString(), (directory_ / "Tazmerin.hlp").string());
+}
+
+TEST_F(StartupTest, AFirstStartInAnEnglishLocaleOpensAndSavesEnglish) {
+  const testing::ScopedVariable all("LC_ALL", nullptr);
+  const testing::ScopedVariable messages("LC_MESSAGES", nullptr);
+  const testing::ScopedVariable lang("LANG", "en_US.UTF-8");
+  MainForm form;
+  ConnectMainFormHandlers(form);
+  ASSERT_TRUE(StartProgram(form));
+  EXPECT_TRUE(messages_.shown().empty());
+  EXPECT_EQ(CurrentSettings.Language, 0);
+  EXPECT_EQ(form.DimCombo().currentText().toStdString(), std::string(kDimensions[0].english));
+  EXPECT_EQ(ReadBytes(SettingsFile()), Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"));
 }
 
 TEST_F(StartupTest, ALaterStartOpensWithTheLastRunsSettings) {
@@ -407,7 +422,7 @@ TEST_F(StartupTest, CloseGoesAheadWhenTheFileCannotBeWritten) {
 }
 
 TEST_F(StartupTest, TheHelpButtonAndF1OpenTheHelpAtTheirTopics) {
-  fs::copy_file(TAZ_HELP_SOURCE_FILE, directory_ / "Tazmerin.hlp");
+  fs::copy_file(TAZ_BUILT_HELP_FILE, directory_ / "Tazmerin.hlp");
   MainForm form;
   ConnectMainFormHandlers(form);
   ASSERT_TRUE(StartProgram(form));

@@ -279,6 +279,40 @@ TEST(OuterGeometryTest, GeometryAppliedBeforeShowingComesBackUnchangedRunAfterRu
   }
 }
 
+TEST(OuterGeometryTest, OnlyWaylandKeepsWindowsFromPlacingThemselves) {
+  const struct {
+    const char* platform;
+    bool placesItself;
+  } cases[] = {{"xcb", true}, {"offscreen", true}, {"wayland", false}, {"wayland-egl", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(WindowsPlaceThemselves(QString::fromLatin1(c.platform)), c.placesItself)
+        << c.platform;
+  }
+}
+
+TEST(OuterGeometryTest, AWindowThatCannotPlaceItselfKeepsThePositionGivenAndItsSize) {
+  QWidget window;
+  window.move(40, 30);
+  OuterGeometry geometry(window, false);
+  geometry.SetWidth(6000);
+  geometry.SetHeight(3000);
+  geometry.SetLeft(1005);
+  geometry.SetTop(1215);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.pos(), QPoint(40, 30)) << "the position is never applied";
+  // The window moved by the compositor: the position given still comes back,
+  // the size is the window's own.
+  window.move(200, 100);
+  QCoreApplication::processEvents();
+  EXPECT_FLOAT_EQ(geometry.Left(), 1005);
+  EXPECT_FLOAT_EQ(geometry.Top(), 1215);
+  EXPECT_FLOAT_EQ(geometry.Width(), 6000);
+  EXPECT_FLOAT_EQ(geometry.Height(), 3000);
+  EXPECT_EQ(window.frameGeometry().width(), 400);
+}
+
 TEST(OuterGeometryTest, OuterSizeIncludesTheFrameOnceShown) {
   QWidget window;
   OuterGeometry geometry(window);

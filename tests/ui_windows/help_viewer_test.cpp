@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <filesystem>
+#include <fstream>
 
 #include "app/current_settings.h"
 #include "catalogue/unit_table.h"
@@ -28,11 +30,35 @@ TEST(HelpFilePathTest, OneSeparatorBetweenDirectoryAndFileName) {
   for (const Case& c : cases) EXPECT_EQ(HelpFilePath(c.directory), c.path) << c.directory;
 }
 
+TEST(FindHelpFileTest, BesideTheProgramFirstThenTheInstalledDataDirectory) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    bool beside;
+    bool installed;
+    const char* expected;  // relative to the temporary root
+  } cases[] = {
+      {"portable copy", true, false, "bin/Tazmerin.hlp"},
+      {"installed", false, true, "share/tazmerin/Tazmerin.hlp"},
+      {"portable copy in an installed tree", true, true, "bin/Tazmerin.hlp"},
+      {"neither: the place beside, for the help window to name", false, false, "bin/Tazmerin.hlp"},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir root;
+    const fs::path top = root.path().toStdString();
+    fs::create_directories(top / "bin");
+    fs::create_directories(top / "share" / "tazmerin");
+    if (c.beside) std::ofstream(top / "bin" / "Tazmerin.hlp") << "beside";
+    if (c.installed) std::ofstream(top / "share" / "tazmerin" / "Tazmerin.hlp") << "installed";
+    EXPECT_EQ(FindHelpFile((top / "bin").string()), (top / c.expected).string()) << c.name;
+  }
+}
+
 class HelpViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CurrentSettings.Language = 0;
-    RegisterHelpFile(TAZ_HELP_SOURCE_FILE);
+    RegisterHelpFile(TAZ_BUILT_HELP_FILE);
   }
   void TearDown() override {
     QuitHelp();
@@ -130,7 +156,7 @@ TEST_F(HelpViewerTest, MissingFileMakesTheWindowSaySo) {
   EXPECT_TRUE(viewer->Browser()->toPlainText().contains(path));
 
   // Installed while the program runs: the next opening shows it.
-  ASSERT_TRUE(QFile::copy(TAZ_HELP_SOURCE_FILE, path));
+  ASSERT_TRUE(QFile::copy(TAZ_BUILT_HELP_FILE, path));
   ShowHelpContents();
   EXPECT_FALSE(viewer->ShowsMissingFileNotice());
 }
@@ -158,7 +184,7 @@ TEST_F(HelpViewerTest, F1OpensTheTopicOfTheFocusedControl) {
   QTest::keyClick(control, Qt::Key_F1);
   EXPECT_EQ(OpenHelpViewer(), nullptr) << "no help file registered yet";
 
-  RegisterHelpFile(TAZ_HELP_SOURCE_FILE);
+  RegisterHelpFile(TAZ_BUILT_HELP_FILE);
   QTest::keyClick(control, Qt::Key_F1);
   ASSERT_NE(OpenHelpViewer(), nullptr);
   EXPECT_GT(ScrollPosition(), 0);

@@ -1,12 +1,19 @@
 // Draws every picture of the splash and version windows and writes them as
-// 16-colour PNGs into the folder given as the only argument. The windows
+// 16-colour PNGs into the folder given as the first argument. The windows
 // were laid out for 16-colour icons and bitmaps, so every picture is reduced
 // to the classic 16-colour palette (plus full transparency for icons).
+//
+// Given a second folder, it also writes the program's icon for the desktop
+// there as an icon theme tree: hicolor/NxN/apps/<id>.png for 16 to 256
+// pixels and hicolor/scalable/apps/<id>.svg. The 16 and 32 pixel icons are
+// the window's own; the larger ones are drawn smoothly from the same shapes
+// as the SVG.
 //
 // Texts use DejaVu Sans and IPAGothic (Debian: fonts-dejavu-core,
 // fonts-ipafont-gothic); other fonts give slightly different pixels.
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -371,13 +378,115 @@ void ProductPicture(const QString& name, const QStringList& lines) {
       C(kSilver));
 }
 
+// The desktop icon's shapes on a 32-unit square: the rounded navy tile with
+// its black edge and blue inner line, and the two arrows of ProgramIcon.
+const char* const kDesktopId = "io.github.tazmerin.Tazmerin";
+struct IconArrow {
+  QList<QPointF> points;
+  Colour fill;
+};
+const QList<IconArrow>& IconArrows() {
+  static const QList<IconArrow> arrows = {
+      {{{5, 8}, {19, 8}, {19, 3}, {26, 10}, {19, 17}, {19, 12}, {5, 12}}, kWhite},
+      {{{26, 19}, {12, 19}, {12, 14}, {5, 21}, {12, 28}, {12, 23}, {26, 23}}, kYellow},
+  };
+  return arrows;
+}
+constexpr double kTileRadius = 5;
+constexpr double kInnerRadius = 4.5;
+constexpr double kLine = 1;
+
+void SmoothProgramIcon(QPainter& p, int size) {
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.scale(size / 32.0, size / 32.0);
+  p.setPen(QPen(C(kBlack), kLine));
+  p.setBrush(C(kNavy));
+  p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), kTileRadius, kTileRadius);
+  p.setPen(QPen(C(kBlue), kLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), kInnerRadius, kInnerRadius);
+  for (const IconArrow& arrow : IconArrows()) {
+    p.setPen(QPen(C(kBlack), kLine, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(C(arrow.fill));
+    p.drawPolygon(QPolygonF(arrow.points));
+  }
+}
+
+QString SvgColour(Colour c) {
+  return C(c).name();
+}
+
+QString ProgramIconSvg() {
+  QString svg;
+  svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  svg +=
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+      "viewBox=\"0 0 32 32\">\n";
+  svg += QString(
+             "  <rect x=\"1.5\" y=\"1.5\" width=\"29\" height=\"29\" rx=\"%1\" fill=\"%2\" "
+             "stroke=\"%3\" stroke-width=\"%4\"/>\n")
+             .arg(kTileRadius)
+             .arg(SvgColour(kNavy), SvgColour(kBlack))
+             .arg(kLine);
+  svg += QString(
+             "  <rect x=\"2.5\" y=\"2.5\" width=\"27\" height=\"27\" rx=\"%1\" fill=\"none\" "
+             "stroke=\"%2\" stroke-width=\"%3\"/>\n")
+             .arg(kInnerRadius)
+             .arg(SvgColour(kBlue))
+             .arg(kLine);
+  for (const IconArrow& arrow : IconArrows()) {
+    QStringList points;
+    for (const QPointF& point : arrow.points)
+      points << QString("%1,%2").arg(point.x()).arg(point.y());
+    svg += QString(
+               "  <polygon points=\"%1\" fill=\"%2\" stroke=\"%3\" stroke-width=\"%4\" "
+               "stroke-linejoin=\"miter\"/>\n")
+               .arg(points.join(' '), SvgColour(arrow.fill), SvgColour(kBlack))
+               .arg(kLine);
+  }
+  svg += "</svg>\n";
+  return svg;
+}
+
+void Fail(const QString& path) {
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  std::exit(1);
+}
+
+void DesktopIcons(const QString& themeDir) {
+  const QString saved = gOutDir;
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
+    gOutDir = QString("%1/hicolor/%2x%2/apps").arg(themeDir).arg(size);
+    QDir().mkpath(gOutDir);
+    if (size <= 32) {
+      Draw(kDesktopId, size, size, [size](QPainter& p) { ProgramIcon(p, size); });
+      continue;
+    }
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+      QPainter p(&image);
+      SmoothProgramIcon(p, size);
+    }
+    const QString path = gOutDir + "/" + kDesktopId + ".png";
+    if (!image.save(path)) Fail(path);
+  }
+  gOutDir = saved;
+  const QString scalable = themeDir + "/hicolor/scalable/apps";
+  QDir().mkpath(scalable);
+  QFile svg(scalable + "/" + kDesktopId + ".svg");
+  if (!svg.open(QIODevice::WriteOnly) || svg.write(ProgramIconSvg().toUtf8()) < 0) {
+    Fail(svg.fileName());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_art OUTPUT_DIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: make_art OUTPUT_DIR [ICON_THEME_DIR]\n");
     return 2;
   }
   gOutDir = QString::fromLocal8Bit(argv[1]);
@@ -415,5 +524,7 @@ int main(int argc, char** argv) {
   ProductPicture("product_picture_1", {"Catalogue", "30 dimensions", "296 units"});
   ProductPicture("product_picture_2", {"Two languages", "English", QString::fromUtf8("日本語")});
   ProductPicture("product_picture_3", {"Made with", "C++20, Qt 6", "MIT License"});
+
+  if (argc == 3) DesktopIcons(QString::fromLocal8Bit(argv[2]));
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "version.h"
+
 namespace taz {
 
 std::string ApplicationDirectory() {
@@ -9,7 +11,7 @@ std::string ApplicationDirectory() {
 }
 
 ApplicationVersionRecord ApplicationVersion() {
-  return {TAZ_VERSION_MAJOR, TAZ_VERSION_MINOR, TAZ_VERSION_PATCH};
+  return {kVersionMajor, kVersionMinor, kVersionPatch};
 }
 
 void ProcessPendingEvents() {

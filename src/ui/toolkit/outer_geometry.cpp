@@ -32,7 +32,12 @@ int FrameHeight(const QMargins& m) {
 
 }  // namespace
 
-OuterGeometry::OuterGeometry(QWidget& window) : QObject(&window), window_(window) {
+bool WindowsPlaceThemselves(const QString& platformName) {
+  return !platformName.startsWith(QLatin1String("wayland"));
+}
+
+OuterGeometry::OuterGeometry(QWidget& window, bool placesWindow)
+    : QObject(&window), window_(window), placesWindow_(placesWindow) {
   frame_ = Frame();
   window_.installEventFilter(this);
 }
@@ -65,8 +70,9 @@ int OuterGeometry::OuterPixels(Part part) const {
 }
 
 float OuterGeometry::Read(Part part) const {
-  const int pixels = OuterPixels(part);
   const Given& given = given_[part];
+  if (!placesWindow_ && (part == kLeft || part == kTop) && given.valid) return given.twips;
+  const int pixels = OuterPixels(part);
   if (given.valid && given.pixels == pixels) return given.twips;
   const float perPixel = (part == kLeft || part == kWidth) ? TwipsPerPixelX() : TwipsPerPixelY();
   return static_cast<float>(pixels) * perPixel;
@@ -91,13 +97,13 @@ float OuterGeometry::Height() const {
 
 void OuterGeometry::SetLeft(float twips) {
   const int x = CheckedPixels(twips, TwipsPerPixelX(), false);
-  window_.move(x, window_.pos().y());
+  if (placesWindow_) window_.move(x, window_.pos().y());
   Remember(kLeft, twips, x);
 }
 
 void OuterGeometry::SetTop(float twips) {
   const int y = CheckedPixels(twips, TwipsPerPixelY(), false);
-  window_.move(window_.pos().x(), y);
+  if (placesWindow_) window_.move(window_.pos().x(), y);
   Remember(kTop, twips, y);
 }
 
@@ -138,6 +144,7 @@ void OuterGeometry::FollowFrame() {
   // A resize places the client area, and some platforms then push a client
   // area that starts left of the screen back on it: the frame goes back where
   // it was placed.
+  if (!placesWindow_) return;
   if (QWindow* handle = window_.windowHandle()) handle->setFramePosition(corner);
 }
 

@@ -13,6 +13,7 @@
 // even where it is no whole number of pixels.
 #pragma once
 
+#include <QGuiApplication>
 #include <QMargins>
 #include <QObject>
 #include <QSize>
@@ -21,12 +22,21 @@
 
 namespace taz {
 
+// Whether a window on the Qt platform `platformName` can place itself. Under
+// Wayland the compositor places every window and a position asked for is
+// ignored.
+bool WindowsPlaceThemselves(const QString& platformName);
+
 class OuterGeometry : public QObject {
   Q_OBJECT
 
  public:
-  // Watches `window` for its lifetime (it becomes the parent).
-  explicit OuterGeometry(QWidget& window);
+  // Watches `window` for its lifetime (it becomes the parent). Where windows
+  // cannot place themselves (`placesWindow` false; by default decided by the
+  // running platform), a position set is kept and read back as given but
+  // never applied, and the window's real position is never read.
+  explicit OuterGeometry(
+      QWidget& window, bool placesWindow = WindowsPlaceThemselves(QGuiApplication::platformName()));
 
   float Left() const;
   float Top() const;
@@ -66,6 +76,7 @@ class OuterGeometry : public QObject {
   void ApplyMinimum();
 
   QWidget& window_;
+  bool placesWindow_;
   QMargins frame_;
   QSize minimumOuter_;  // pixels; invalid while none is set
   std::array<Given, 4> given_;

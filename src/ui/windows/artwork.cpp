@@ -1,6 +1,7 @@
 #include "ui/windows/artwork.h"
 
 #include <QFile>
+#include <string>
 
 // A resource file in a static library is only linked in when something
 // names its initialiser, which has to happen outside any namespace.
@@ -28,6 +29,10 @@ QIcon ProgramIcon() {
   icon.addFile(Path("program_32"), QSize(32, 32));
   icon.addFile(Path("program_16"), QSize(16, 16));
   icon.addFile(Path("program_16_mono"), QSize(16, 16));
+  // The desktop's sizes, the same pictures as the installed icon theme's.
+  for (const int size : {48, 64, 128, 256}) {
+    icon.addFile(Path(("program_" + std::to_string(size)).c_str()), QSize(size, size));
+  }
   return icon;
 }
 

@@ -11,7 +11,8 @@ namespace taz::art {
 // Every function here and every window of this library calls it.
 void EnsureLoaded();
 
-// The program icon: one 32 x 32 image and two 16 x 16 images.
+// The program icon: two 16 x 16 images, one 32 x 32, and 48, 64, 128 and
+// 256 pixel ones for the desktop.
 QIcon ProgramIcon();
 
 // ":/taz/art/<name>.png"

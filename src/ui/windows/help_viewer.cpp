@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "app/current_settings.h"
 #include "ui/windows/artwork.h"
@@ -71,6 +72,18 @@ std::string HelpFilePath(std::string_view directory) {
   if (path.empty() || path.back() != '/') path += '/';
   path += kHelpFileName;
   return path;
+}
+
+std::string FindHelpFile(std::string_view programDirectory) {
+  namespace fs = std::filesystem;
+  const std::string beside = HelpFilePath(programDirectory);
+  std::error_code error;
+  if (fs::is_regular_file(beside, error)) return beside;
+  const fs::path installed =
+      (fs::path(programDirectory) / TAZ_INSTALLED_HELP_DIRECTORY / kHelpFileName)
+          .lexically_normal();
+  if (fs::is_regular_file(installed, error)) return installed.string();
+  return beside;
 }
 
 void RegisterHelpFile(const QString& path) {

@@ -21,6 +21,12 @@ inline constexpr std::string_view kHelpFileName = "Tazmerin.hlp";
 // `directory`, then "/" unless it already ends in one, then "Tazmerin.hlp".
 std::string HelpFilePath(std::string_view directory);
 
+// The help file of a program in `programDirectory`: beside it (a portable
+// copy), else where an installed program keeps it, `../share/tazmerin/`
+// relative to the program's directory; when neither exists, the path beside
+// the program, so that the help window names that place.
+std::string FindHelpFile(std::string_view programDirectory);
+
 // The application's help file, empty until registered at start-up.
 void RegisterHelpFile(const QString& path);
 const QString& RegisteredHelpFile();

@@ -12,17 +12,12 @@
 #include "app/current_settings.h"
 #include "app/errors.h"
 #include "app/messages.h"
+#include "ui/toolkit/utf8_text.h"
 #include "ui/windows/artwork.h"
 #include "ui/windows/image_control.h"
-#include "ui/toolkit/utf8_text.h"
 #include "ui/windows/interface_face.h"
 #include "ui/windows/screen_units.h"
-
-#ifndef TAZ_VERSION_MAJOR
-#define TAZ_VERSION_MAJOR 1
-#define TAZ_VERSION_MINOR 0
-#define TAZ_VERSION_REVISION 2
-#endif
+#include "version.h"
 
 namespace taz {
 namespace {
@@ -67,7 +62,7 @@ QString VersionText(int major, int minor, int revision) {
 }
 
 QString ProgramVersionText() {
-  return VersionText(TAZ_VERSION_MAJOR, TAZ_VERSION_MINOR, TAZ_VERSION_REVISION);
+  return VersionText(kVersionMajor, kVersionMinor, kVersionPatch);
 }
 
 VZForm::VZForm(const QString& panelFace, QWidget* parent)
@@ -292,7 +287,7 @@ void VerInfo_Click(QWidget* mainWindow, const QString& uiFace) {
   if (mainWindow) mainWindow->setCursor(Qt::WaitCursor);
   {
     VZForm form(uiFace, mainWindow);
-    form.Action(0, QStringLiteral("Tazmerin"), QStringLiteral("1.02"));
+    form.Action(0, QStringLiteral("Tazmerin"), ProgramVersionText());
   }
   if (mainWindow) mainWindow->unsetCursor();
 }

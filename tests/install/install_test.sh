@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# Checks of what an installation holds, run by CTest:
+#   install_test.sh files BUILD_DIR        an install into a temporary DESTDIR
+#   install_test.sh validate DESKTOP METAINFO
+#   install_test.sh man PAGE...
+#   install_test.sh completion COMPLETION_FILE
+set -euo pipefail
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+expect_equal() {  # what, expected, actual
+  [[ "$2" == "$3" ]] || fail "$1: expected [$2], got [$3]"
+}
+
+files() {
+  local build=$1
+  root=$(mktemp -d)
+  trap 'rm -rf "$root"' EXIT
+  DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+  local id=io.github.tazmerin.Tazmerin
+  local expected=(
+    usr/bin/tazmerin
+    usr/bin/tazmerin-convert
+    usr/share/tazmerin/Tazmerin.hlp
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    usr/share/man/man1/tazmerin.1
+    usr/share/man/man1/tazmerin-convert.1
+    usr/share/bash-completion/completions/tazmerin-convert
+    usr/share/doc/tazmerin/LICENSE
+    usr/share/doc/tazmerin/copyright
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
+  )
+  local size
+  for size in 16 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+  done
+  local file
+  for file in "${expected[@]}"; do
+    [[ -s "$root/$file" ]] || fail "not installed: $file"
+  done
+  for size in 16 32 48 64 128 256; do
+    file="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [[ -f $file ]] && expect_equal "icon size" "${size}x${size}" \
+      "$(identify -format '%wx%h' "$file")"
+  done
+  # Nothing else: every installed file is one of the above.
+  local extra
+  extra=$(cd "$root" && find . -type f -printf '%P\n' | sort |
+    grep -vxF -f <(printf '%s\n' "${expected[@]}") || true)
+  expect_equal "files nobody asked for" "" "$extra"
+  # The installed program's help, where it looks for it: ../share/tazmerin
+  # relative to its own directory (nothing beside it).
+  [[ ! -e "$root/usr/bin/Tazmerin.hlp" ]] || fail "a help file beside the installed program"
+  [[ -s "$root/usr/bin/../share/tazmerin/Tazmerin.hlp" ]] || fail "no help at ../share/tazmerin"
+  grep -q '<h1>Tazmerin 1.02</h1>' "$root/usr/share/tazmerin/Tazmerin.hlp" ||
+    fail "the installed help has no version title"
+
+  # Both answer --version and --help as an ordinary user with no display.
+  chmod 755 "$root"
+  local as_user=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+  if [[ $(id -u) -eq 0 ]]; then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${as_user[@]}")
+  fi
+  expect_equal "tazmerin --version" "tazmerin 1.02" \
+    "$("${as_user[@]}" "$root/usr/bin/tazmerin" --version)"
+  local usage
+  usage=$("${as_user[@]}" "$root/usr/bin/tazmerin" --help)
+  local word
+  for word in "Usage: tazmerin" "XDG_CONFIG_HOME/tazmerin/Tazmerin.ini" LC_ALL tazmerin-convert; do
+    [[ $usage == *"$word"* ]] || fail "tazmerin --help does not say $word"
+  done
+  expect_equal "tazmerin-convert converts" "8046.72" \
+    "$("${as_user[@]}" "$root/usr/bin/tazmerin-convert" 5 miles 'm(meter)')"
+}
+
+validate() {
+  desktop-file-validate "$1" || fail "desktop-file-validate $1"
+  appstreamcli validate --no-net "$2" || fail "appstreamcli validate $2"
+  grep -q '<release version="1.02"' "$2" || fail "the metainfo has no release 1.02"
+}
+
+man_pages() {
+  local page warnings text
+  for page in "$@"; do
+    warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    expect_equal "warnings of $page" "" "$warnings"
+    text=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES EXAMPLES; do
+      [[ $text == *"$section"* ]] || fail "$page has no $section"
+    done
+    [[ $text == *1.02* ]] || fail "$page names no version"
+  done
+}
+
+# Completes the command line "$@" (the last word is the one being typed)
+# and prints the candidates, one a line. The line is the words with blanks
+# between them, or $line_typed when bash split words without them.
+complete_line() {
+  COMP_WORDS=("$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE=${line_typed:-"${COMP_WORDS[*]}"}
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  _tazmerin_convert
+  printf '%s\n' "${COMPREPLY[@]}"
+}
+
+completion() {
+  local script=$1
+  export LC_ALL=C.UTF-8
+  local with
+  for with in "the script alone" "bash-completion"; do
+    if [[ $with == bash-completion ]]; then
+      # shellcheck disable=SC1091
+      source /usr/share/bash-completion/bash_completion
+    fi
+    # shellcheck disable=SC1090
+    source "$script"
+    local line expected
+    # Each case: the words typed (the last one being completed), "=>", then
+    # the candidates expected, in order, or "+" before some that must be among
+    # them.
+    while IFS= read -r line; do
+      [[ -z $line ]] && continue
+      local typed=${line%% => *} want=${line#* => }
+      eval "local words=($typed)"
+      local got
+      got=$(complete_line tazmerin-convert "${words[@]}" | paste -sd' ')
+      if [[ $want == +* ]]; then
+        local one
+        for one in ${want#+}; do
+          [[ " $got " == *" $one "* ]] || fail "$with: [$typed] lacks $one (got: $got)"
+        done
+      else
+        expect_equal "$with: [$typed]" "$want" "$got"
+      fi
+    done <<'CASES'
+'--l' => --lang --list
+'--' => --all --batch --help --lang --list --version
+'--lang' '' => en ja
+'--list' 'LEN' => LENGTH
+'--list' '2' => 2 20 21 22 23 24 25 26 27 28 29
+'--list' '温' => 温度
+'5' 'kilo\ m' => kilo\ meters
+'5' '"kilo m' => kilo meters
+'5' 'miles' 'K\(K' => K\(Kelvin\)
+'5' 'miles' '10' => +100 101 109
+'5' '坪' => 坪
+'--all' '1' 'inc' => inch inch/sec\^2
+'-40' 'Celc' => Celcius
+'5' => 
+'--batch' 'mi' => 
+'5' 'miles' 'm' 'm' => 
+'--lang' 'ja' '5' '--' '-' => 
+CASES
+  done
+  # A unit name with a colon, which bash splits into three words.
+  # bash-completion joins them again; readline replaces only the part after
+  # the colon.
+  expect_equal "a name with a colon" '東京-博多表定速度\)' \
+    "$(line_typed='tazmerin-convert 5 倍\(新幹線のぞみ:東' \
+      complete_line tazmerin-convert 5 '倍\(新幹線のぞみ' ':' '東')"
+}
+
+case $1 in
+  files) files "$2" ;;
+  validate) validate "$2" "$3" ;;
+  man) shift; man_pages "$@" ;;
+  completion) completion "$2" ;;
+  *) echo "unknown check $1" >&2; exit 2 ;;
+esac
+((failures == 0))
