@@ -15,7 +15,7 @@ struct ConversionRequest {
   bool reverseDirection = false;
 };
 
-struct ConversionOutcome {
+struct ConversionCommandOutcome {
   bool reverseDirection = false;  // the direction after the run (a blank first box turns it)
   int inputBox = 0;               // the box converted from: select its text, focus it
   int outputBox = 1;
@@ -31,6 +31,6 @@ bool IsBlankValueText(std::string_view text);
 // (an input beyond the single or double range) goes through ReportError:
 // Retry repeats the step, Continue goes on with a result of 0, Cancel and
 // Abandon end the run with nothing written.
-ConversionOutcome RunConversionCommand(const ConversionRequest& request);
+ConversionCommandOutcome RunConversionCommand(const ConversionRequest& request);
 
 }  // namespace taz
