@@ -13,8 +13,8 @@ constexpr int kLength = 0, kTemperature = 4;
 constexpr int kMetre = 0, kMiles = 7, kLightYear = 17;
 constexpr int kKelvin = 0, kCelsius = 1;
 
-ConversionRequest Request(int dimension, int unit0, int unit1, std::string text0,
-                          std::string text1, bool reverse = false) {
+ConversionRequest Request(int dimension, int unit0, int unit1, std::string text0, std::string text1,
+                          bool reverse = false) {
   ConversionRequest request;
   request.dimensionPosition = dimension;
   request.unitPositions = {unit0, unit1};
