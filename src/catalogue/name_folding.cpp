@@ -68,39 +68,6 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// Decodes the code point at text[i]; `length` 0 means an invalid sequence.
-char32_t DecodeAt(std::string_view text, std::size_t i, std::size_t& length) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-  const unsigned char lead = byte(0);
-  length = 0;
-  std::size_t need;
-  char32_t c;
-  if (lead < 0x80) {
-    length = 1;
-    return lead;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    need = 2, c = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    need = 3, c = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    need = 4, c = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + need > text.size()) return 0;
-  for (std::size_t k = 1; k < need; ++k) {
-    if ((byte(k) & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (byte(k) & 0x3F);
-  }
-  // Overlong forms, surrogates and values past U+10FFFF are not characters.
-  if ((need == 3 && c < 0x800) || (need == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
-      (c >= 0xD800 && c <= 0xDFFF)) {
-    return 0;
-  }
-  length = need;
-  return c;
-}
-
 // Kana (of either kind, folded by now) and kanji mark a Japanese name.
 bool IsJapaneseLetter(char32_t c) {
   return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) ||
@@ -136,7 +103,7 @@ std::string Fold(std::string_view text, bool keepCase) {
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t length;
-    const char32_t decoded = DecodeAt(text, i, length);
+    const char32_t decoded = DecodeUtf8At(text, i, length);
     if (length == 0) {
       flush();
       out += text[i++];
@@ -167,6 +134,38 @@ std::string FoldName(std::string_view text) {
 
 std::string FoldNameKeepingCase(std::string_view text) {
   return Fold(text, true);
+}
+
+char32_t DecodeUtf8At(std::string_view text, std::size_t i, std::size_t& length) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+  const unsigned char lead = byte(0);
+  length = 0;
+  std::size_t need;
+  char32_t c;
+  if (lead < 0x80) {
+    length = 1;
+    return lead;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    need = 2, c = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    need = 3, c = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    need = 4, c = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + need > text.size()) return 0;
+  for (std::size_t k = 1; k < need; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (byte(k) & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are not characters.
+  if ((need == 3 && c < 0x800) || (need == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
+      (c >= 0xD800 && c <= 0xDFFF)) {
+    return 0;
+  }
+  length = need;
+  return c;
 }
 
 }  // namespace taz

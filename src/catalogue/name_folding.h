@@ -25,4 +25,9 @@ std::string FoldName(std::string_view text);
 // matters ("T" is not "t"), still found in any width ("Ｔ").
 std::string FoldNameKeepingCase(std::string_view text);
 
+// The code point of the UTF-8 sequence at text[i] and its `length` in bytes;
+// `length` 0 for a byte that does not start a valid sequence (overlong
+// forms, surrogates, past U+10FFFF, cut off). `i` must be inside the text.
+char32_t DecodeUtf8At(std::string_view text, std::size_t i, std::size_t& length);
+
 }  // namespace taz

@@ -7,15 +7,19 @@
 namespace taz {
 
 ValueReadOutcome TryReadValueText(std::string_view text) {
-  ValueReadOutcome outcome;
+  // Each outcome is built whole where it is returned, so that no path out
+  // of a failure can leave a member unset.
+  NumberReading reading;
   try {
-    outcome.reading = ReadNumberPrefix(text);
-    outcome.value = NarrowToSingle(outcome.reading.value);
+    reading = ReadNumberPrefix(text);
   } catch (...) {
-    outcome.error = ErrorNumberOfCurrentException();
-    outcome.value = 0;
+    return {0, ErrorNumberOfCurrentException(), NumberReading{}};
   }
-  return outcome;
+  try {
+    return {NarrowToSingle(reading.value), 0, reading};
+  } catch (...) {
+    return {0, ErrorNumberOfCurrentException(), reading};
+  }
 }
 
 ResultTextOutcome TryConvertToText(float value, std::int16_t source, std::int16_t target) {

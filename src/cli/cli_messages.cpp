@@ -2,7 +2,11 @@
 
 #include <charconv>
 
+#include "app/message_box.h"
+#include "app/report.h"
+#include "catalogue/name_folding.h"
 #include "catalogue/unit_table.h"
+#include "version.h"
 
 namespace taz {
 namespace {
@@ -14,11 +18,14 @@ struct Texts {
   std::string_view operator[](int language) const { return language == 1 ? ja : en; }
 };
 
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  out += text;
-  out += '"';
-  return out;
+constexpr std::size_t kQuotedCharacters = 64;
+
+// `prefix` and two hex digits of `value`: \x1b, \u009b.
+void AppendEscape(std::string& out, std::string_view prefix, unsigned value) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  out += prefix;
+  out += kDigits[(value >> 4) & 0xF];
+  out += kDigits[value & 0xF];
 }
 
 std::string Decimal(long number) {
@@ -64,6 +71,47 @@ const Texts kDimensionRange{"; dimensions are numbered 0 to 29", "。次元の�
 const Texts kDimensionList{"; see --list", "。--list で確かめてください"};
 
 }  // namespace
+
+// What a message repeats reaches a terminal: no escape sequence, no NUL, no
+// broken character may pass, and a huge argument is cut.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (characters == kQuotedCharacters) {
+      out += "…";
+      break;
+    }
+    ++characters;
+    std::size_t length = 0;
+    const char32_t c = DecodeUtf8At(text, i, length);
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (length == 0) {
+      AppendEscape(out, "\\x", byte);
+      ++i;
+      continue;
+    }
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      AppendEscape(out, "\\x", byte);
+    } else if (c >= 0x80 && c <= 0x9F) {  // C1 controls, CSI among them
+      AppendEscape(out, "\\u00", c);
+    } else {
+      out.append(text.substr(i, length));
+    }
+    i += length;
+  }
+  out += '"';
+  return out;
+}
 
 std::string DescribePairProblem(const PairResolution& problem, std::string_view from,
                                 std::string_view to, int language) {
@@ -120,8 +168,8 @@ std::string DescribeArgumentProblem(const CliArguments& args, int language) {
                                       "--lang には en か ja を続けてください"};
   static const Texts kBadLanguage{"--lang takes en or ja, not ",
                                   "--lang に指定できるのは en か ja です: "};
-  static const Texts kModeConflict{"--batch and --list cannot be combined",
-                                   "--batch と --list は同時に指定できません"};
+  static const Texts kModeConflict{"only one of --batch, --list and --all can be given",
+                                   "--batch、--list、--all はどれか一つだけ指定できます"};
   static const Texts kConvertCount{"expected VALUE FROM TO",
                                    "値、変換元の単位、変換先の単位の三つを指定してください"};
   static const Texts kBatchCount{
@@ -129,6 +177,8 @@ std::string DescribeArgumentProblem(const CliArguments& args, int language) {
       "--batch は変換を標準入力から読むので、ほかの引数は指定できません"};
   static const Texts kListCount{"--list takes at most one dimension",
                                 "--list に指定できる次元は一つまでです"};
+  static const Texts kAllCount{"--all expects VALUE FROM",
+                               "--all には値と変換元の単位の二つを指定してください"};
   static const Texts kTryHelp{"; try --help", "(--help で使い方を表示します)"};
 
   std::string out;
@@ -150,6 +200,7 @@ std::string DescribeArgumentProblem(const CliArguments& args, int language) {
     case ArgumentProblem::kWrongCount:
       out = args.mode == CliMode::kBatch  ? kBatchCount[language]
             : args.mode == CliMode::kList ? kListCount[language]
+            : args.mode == CliMode::kAll  ? kAllCount[language]
                                           : kConvertCount[language];
       break;
   }
@@ -162,6 +213,19 @@ std::string IgnoredPartWarning(std::string_view value, std::string_view ignored,
     return "警告: 値 " + Quoted(value) + " のうち " + Quoted(ignored) + " は読まずに変換しました";
   }
   return "warning: ignored " + Quoted(ignored) + " of the value " + Quoted(value);
+}
+
+std::string NoNumberText(std::string_view value, int language) {
+  if (language == 1) return "値 " + Quoted(value) + " に数がありません";
+  return "no number in the value " + Quoted(value);
+}
+
+std::string FailureReportText(int error) {
+  return CarriageReturnsToNewlines(ErrorReportText(error, false));
+}
+
+std::string VersionText() {
+  return std::string(kProgramName) + " " + std::string(kProductVersion);
 }
 
 std::string_view MalformedLineText(int language) {
