@@ -251,54 +251,85 @@ std::string LinePrefix(long line, int language) {
 std::string_view HelpText() {
   return R"help(Usage:
   tazmerin-convert [--lang en|ja] VALUE FROM TO
+  tazmerin-convert [--lang en|ja] --all VALUE FROM
   tazmerin-convert [--lang en|ja] --batch < LINES
   tazmerin-convert [--lang en|ja] --list [DIMENSION]
-  tazmerin-convert --help
+  tazmerin-convert --help | --version
 
 Converts VALUE from unit FROM to unit TO with the engine of the Tazmerin
 window and prints the text its output box would show, then a line break:
-  tazmerin-convert 5 miles "m(meter)"        prints 8046.72
-  tazmerin-convert 5 107 100                 the same, by unit codes
-  tazmerin-convert 0 Celcius "K(Kelvin)"     prints 273.1
+  tazmerin-convert 5 miles km               prints 8.04672
+  tazmerin-convert 5 107 100                prints 8046.72 (by unit codes)
+  tazmerin-convert 100 °C °F                prints 212
+  tazmerin-convert 1 yard cm                prints 91.44
+  tazmerin-convert 1 tsubo m2               prints 3.305785
+  tazmerin-convert 1 つぼ 平方メートル      the same, in Japanese
 
 VALUE is read as the value box reads it: an optional sign, digits, one "."
 as the decimal point (whatever the locale), an optional exponent ("2.5e3").
 Blanks are ignored; full-width digits and signs count as their ASCII forms.
 Reading stops at the first other character: "12abc" converts 12 and "2,5"
 converts 2, with a warning on standard error naming the part left unread.
-A VALUE such as -40 or -.5 is a value, not an option; "--" ends the options.
+A VALUE with no digit at all ("", "abc", "-") is an error. A VALUE such as
+-40 or -.5 is a value, not an option; "--" ends the options.
 
-FROM and TO are unit codes (107) or unit names in English or Japanese,
-exactly as --list shows them. A name that matches no unit exactly may still
-match one when case and character width are ignored: "MILES" finds "miles",
-"メートル" finds "ﾒｰﾄﾙ", "ＢＴＵ" finds "BTU". Names of either language are
-accepted whatever --lang says. A name found in several dimensions (町 is a
-length and an area) is settled by the other unit. An unknown or ambiguous
-name, or two units of different dimensions, is an error that lists the
-candidates with their codes.
+FROM and TO are unit codes (107), unit names in English or Japanese as
+--list shows them, or the names people type for them. They are looked up
+in this order, and the first step that finds anything decides:
+  1. a name exactly as listed ("miles", "ﾏｲﾙ", "kt" is the kiloton);
+  2. an alias as written: symbols in their case ("cm", "km/h", "mph",
+     "°C", "℃", "degF", "m2", "m^2", "m²", "L", "mL", "lb", "psi", "hPa",
+     "kcal", "eV", "T" is the tesla, "t" the tonne), spellings in any case
+     ("metre", "meters", "foot", "pound", "celsius", "hectare"), and the
+     readings of the traditional units in romaji or kana ("ken", "sun",
+     "shaku", "tsubo", "つぼ", "sho"/"shou", "go"/"gou", "monme", "kan");
+  3. names and aliases ignoring case, hiragana/katakana, full and half
+     width, blanks in Japanese names, and "²"/"^2": "MILES" finds "miles",
+     "ツボ" finds "tsubo", "キログラム" finds "ｷﾛ ｸﾞﾗﾑ", "ＢＴＵ" finds "BTU".
+Names of either language are accepted whatever --lang says. A name of
+several units is settled by the other unit: "C" is Celsius beside "F" and
+the coulomb beside "mC", "G" is gravity beside "m/s2" and the gauss beside
+"T", 町 and "cho" are a length beside "ken" and an area beside "tsubo",
+"shaku" is ｶﾈ尺 beside "cm" and 勺 beside "mL". Names of several units of
+one dimension ("gal", "pt", "qt", "au", "cwt", "koku", "tatami") are
+never guessed: say "usgal", "impgal", or a unit code. An unknown or
+ambiguous name, or two units of different dimensions, is an error that
+lists the candidates with their codes. There is no "ton": the catalogue
+has the tonne ("t") but no short or long ton.
 
 Options:
+  --all          Print VALUE in every unit of FROM's dimension, one line
+                 code<TAB>name<TAB>result each, in the list of --lang (the
+                 English lists are shorter: some units have Japanese names
+                 only). A row that fails has an empty result and its reason
+                 on standard error. FROM must name one unit:
+                   tazmerin-convert --all 1 yard
+                   tazmerin-convert --all 100 °C --lang ja
   --batch        Read lines VALUE<TAB>FROM<TAB>TO from standard input and write
                  exactly one line for each: the result, or an empty line when
                  that line could not be converted (the reason goes to standard
                  error with the line number).
   --list         List the dimensions: index<TAB>name.
   --list DIM     List the units of a dimension (its index or its name):
-                 code<TAB>name. The English lists are shorter: some units
-                 have Japanese names only.
+                 code<TAB>name.
   --lang en|ja   Language of the names listed and of the messages
                  (default: en).
+  --version      Print the version, as the window's version box shows it.
   -h, --help     Show this text.
 
-When a conversion fails (the value or the result is beyond the range of the
+A conversion by factors computes value × factor of FROM ÷ factor of TO and
+rounds to single precision once, so round answers come out round. When a
+conversion fails (the value or the result is beyond the range of the
 single-precision numbers the converter works with, about 3.4E+38), the
-standard error report goes to standard error, as in the window's message box,
-and no result is printed.
+standard error report goes to standard error, as in the window's message
+box, and no result is printed.
 
 Exit status:
   0  converted (or listed)
-  1  a conversion failed; with --batch, at least one line failed
-  2  wrong arguments, or a unit or dimension that cannot be found
+  1  a conversion failed or VALUE has no number; with --batch, at least one
+     line failed; with --all, at least one row failed
+  2  wrong arguments, or a unit or dimension that cannot be found or is
+     ambiguous
 )help";
 }
 

@@ -44,6 +44,16 @@ TEST_F(ConversionCommand, ConvertsForwardOrBackward) {
   EXPECT_EQ(backward.outputText, "5");
 }
 
+// The output box shows the round answer, and a unit to itself gives the
+// value back (two roundings showed 91.43999 and 0.9999999).
+TEST_F(ConversionCommand, RoundAnswersAreShownExactly) {
+  constexpr int kYard = 10, kCentiMetres = 2, kAu = 15;
+  EXPECT_EQ(RunConversionCommand(Request(kLength, kYard, kCentiMetres, "1", "")).outputText,
+            "91.44");
+  EXPECT_EQ(RunConversionCommand(Request(kLength, kAu, kAu, "1", "")).outputText, "1");
+  EXPECT_TRUE(box.shown().empty());
+}
+
 TEST_F(ConversionCommand, BlankFirstBoxTurnsTheDirection) {
   // Both boxes empty: the empty second box (0) converts into the first.
   auto empty = RunConversionCommand(Request(kTemperature, kKelvin, kCelsius, "", ""));
