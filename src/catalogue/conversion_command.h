@@ -9,9 +9,9 @@
 namespace taz {
 
 struct ConversionRequest {
-  int dimensionPosition = -1;              // -1: no selection
+  int dimensionPosition = -1;                // -1: no selection
   std::array<int, 2> unitPositions{-1, -1};  // of UnitCombo(0) and UnitCombo(1)
-  std::array<std::string, 2> texts;        // of ValText(0) and ValText(1)
+  std::array<std::string, 2> texts;          // of ValText(0) and ValText(1)
   bool reverseDirection = false;
 };
 

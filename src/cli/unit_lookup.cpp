@@ -50,9 +50,8 @@ void UnitLookup::StageIndex::Merge() {
 }
 
 std::span<const std::int16_t> UnitLookup::StageIndex::Find(std::string_view key) const {
-  const std::string text(key);
-  if (const auto it = kept.find(text); it != kept.end()) return it->second;
-  const auto it = lowered.find(HasUpperCase(text) ? AsciiLower(text) : text);
+  if (const auto it = kept.find(key); it != kept.end()) return it->second;
+  const auto it = HasUpperCase(key) ? lowered.find(AsciiLower(key)) : lowered.find(key);
   if (it != lowered.end()) return it->second;
   return {};
 }

@@ -73,7 +73,15 @@ class UnitLookup {
   UnitMatches FindCode(std::string_view digits) const;
   UnitMatches FindFolded(const std::string& folded) const;
 
-  using CodeMap = std::unordered_map<std::string, std::vector<std::int16_t>>;
+  // Found by string_view without a copy of the text.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  using CodeMap =
+      std::unordered_map<std::string, std::vector<std::int16_t>, TextHash, std::equal_to<>>;
 
   // Names of one stage: those whose case counts, by their text, and the
   // others by their text in lower case. Each key of `kept` already holds
