@@ -162,6 +162,9 @@ TEST(TazmerinConvert, ExitStatusTellsWhatWentWrong) {
   const Outcome help = RunProgram({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.out, HasSubstr("--batch"));
+  EXPECT_THAT(help.out, HasSubstr("--all VALUE FROM"));
+  EXPECT_THAT(help.out, HasSubstr("--version"));
+  EXPECT_THAT(help.out, HasSubstr("tazmerin-convert 1 tsubo m2"));
 }
 
 TEST(TazmerinConvert, BatchReadsStandardInput) {
