@@ -23,8 +23,8 @@ bool IsBlankValueText(std::string_view text) {
   return true;
 }
 
-ConversionOutcome RunConversionCommand(const ConversionRequest& request) {
-  ConversionOutcome outcome;
+ConversionCommandOutcome RunConversionCommand(const ConversionRequest& request) {
+  ConversionCommandOutcome outcome;
   outcome.reverseDirection = request.reverseDirection || IsBlankValueText(request.texts[0]);
   outcome.inputBox = outcome.reverseDirection ? 1 : 0;
   outcome.outputBox = 1 - outcome.inputBox;

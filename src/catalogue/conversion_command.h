@@ -9,13 +9,13 @@
 namespace taz {
 
 struct ConversionRequest {
-  int dimensionPosition = -1;              // -1: no selection
+  int dimensionPosition = -1;                // -1: no selection
   std::array<int, 2> unitPositions{-1, -1};  // of UnitCombo(0) and UnitCombo(1)
-  std::array<std::string, 2> texts;        // of ValText(0) and ValText(1)
+  std::array<std::string, 2> texts;          // of ValText(0) and ValText(1)
   bool reverseDirection = false;
 };
 
-struct ConversionOutcome {
+struct ConversionCommandOutcome {
   bool reverseDirection = false;  // the direction after the run (a blank first box turns it)
   int inputBox = 0;               // the box converted from: select its text, focus it
   int outputBox = 1;
@@ -31,6 +31,6 @@ bool IsBlankValueText(std::string_view text);
 // (an input beyond the single or double range) goes through ReportError:
 // Retry repeats the step, Continue goes on with a result of 0, Cancel and
 // Abandon end the run with nothing written.
-ConversionOutcome RunConversionCommand(const ConversionRequest& request);
+ConversionCommandOutcome RunConversionCommand(const ConversionRequest& request);
 
 }  // namespace taz

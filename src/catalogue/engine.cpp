@@ -1,5 +1,5 @@
-// Compiled with -ffp-contract=off: every step below is one double operation
-// (or one formula) rounded to single, and no multiply-add may be fused.
+// Compiled with -ffp-contract=off: every step below is evaluated in double
+// and rounded to single where it is stored, and no multiply-add may be fused.
 #include "catalogue/engine.h"
 
 #include <cmath>
@@ -77,13 +77,15 @@ float ConvertTemperature(float value, int source, int target) {
   return NarrowToSingle(std::floor((scaled + 5) / 10) * std::pow(10.0, 1 - n));
 }
 
+// One rounding: the value in the base unit stays in double, so a unit
+// converted to itself gives the value back and round answers stay round.
+// Only the narrowed result can overflow; the double never does (the largest
+// single times the largest factor is far inside the double range).
 float ConvertLinear(float value, int dimension, const UnitRow& source, int target) {
-  float t = NarrowToSingle(static_cast<double>(value) * source.factor);
+  double t = static_cast<double>(value) * source.factor;
   const auto targetDimension = DimensionOfUnitCode(target);
-  if (targetDimension && *targetDimension == dimension) {
-    t = NarrowToSingle(static_cast<double>(t) / RowOf(target)->factor);
-  }
-  return t;
+  if (targetDimension && *targetDimension == dimension) t = t / RowOf(target)->factor;
+  return NarrowToSingle(t);
 }
 
 }  // namespace
@@ -102,16 +104,21 @@ std::optional<double> FactorOf(int code) {
   return row->factor;
 }
 
-float ConvertValue(float value, std::int16_t source, std::int16_t target) {
+ConversionOutcome TryConvertValue(float value, std::int16_t source, std::int16_t target) {
   const auto dimension = DimensionOfUnitCode(source);
-  if (!dimension) return value;
+  if (!dimension) return {value, 0};
   try {
-    if (*dimension == kTemperature) return ConvertTemperature(value, source, target);
-    return ConvertLinear(value, *dimension, *RowOf(source), target);
+    if (*dimension == kTemperature) return {ConvertTemperature(value, source, target), 0};
+    return {ConvertLinear(value, *dimension, *RowOf(source), target), 0};
   } catch (...) {
-    ShowErrorReport(ErrorNumberOfCurrentException(), false);
-    return value;
+    return {value, ErrorNumberOfCurrentException()};
   }
+}
+
+float ConvertValue(float value, std::int16_t source, std::int16_t target) {
+  const ConversionOutcome outcome = TryConvertValue(value, source, target);
+  if (outcome.error != 0) ShowErrorReport(outcome.error, false);
+  return outcome.value;
 }
 
 }  // namespace taz

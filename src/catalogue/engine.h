@@ -14,11 +14,23 @@ std::optional<int> DimensionOfUnitCode(int code);
 // for codes outside every range and for the temperature units.
 std::optional<double> FactorOf(int code);
 
-// Converts `value` from `source` to `target`. The dimension is chosen by the
-// source code alone: a source outside every range gives the value back, a
-// target outside the source's dimension leaves the result in the base unit.
-// Every step is computed in double and rounded to single once. An overflow
-// shows the standard error report and gives the input back. Never throws.
+// error 0: converted; else the error number (6 overflow).
+struct ConversionOutcome {
+  float value = 0;
+  int error = 0;
+};
+
+// Converts `value` from `source` to `target` and reports nothing. The
+// dimension is chosen by the source code alone: a source outside every range
+// gives the value back, a target outside the source's dimension leaves the
+// result in the base unit. A linear conversion is value × factor(source) ÷
+// factor(target) in double, rounded to single once; the temperature path
+// rounds each of its formulas. On a failure `value` holds the input value.
+// Never throws.
+ConversionOutcome TryConvertValue(float value, std::int16_t source, std::int16_t target);
+
+// TryConvertValue for the window's convert command: a failure shows the
+// standard error report and gives the input back. Never throws.
 float ConvertValue(float value, std::int16_t source, std::int16_t target);
 
 }  // namespace taz

@@ -16,6 +16,7 @@ bool IsValueLike(std::string_view arg) {
 CliArguments ParseArguments(std::span<const std::string_view> args) {
   CliArguments result;
   bool help = false;
+  bool version = false;
   bool modeSet = false;
   const auto problem = [&](ArgumentProblem p, std::string_view subject) {
     if (result.problem != ArgumentProblem::kNone) return;
@@ -46,6 +47,10 @@ CliArguments ParseArguments(std::span<const std::string_view> args) {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
       help = true;
+    } else if (arg == "--version") {
+      version = true;
+    } else if (arg == "--all") {
+      setMode(CliMode::kAll, arg);
     } else if (arg == "--batch") {
       setMode(CliMode::kBatch, arg);
     } else if (arg == "--list") {
@@ -63,14 +68,15 @@ CliArguments ParseArguments(std::span<const std::string_view> args) {
     }
   }
 
-  if (help) {
-    result.mode = CliMode::kHelp;
+  if (help || version) {
+    result.mode = help ? CliMode::kHelp : CliMode::kVersion;
     result.problem = ArgumentProblem::kNone;
     result.subject.clear();
     return result;
   }
   const std::size_t count = result.positionals.size();
   const bool countFits = result.mode == CliMode::kConvert ? count == 3
+                         : result.mode == CliMode::kAll   ? count == 2
                          : result.mode == CliMode::kBatch ? count == 0
                                                           : count <= 1;
   if (!countFits) problem(ArgumentProblem::kWrongCount, {});

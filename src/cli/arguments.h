@@ -8,21 +8,22 @@
 
 namespace taz {
 
-enum class CliMode { kConvert, kBatch, kList, kHelp };
+enum class CliMode { kConvert, kBatch, kList, kAll, kHelp, kVersion };
 
 enum class ArgumentProblem {
   kNone,
   kUnknownOption,    // subject: the option
   kMissingLanguage,  // --lang at the end
   kBadLanguage,      // subject: the value given to --lang
-  kModeConflict,     // subject: the second of --batch / --list
+  kModeConflict,     // subject: the second of --batch / --list / --all
   kWrongCount,       // positionals do not fit the mode
 };
 
 struct CliArguments {
   CliMode mode = CliMode::kConvert;
   int language = 0;  // 0 English, 1 Japanese
-  // VALUE FROM TO, or the dimension of --list. Everything after "--", and
+  // VALUE FROM TO, VALUE FROM of --all, or the dimension of --list.
+  // Everything after "--", and
   // anything that starts with "-" and then a digit, "." or a non-ASCII
   // character ("-40", "-.5", "-５"), is positional.
   std::vector<std::string_view> positionals;
@@ -31,9 +32,10 @@ struct CliArguments {
 };
 
 // Parses the arguments after the program name. Options may stand anywhere:
-// --batch, --list [DIM], --lang en|ja (or --lang=...), --help (or -h, which
-// wins over everything else). The language is taken even when another
-// argument is wrong, so that the complaint comes in it.
+// --batch, --list [DIM], --all, --lang en|ja (or --lang=...), --version
+// (which wins over everything but help), --help (or -h, which wins over
+// everything else). The language is taken even when another argument is
+// wrong, so that the complaint comes in it.
 CliArguments ParseArguments(std::span<const std::string_view> args);
 
 }  // namespace taz

@@ -56,11 +56,8 @@ class BatchConverter {
     const TextConversion result = ConvertText(value, source_, target_);
     box_.SetLine(0);
     if (!result.ignored.empty()) Warn(IgnoredPartWarning(value, result.ignored, language_));
-    if (!result.converted) {
-      allConverted_ = false;
-      out_.Write('\n');
-      return;
-    }
+    if (result.noNumber) return Fail(NoNumberText(value, language_));
+    if (result.error != 0) return Fail(FailureReportText(result.error));
     out_.Write(result.text);
     out_.Write('\n');
   }

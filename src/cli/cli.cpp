@@ -5,6 +5,7 @@
 #include "app/current_settings.h"
 #include "catalogue/name_tables.h"
 #include "catalogue/unit_table.h"
+#include "catalogue/value_text_conversion.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/cli_messages.h"
@@ -39,10 +40,81 @@ int Convert(const UnitLookup& lookup, std::span<const std::string_view> position
   const TextConversion result = ConvertText(value, pair.source, pair.target);
   if (!result.ignored.empty())
     WriteMessage(err, IgnoredPartWarning(value, result.ignored, language));
+  if (result.noNumber) WriteMessage(err, NoNumberText(value, language));
+  if (result.error != 0) {
+    err.Write(FailureReportText(result.error));
+    err.Write('\n');
+  }
   if (!result.converted) return kExitConversionFailed;
   out.Write(result.text);
   out.Write('\n');
   return kExitOk;
+}
+
+// FROM of --all alone: it must name one unit, with no other unit to settle
+// a name shared by several.
+PairResolution ResolveOne(const UnitLookup& lookup, std::string_view from) {
+  PairResolution result;
+  const UnitMatches matches = lookup.Find(from);
+  if (matches.codes.empty()) {
+    result.problem = PairProblem::kUnknown;
+    result.candidates = lookup.Suggestions(from, 10);
+  } else if (matches.codes.size() > 1) {
+    result.problem = PairProblem::kAmbiguous;
+    result.candidates.assign(matches.codes.begin(), matches.codes.end());
+  } else {
+    result.source = matches.codes[0];
+  }
+  return result;
+}
+
+// VALUE FROM in every unit of FROM's dimension, as listed in `language`.
+int All(const UnitLookup& lookup, std::span<const std::string_view> positionals, OutputBuffer& out,
+        OutputBuffer& err, int language) {
+  const std::string_view value = positionals[0], from = positionals[1];
+  const PairResolution unit = ResolveOne(lookup, from);
+  if (unit.problem != PairProblem::kNone) {
+    WriteMessage(err, DescribePairProblem(unit, from, {}, language));
+    return kExitUsage;
+  }
+  const ValueReadOutcome read = TryReadValueText(value);
+  if (read.error != 0) {
+    err.Write(FailureReportText(read.error));
+    err.Write('\n');
+    return kExitConversionFailed;
+  }
+  if (read.reading.end == 0) {
+    WriteMessage(err, NoNumberText(value, language));
+    return kExitConversionFailed;
+  }
+  if (const std::string_view ignored = IgnoredPart(value, read.reading); !ignored.empty()) {
+    WriteMessage(err, IgnoredPartWarning(value, ignored, language));
+  }
+
+  int status = kExitOk;
+  const int dimension = DimensionOfCode(unit.source);
+  for (int i = 0; i < UnitCount(language, dimension); ++i) {
+    const auto target = static_cast<std::int16_t>(CodeOf(dimension, i));
+    const std::string_view name = UnitNames[language][dimension][i];
+    const ResultTextOutcome result = TryConvertToText(read.value, unit.source, target);
+    WriteNumber(out, target);
+    out.Write('\t');
+    out.Write(name);
+    out.Write('\t');
+    out.Write(result.text);
+    out.Write('\n');
+    if (result.error == 0) continue;
+    status = kExitConversionFailed;
+    err.Write(kProgramName);
+    err.Write(": ");
+    WriteNumber(err, target);
+    err.Write(' ');
+    err.Write(name);
+    err.Write(": ");
+    err.Write(FailureReportText(result.error));
+    err.Write('\n');
+  }
+  return status;
 }
 
 int List(const UnitLookup& lookup, std::span<const std::string_view> positionals, OutputBuffer& out,
@@ -88,6 +160,9 @@ int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out
     status = kExitUsage;
   } else if (parsed.mode == CliMode::kHelp) {
     outBuffer.Write(HelpText());
+  } else if (parsed.mode == CliMode::kVersion) {
+    outBuffer.Write(VersionText());
+    outBuffer.Write('\n');
   } else {
     const UnitLookup lookup;
     switch (parsed.mode) {
@@ -97,11 +172,15 @@ int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out
       case CliMode::kList:
         status = List(lookup, parsed.positionals, outBuffer, errBuffer, language);
         break;
+      case CliMode::kAll:
+        status = All(lookup, parsed.positionals, outBuffer, errBuffer, language);
+        break;
       case CliMode::kBatch:
         status = RunBatch(lookup, in, outBuffer, errBuffer, box, language) ? kExitOk
                                                                            : kExitConversionFailed;
         break;
       case CliMode::kHelp:
+      case CliMode::kVersion:
         break;
     }
   }

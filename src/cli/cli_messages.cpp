@@ -2,7 +2,11 @@
 
 #include <charconv>
 
+#include "app/message_box.h"
+#include "app/report.h"
+#include "catalogue/name_folding.h"
 #include "catalogue/unit_table.h"
+#include "version.h"
 
 namespace taz {
 namespace {
@@ -14,11 +18,14 @@ struct Texts {
   std::string_view operator[](int language) const { return language == 1 ? ja : en; }
 };
 
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  out += text;
-  out += '"';
-  return out;
+constexpr std::size_t kQuotedCharacters = 64;
+
+// `prefix` and two hex digits of `value`: \x1b, \u009b.
+void AppendEscape(std::string& out, std::string_view prefix, unsigned value) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  out += prefix;
+  out += kDigits[(value >> 4) & 0xF];
+  out += kDigits[value & 0xF];
 }
 
 std::string Decimal(long number) {
@@ -64,6 +71,47 @@ const Texts kDimensionRange{"; dimensions are numbered 0 to 29", "。次元の�
 const Texts kDimensionList{"; see --list", "。--list で確かめてください"};
 
 }  // namespace
+
+// What a message repeats reaches a terminal: no escape sequence, no NUL, no
+// broken character may pass, and a huge argument is cut.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (characters == kQuotedCharacters) {
+      out += "…";
+      break;
+    }
+    ++characters;
+    std::size_t length = 0;
+    const char32_t c = DecodeUtf8At(text, i, length);
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (length == 0) {
+      AppendEscape(out, "\\x", byte);
+      ++i;
+      continue;
+    }
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      AppendEscape(out, "\\x", byte);
+    } else if (c >= 0x80 && c <= 0x9F) {  // C1 controls, CSI among them
+      AppendEscape(out, "\\u00", c);
+    } else {
+      out.append(text.substr(i, length));
+    }
+    i += length;
+  }
+  out += '"';
+  return out;
+}
 
 std::string DescribePairProblem(const PairResolution& problem, std::string_view from,
                                 std::string_view to, int language) {
@@ -120,8 +168,8 @@ std::string DescribeArgumentProblem(const CliArguments& args, int language) {
                                       "--lang には en か ja を続けてください"};
   static const Texts kBadLanguage{"--lang takes en or ja, not ",
                                   "--lang に指定できるのは en か ja です: "};
-  static const Texts kModeConflict{"--batch and --list cannot be combined",
-                                   "--batch と --list は同時に指定できません"};
+  static const Texts kModeConflict{"only one of --batch, --list and --all can be given",
+                                   "--batch、--list、--all はどれか一つだけ指定できます"};
   static const Texts kConvertCount{"expected VALUE FROM TO",
                                    "値、変換元の単位、変換先の単位の三つを指定してください"};
   static const Texts kBatchCount{
@@ -129,6 +177,8 @@ std::string DescribeArgumentProblem(const CliArguments& args, int language) {
       "--batch は変換を標準入力から読むので、ほかの引数は指定できません"};
   static const Texts kListCount{"--list takes at most one dimension",
                                 "--list に指定できる次元は一つまでです"};
+  static const Texts kAllCount{"--all expects VALUE FROM",
+                               "--all には値と変換元の単位の二つを指定してください"};
   static const Texts kTryHelp{"; try --help", "(--help で使い方を表示します)"};
 
   std::string out;
@@ -150,6 +200,7 @@ std::string DescribeArgumentProblem(const CliArguments& args, int language) {
     case ArgumentProblem::kWrongCount:
       out = args.mode == CliMode::kBatch  ? kBatchCount[language]
             : args.mode == CliMode::kList ? kListCount[language]
+            : args.mode == CliMode::kAll  ? kAllCount[language]
                                           : kConvertCount[language];
       break;
   }
@@ -162,6 +213,19 @@ std::string IgnoredPartWarning(std::string_view value, std::string_view ignored,
     return "警告: 値 " + Quoted(value) + " のうち " + Quoted(ignored) + " は読まずに変換しました";
   }
   return "warning: ignored " + Quoted(ignored) + " of the value " + Quoted(value);
+}
+
+std::string NoNumberText(std::string_view value, int language) {
+  if (language == 1) return "値 " + Quoted(value) + " に数がありません";
+  return "no number in the value " + Quoted(value);
+}
+
+std::string FailureReportText(int error) {
+  return CarriageReturnsToNewlines(ErrorReportText(error, false));
+}
+
+std::string VersionText() {
+  return std::string(kProgramName) + " " + std::string(kProductVersion);
 }
 
 std::string_view MalformedLineText(int language) {
@@ -187,54 +251,85 @@ std::string LinePrefix(long line, int language) {
 std::string_view HelpText() {
   return R"help(Usage:
   tazmerin-convert [--lang en|ja] VALUE FROM TO
+  tazmerin-convert [--lang en|ja] --all VALUE FROM
   tazmerin-convert [--lang en|ja] --batch < LINES
   tazmerin-convert [--lang en|ja] --list [DIMENSION]
-  tazmerin-convert --help
+  tazmerin-convert --help | --version
 
 Converts VALUE from unit FROM to unit TO with the engine of the Tazmerin
 window and prints the text its output box would show, then a line break:
-  tazmerin-convert 5 miles "m(meter)"        prints 8046.72
-  tazmerin-convert 5 107 100                 the same, by unit codes
-  tazmerin-convert 0 Celcius "K(Kelvin)"     prints 273.1
+  tazmerin-convert 5 miles km               prints 8.04672
+  tazmerin-convert 5 107 100                prints 8046.72 (by unit codes)
+  tazmerin-convert 100 °C °F                prints 212
+  tazmerin-convert 1 yard cm                prints 91.44
+  tazmerin-convert 1 tsubo m2               prints 3.305785
+  tazmerin-convert 1 つぼ 平方メートル      the same, in Japanese
 
 VALUE is read as the value box reads it: an optional sign, digits, one "."
 as the decimal point (whatever the locale), an optional exponent ("2.5e3").
 Blanks are ignored; full-width digits and signs count as their ASCII forms.
 Reading stops at the first other character: "12abc" converts 12 and "2,5"
 converts 2, with a warning on standard error naming the part left unread.
-A VALUE such as -40 or -.5 is a value, not an option; "--" ends the options.
+A VALUE with no digit at all ("", "abc", "-") is an error. A VALUE such as
+-40 or -.5 is a value, not an option; "--" ends the options.
 
-FROM and TO are unit codes (107) or unit names in English or Japanese,
-exactly as --list shows them. A name that matches no unit exactly may still
-match one when case and character width are ignored: "MILES" finds "miles",
-"メートル" finds "ﾒｰﾄﾙ", "ＢＴＵ" finds "BTU". Names of either language are
-accepted whatever --lang says. A name found in several dimensions (町 is a
-length and an area) is settled by the other unit. An unknown or ambiguous
-name, or two units of different dimensions, is an error that lists the
-candidates with their codes.
+FROM and TO are unit codes (107), unit names in English or Japanese as
+--list shows them, or the names people type for them. They are looked up
+in this order, and the first step that finds anything decides:
+  1. a name exactly as listed ("miles", "ﾏｲﾙ", "kt" is the kiloton);
+  2. an alias as written: symbols in their case ("cm", "km/h", "mph",
+     "°C", "℃", "degF", "m2", "m^2", "m²", "L", "mL", "lb", "psi", "hPa",
+     "kcal", "eV", "T" is the tesla, "t" the tonne), spellings in any case
+     ("metre", "meters", "foot", "pound", "celsius", "hectare"), and the
+     readings of the traditional units in romaji or kana ("ken", "sun",
+     "shaku", "tsubo", "つぼ", "sho"/"shou", "go"/"gou", "monme", "kan");
+  3. names and aliases ignoring case, hiragana/katakana, full and half
+     width, blanks in Japanese names, and "²"/"^2": "MILES" finds "miles",
+     "ツボ" finds "tsubo", "キログラム" finds "ｷﾛ ｸﾞﾗﾑ", "ＢＴＵ" finds "BTU".
+Names of either language are accepted whatever --lang says. A name of
+several units is settled by the other unit: "C" is Celsius beside "F" and
+the coulomb beside "mC", "G" is gravity beside "m/s2" and the gauss beside
+"T", 町 and "cho" are a length beside "ken" and an area beside "tsubo",
+"shaku" is ｶﾈ尺 beside "cm" and 勺 beside "mL". Names of several units of
+one dimension ("gal", "pt", "qt", "au", "cwt", "koku", "tatami") are
+never guessed: say "usgal", "impgal", or a unit code. An unknown or
+ambiguous name, or two units of different dimensions, is an error that
+lists the candidates with their codes. There is no "ton": the catalogue
+has the tonne ("t") but no short or long ton.
 
 Options:
+  --all          Print VALUE in every unit of FROM's dimension, one line
+                 code<TAB>name<TAB>result each, in the list of --lang (the
+                 English lists are shorter: some units have Japanese names
+                 only). A row that fails has an empty result and its reason
+                 on standard error. FROM must name one unit:
+                   tazmerin-convert --all 1 yard
+                   tazmerin-convert --all 100 °C --lang ja
   --batch        Read lines VALUE<TAB>FROM<TAB>TO from standard input and write
                  exactly one line for each: the result, or an empty line when
                  that line could not be converted (the reason goes to standard
                  error with the line number).
   --list         List the dimensions: index<TAB>name.
   --list DIM     List the units of a dimension (its index or its name):
-                 code<TAB>name. The English lists are shorter: some units
-                 have Japanese names only.
+                 code<TAB>name.
   --lang en|ja   Language of the names listed and of the messages
                  (default: en).
+  --version      Print the version, as the window's version box shows it.
   -h, --help     Show this text.
 
-When a conversion fails (the value or the result is beyond the range of the
+A conversion by factors computes value × factor of FROM ÷ factor of TO and
+rounds to single precision once, so round answers come out round. When a
+conversion fails (the value or the result is beyond the range of the
 single-precision numbers the converter works with, about 3.4E+38), the
-standard error report goes to standard error, as in the window's message box,
-and no result is printed.
+standard error report goes to standard error, as in the window's message
+box, and no result is printed.
 
 Exit status:
   0  converted (or listed)
-  1  a conversion failed; with --batch, at least one line failed
-  2  wrong arguments, or a unit or dimension that cannot be found
+  1  a conversion failed or VALUE has no number; with --batch, at least one
+     line failed; with --all, at least one row failed
+  2  wrong arguments, or a unit or dimension that cannot be found or is
+     ambiguous
 )help";
 }
 

@@ -21,6 +21,15 @@ std::string DescribeUnknownDimension(std::string_view text, const DimensionResol
                                      int language);
 std::string DescribeArgumentProblem(const CliArguments& args, int language);
 std::string IgnoredPartWarning(std::string_view value, std::string_view ignored, int language);
+// A VALUE in which no number was found.
+std::string NoNumberText(std::string_view value, int language);
+// The standard error report of `error`, as the window's box shows it, with
+// line feeds for its line breaks.
+std::string FailureReportText(int error);
+// The text as a message repeats it: in double quotes, with quotes,
+// backslashes, control characters and bytes that are not UTF-8 escaped
+// ("\x1b"), cut after 64 characters with "…".
+std::string Quoted(std::string_view text);
 std::string_view MalformedLineText(int language);
 std::string_view WriteFailedText(int language);
 std::string_view ReadFailedText(int language);
@@ -29,5 +38,7 @@ std::string LinePrefix(long line, int language);
 
 // The --help text (English).
 std::string_view HelpText();
+// The --version line, without its line break: "tazmerin-convert 1.02".
+std::string VersionText();
 
 }  // namespace taz

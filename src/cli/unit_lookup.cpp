@@ -4,8 +4,10 @@
 #include <array>
 #include <charconv>
 
+#include "catalogue/name_folding.h"
+#include "catalogue/unit_aliases.h"
+#include "catalogue/unit_search.h"
 #include "catalogue/unit_table.h"
-#include "cli/name_folding.h"
 
 namespace taz {
 namespace {
@@ -19,7 +21,40 @@ void AddOnce(std::vector<std::int16_t>& codes, std::int16_t code) {
   if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
 }
 
+std::string AsciiLower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+bool HasUpperCase(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 }  // namespace
+
+void UnitLookup::StageIndex::Add(std::string key, std::int16_t code, bool keepCase) {
+  AddOnce((keepCase ? kept : lowered)[keepCase ? std::move(key) : AsciiLower(key)], code);
+}
+
+void UnitLookup::StageIndex::Merge() {
+  for (auto& [key, codes] : kept) {
+    if (const auto it = lowered.find(AsciiLower(key)); it != lowered.end()) {
+      for (const std::int16_t code : it->second) AddOnce(codes, code);
+    }
+    std::sort(codes.begin(), codes.end());
+  }
+  for (auto& [key, codes] : lowered) std::sort(codes.begin(), codes.end());
+}
+
+std::span<const std::int16_t> UnitLookup::StageIndex::Find(std::string_view key) const {
+  if (const auto it = kept.find(key); it != kept.end()) return it->second;
+  const auto it = HasUpperCase(key) ? lowered.find(AsciiLower(key)) : lowered.find(key);
+  if (it != lowered.end()) return it->second;
+  return {};
+}
 
 UnitLookup::UnitLookup() {
   for (const UnitRow& row : kUnits) {
@@ -27,11 +62,17 @@ UnitLookup::UnitLookup() {
     for (const char* name : {row.english, row.japanese}) {
       if (name == nullptr) continue;
       AddOnce(exact_[name], row.code);
-      std::string folded = FoldName(name);
-      AddOnce(folded_[folded], row.code);
-      foldedNames_.emplace_back(std::move(folded), row.code);
+      folded_.Add(FoldName(name), row.code, false);
     }
   }
+  for (const UnitAlias& alias : kUnitAliases) {
+    const bool keepCase = alias.letterCase == AliasCase::kKept;
+    aliases_.Add(std::string(alias.text), alias.code, keepCase);
+    folded_.Add(keepCase ? FoldNameKeepingCase(alias.text) : FoldName(alias.text), alias.code,
+                keepCase);
+  }
+  aliases_.Merge();
+  folded_.Merge();
   for (const DimensionRow& row : kDimensions) {
     foldedDimensions_[0].push_back(FoldName(row.english));
     foldedDimensions_[1].push_back(FoldName(row.japanese));
@@ -52,14 +93,13 @@ UnitMatches UnitLookup::Find(std::string_view text) const {
   if (const auto it = exact_.find(text); it != exact_.end()) {
     return {MatchKind::kExact, it->second};
   }
-  return FindFolded(FoldName(text));
+  if (const auto codes = aliases_.Find(text); !codes.empty()) return {MatchKind::kAlias, codes};
+  return FindFolded(FoldNameKeepingCase(text));
 }
 
 UnitMatches UnitLookup::FindFolded(const std::string& folded) const {
   if (IsAsciiDigits(folded)) return FindCode(folded);  // full-width digits
-  if (const auto it = folded_.find(folded); it != folded_.end()) {
-    return {MatchKind::kFolded, it->second};
-  }
+  if (const auto codes = folded_.Find(folded); !codes.empty()) return {MatchKind::kFolded, codes};
   return {};
 }
 
@@ -165,19 +205,14 @@ PairResolution UnitLookup::ResolvePair(std::string_view from, std::string_view t
 }
 
 std::vector<std::int16_t> UnitLookup::Suggestions(std::string_view text, std::size_t limit) const {
-  std::vector<std::int16_t> found;
+  std::vector<std::int16_t> found = SearchUnits(text, codes_, limit);
   const std::string folded = FoldName(text);
   if (folded.empty()) return found;
-  // Names that begin with the text, then names that contain it, then names
-  // of three bytes or more that the text contains ("furlongs").
-  for (int pass = 0; pass < 3; ++pass) {
-    for (const auto& [name, code] : foldedNames_) {
-      if (found.size() >= limit) return found;
-      const std::size_t at = name.find(folded);
-      const bool matches = pass == 0   ? at == 0
-                           : pass == 1 ? at != std::string::npos
-                                       : name.size() >= 3 && folded.find(name) != std::string::npos;
-      if (matches) AddOnce(found, code);
+  // Then names of three bytes or more that the text contains ("furlongz").
+  for (const SearchName& name : UnitSearchNames()) {
+    if (found.size() >= limit) break;
+    if (name.folded.size() >= 3 && folded.find(name.folded) != std::string::npos) {
+      AddOnce(found, name.code);
     }
   }
   return found;

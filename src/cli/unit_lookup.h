@@ -1,7 +1,8 @@
 // Finding units and dimensions by what a user types: a unit code, a name of
-// either language exactly as listed, or a name matched ignoring case and
-// character width (see FoldName). The tables are built once; lookups do not
-// allocate unless they have to fold the text.
+// either language exactly as listed, an alias (see unit_aliases.h), or a
+// name or alias matched ignoring case, kana and character width (see
+// FoldName). The tables are built once; lookups allocate at most for a
+// folded copy of the text.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 
 namespace taz {
 
-enum class MatchKind { kNone, kCode, kExact, kFolded };
+enum class MatchKind { kNone, kCode, kExact, kAlias, kFolded };
 
 struct UnitMatches {
   MatchKind kind = MatchKind::kNone;
@@ -47,8 +48,10 @@ class UnitLookup {
   UnitLookup& operator=(const UnitLookup&) = delete;
 
   // A text of ASCII digits is a code only (a code no unit has matches
-  // nothing). Otherwise exact names win; folded names are tried only when
-  // no name matches exactly.
+  // nothing). Otherwise the first stage that matches anything gives the
+  // units: the listed names exactly; the aliases as written (symbols in
+  // their case, words in any case); the folded text against folded names
+  // and aliases together (symbols still in their case).
   UnitMatches Find(std::string_view text) const;
 
   // Resolves FROM and TO together from the matches of Find: a name found in
@@ -57,9 +60,9 @@ class UnitLookup {
   // that leaves the units in two dimensions.
   PairResolution ResolvePair(std::string_view from, std::string_view to) const;
 
-  // Units whose folded name begins with the folded text, then those whose
-  // name contains it, then those whose name (of three bytes or more) it
-  // contains; at most `limit`.
+  // Units with a folded name or alias that begins with the folded text, then
+  // those with one that contains it, then those with one (of three bytes or
+  // more) that the text contains; at most `limit`.
   std::vector<std::int16_t> Suggestions(std::string_view text, std::size_t limit) const;
 
   // A dimension index ("0".."29"), a dimension name of either language, or a
@@ -70,10 +73,31 @@ class UnitLookup {
   UnitMatches FindCode(std::string_view digits) const;
   UnitMatches FindFolded(const std::string& folded) const;
 
+  // Found by string_view without a copy of the text.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  using CodeMap =
+      std::unordered_map<std::string, std::vector<std::int16_t>, TextHash, std::equal_to<>>;
+
+  // Names of one stage: those whose case counts, by their text, and the
+  // others by their text in lower case. Each key of `kept` already holds
+  // the units of the same key lowered, so one lookup there is the answer.
+  struct StageIndex {
+    CodeMap kept;
+    CodeMap lowered;
+    void Add(std::string key, std::int16_t code, bool keepCase);
+    void Merge();
+    std::span<const std::int16_t> Find(std::string_view key) const;
+  };
+
   std::vector<std::int16_t> codes_;  // every unit code, ascending
   std::unordered_map<std::string_view, std::vector<std::int16_t>> exact_;
-  std::unordered_map<std::string, std::vector<std::int16_t>> folded_;
-  std::vector<std::pair<std::string, std::int16_t>> foldedNames_;  // for suggestions
+  StageIndex aliases_;  // as written
+  StageIndex folded_;   // names and aliases, folded
   std::vector<std::string> foldedDimensions_[2];
 };
 

@@ -16,7 +16,9 @@ constexpr int kSignificantDigits = 7;
 constexpr int kFirstExponentFormAbove = 7;   // 1E+07 and up
 constexpr int kFirstExponentFormBelow = -4;  // below 1E-04
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The numeric value of the longest leading part of `text` that reads as an
 // optionally signed decimal number; 0 when it does not start with one.
@@ -40,8 +42,8 @@ double LeadingNumber(std::string_view text) {
     // is not zero, otherwise tiny (but still of its sign).
     const std::size_t point = digits.find('.');
     const bool huge = digits.substr(0, point).find_first_not_of('0') != std::string::npos;
-    value = huge ? std::numeric_limits<double>::infinity()
-                 : std::numeric_limits<double>::denorm_min();
+    value =
+        huge ? std::numeric_limits<double>::infinity() : std::numeric_limits<double>::denorm_min();
   }
   return negative ? -value : value;
 }
@@ -78,6 +80,8 @@ std::string ExpandExponent(const std::string& s, std::size_t markerIndex) {
   }
   return negative ? "-" + m : m;
 }
+
+std::string Normalize(std::string_view text, int* error);
 
 }  // namespace
 
@@ -122,6 +126,14 @@ std::string RenderResultValue(float value) {
 }
 
 std::string NormalizeNumberText(std::string_view text) {
+  return Normalize(text, nullptr);
+}
+
+namespace {
+
+// NormalizeNumberText; a failure is reported, or only told through `error`
+// when one is given.
+std::string Normalize(std::string_view text, int* error) {
   try {
     std::string s(text);
     if (const std::size_t first = s.find_first_not_of(' '); first != std::string::npos) {
@@ -158,10 +170,16 @@ std::string NormalizeNumberText(std::string_view text) {
     }
     return r;
   } catch (...) {
-    ShowErrorReport(ErrorNumberOfCurrentException(), true);
+    if (error != nullptr) {
+      *error = ErrorNumberOfCurrentException();
+    } else {
+      ShowErrorReport(ErrorNumberOfCurrentException(), true);
+    }
     return {};
   }
 }
+
+}  // namespace
 
 std::int16_t CharClass(std::string_view text, std::int16_t position) {
   if (position < 1 || static_cast<std::size_t>(position) > text.size()) return 0;
@@ -174,6 +192,14 @@ std::int16_t CharClass(std::string_view text, std::int16_t position) {
   return 8;
 }
 
-std::string DisplayText(float value) { return NormalizeNumberText(RenderResultValue(value)); }
+std::string DisplayText(float value) {
+  return NormalizeNumberText(RenderResultValue(value));
+}
+
+NumberTextOutcome TryDisplayText(float value) {
+  NumberTextOutcome outcome;
+  outcome.text = Normalize(RenderResultValue(value), &outcome.error);
+  return outcome;
+}
 
 }  // namespace taz

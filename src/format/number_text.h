@@ -26,4 +26,12 @@ std::int16_t CharClass(std::string_view text, std::int16_t position);
 // What the user sees for a value: NormalizeNumberText(RenderResultValue(v)).
 std::string DisplayText(float value);
 
+// DisplayText without the report: the same text, or "" and the error number
+// of the failure that NormalizeNumberText would have reported.
+struct NumberTextOutcome {
+  std::string text;
+  int error = 0;
+};
+NumberTextOutcome TryDisplayText(float value);
+
 }  // namespace taz

@@ -672,7 +672,7 @@ void MainForm::Conversion_Click() {
     request.texts[i] = valText_[i]->Text();
   }
   request.reverseDirection = reverseDirection_;
-  const ConversionOutcome outcome = RunConversionCommand(request);
+  const ConversionCommandOutcome outcome = RunConversionCommand(request);
   reverseDirection_ = outcome.reverseDirection;
   if (!outcome.written) return;
   ValText(outcome.outputBox).SetText(outcome.outputText);

@@ -29,10 +29,10 @@ TEST_F(NameTables, ListsEndAtTheFirstEmptyName) {
 
 TEST_F(NameTables, CountsPerDimensionAndLanguage) {
   // English and Japanese list lengths of the 30 dimensions.
-  const int english[] = {27, 12, 26, 19, 4, 13, 7, 3, 12, 20, 7, 18, 5, 4, 4,
-                         5,  6,  2,  6,  7, 2, 3,  12, 10, 5, 5,  4, 3, 3, 5};
-  const int japanese[] = {35, 22, 35, 23, 4, 15, 7, 5, 12, 20, 7, 19, 5, 4, 4,
-                          5,  6,  2,  6,  7, 2, 3,  12, 10, 5, 5,  4, 3, 4, 5};
+  const int english[] = {27, 12, 26, 19, 4, 13, 7, 3,  12, 20, 7, 18, 5, 4, 4,
+                         5,  6,  2,  6,  7, 2,  3, 12, 10, 5,  5, 4,  3, 3, 5};
+  const int japanese[] = {35, 22, 35, 23, 4, 15, 7, 5,  12, 20, 7, 19, 5, 4, 4,
+                          5,  6,  2,  6,  7, 2,  3, 12, 10, 5,  5, 4,  3, 4, 5};
   int totalEnglish = 0, totalJapanese = 0;
   for (int d = 0; d < kDimensionCount; ++d) {
     EXPECT_EQ(UnitCount(0, d), english[d]) << d;
@@ -95,15 +95,15 @@ TEST(UnitFactors, ExactDefinitionsHoldBetweenUnits) {
       {130, 2160, 127},      // 里 = 2160 間
       {131, 60, 127},        // 町 (length) = 60 間
       {210, 1609.344 * 1609.344, 200},
-      {307, 46656, 309},     // cubic yard = 46656 cubic inches
-      {324, 7056, 309},      // barrel[dry] = 7056 cubic inches
-      {331, 10, 332},        // 石(木材用) = 10 立体尺
-      {911, 2240, 910},      // tf/inch^2 = 2240 psi
-      {1015, 1e18, 1018},    // Q = 10^18 BTU
-      {1214, 3600, 1215},    // BTU/sec = 3600 BTU/h
-      {2604, 10000, 2603},   // Ly = 1 Calorie per cm^2
+      {307, 46656, 309},    // cubic yard = 46656 cubic inches
+      {324, 7056, 309},     // barrel[dry] = 7056 cubic inches
+      {331, 10, 332},       // 石(木材用) = 10 立体尺
+      {911, 2240, 910},     // tf/inch^2 = 2240 psi
+      {1015, 1e18, 1018},   // Q = 10^18 BTU
+      {1214, 3600, 1215},   // BTU/sec = 3600 BTU/h
+      {2604, 10000, 2603},  // Ly = 1 Calorie per cm^2
       {417, 100 * 0.45359237, 400},
-      {1704, 1, 1700},       // an ampere-second is a coulomb
+      {1704, 1, 1700},  // an ampere-second is a coulomb
   };
   for (const auto& id : identities) {
     const double unit = *FactorOf(id.unit), of = *FactorOf(id.of);
@@ -169,8 +169,8 @@ TEST(UnitFactors, CorrectedFactorsAreExact) {
 }
 
 TEST(UnitFactors, AlternativeDefinitionsAreKeptAsTheyAre) {
-  EXPECT_EQ(*FactorOf(316), 0.004546087);    // the pre-1964 UK gallon
-  EXPECT_EQ(*FactorOf(1212), 4.186);         // Calorie/sec at 4.186 J
+  EXPECT_EQ(*FactorOf(316), 0.004546087);  // the pre-1964 UK gallon
+  EXPECT_EQ(*FactorOf(1212), 4.186);       // Calorie/sec at 4.186 J
   EXPECT_EQ(*FactorOf(1217), 3516.28);
   EXPECT_EQ(*FactorOf(415), 1.6605655e-27);  // older atomic mass unit
   EXPECT_EQ(*FactorOf(326), 0.18039);        // 石

@@ -14,8 +14,8 @@ constexpr int kLength = 0, kTemperature = 4;
 constexpr int kMetre = 0, kMiles = 7, kLightYear = 17;
 constexpr int kKelvin = 0, kCelsius = 1;
 
-ConversionRequest Request(int dimension, int unit0, int unit1, std::string text0,
-                          std::string text1, bool reverse = false) {
+ConversionRequest Request(int dimension, int unit0, int unit1, std::string text0, std::string text1,
+                          bool reverse = false) {
   ConversionRequest request;
   request.dimensionPosition = dimension;
   request.unitPositions = {unit0, unit1};
@@ -43,6 +43,16 @@ TEST_F(ConversionCommand, ConvertsForwardOrBackward) {
   EXPECT_EQ(backward.inputBox, 1);
   EXPECT_EQ(backward.outputBox, 0);
   EXPECT_EQ(backward.outputText, "5");
+}
+
+// The output box shows the round answer, and a unit to itself gives the
+// value back (two roundings showed 91.43999 and 0.9999999).
+TEST_F(ConversionCommand, RoundAnswersAreShownExactly) {
+  constexpr int kYard = 10, kCentiMetres = 2, kAu = 15;
+  EXPECT_EQ(RunConversionCommand(Request(kLength, kYard, kCentiMetres, "1", "")).outputText,
+            "91.44");
+  EXPECT_EQ(RunConversionCommand(Request(kLength, kAu, kAu, "1", "")).outputText, "1");
+  EXPECT_TRUE(box.shown().empty());
 }
 
 TEST_F(ConversionCommand, BlankFirstBoxTurnsTheDirection) {

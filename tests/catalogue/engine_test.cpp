@@ -127,15 +127,59 @@ TEST(ConvertValue, OverflowIsReportedAndGivesTheInputBack) {
   EXPECT_EQ(box.shown()[0].buttons, MessageButtons::kOk);
 }
 
-TEST(ConvertValue, EveryUnitConvertsToItselfAndBackWithinSinglePrecision) {
+// value × factor ÷ factor in double is the value itself, so a unit
+// converted to itself is exact (with two roundings AU, square inch, 斗, 合,
+// grain, ... gave 0.9999999, and 100 cubic yards 99.99999).
+TEST(ConvertValue, EveryUnitConvertsToItselfExactly) {
   testing::ScriptedMessageBox box;
   for (int code = 100; code <= 3004; ++code) {
     if (!DimensionOfUnitCode(code) || *DimensionOfUnitCode(code) == 4) continue;
     const auto c = static_cast<std::int16_t>(code);
     const auto base = static_cast<std::int16_t>(code / 100 * 100);
-    EXPECT_FLOAT_EQ(ConvertValue(3.0f, c, c), 3.0f) << code;
+    for (const float value : {1.0f, 3.0f, 100.0f, 0.1f, 123456.7f}) {
+      EXPECT_EQ(ConvertValue(value, c, c), value) << value << " of " << code;
+    }
     EXPECT_NEAR(ConvertValue(ConvertValue(3.0f, c, base), base, c), 3.0f, 3e-6f) << code;
   }
+  EXPECT_TRUE(box.shown().empty());
+}
+
+// Answers with a few significant digits come out exactly, as the one
+// rounding of value × factor(from) ÷ factor(to) gives them.
+TEST(ConvertValue, RoundAnswersShowNoNoise) {
+  ExpectConversions({
+      {1, 105, 104, "0.001"},  // nano metres to micro metres (was 0.0009999999)
+      {1, 327, 329, "100"},    // 斗 to 合 (was 99.99999)
+      {1, 2006, 2001, "0.1"},  // gauss to millitesla (was 0.09999999)
+      {1, 110, 102, "91.44"},  // yard to centi metres (was 91.43999)
+      {1, 421, 419, "0.001"},  // 匁 to 貫 (was 0.0009999999)
+      {100, 307, 307, "100"},  // cubic yards to themselves (was 99.99999)
+      {1, 115, 115, "1"},      // AU to itself (was 0.9999999)
+      {1, 1016, 1016, "1"},    // Hartree to itself
+      {1, 108, 102, "2.54"},
+      {1, 109, 108, "12"},
+      {1, 107, 110, "1760"},
+      {1, 329, 330, "10"},
+      {1, 1212, 1212, "1"},
+      {1e20f, 1015, 1018, "1E+38"},  // through joules beyond the single range, result inside it
+  });
+}
+
+// The entry that reports nothing: the result, or the error number and the
+// input value back, and never a message box.
+TEST(TryConvertValue, GivesTheFailureInsteadOfReportingIt) {
+  testing::ScriptedMessageBox box;
+  const ConversionOutcome fine = TryConvertValue(1, 110, 102);
+  EXPECT_EQ(fine.error, 0);
+  EXPECT_EQ(RenderResultValue(fine.value), "91.44");
+  const ConversionOutcome light = TryConvertValue(1e30f, 117, 100);  // 9.46E+45 m
+  EXPECT_EQ(light.error, 6);
+  EXPECT_EQ(light.value, 1e30f);
+  const ConversionOutcome hot = TryConvertValue(3e38f, 501, 503);
+  EXPECT_EQ(hot.error, 6);
+  const ConversionOutcome outside = TryConvertValue(7, 135, 100);
+  EXPECT_EQ(outside.error, 0);
+  EXPECT_EQ(outside.value, 7);
   EXPECT_TRUE(box.shown().empty());
 }
 

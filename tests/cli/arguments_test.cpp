@@ -41,13 +41,18 @@ TEST(ParseArguments, SeparatesOptionsFromValues) {
       {{"--lang=ja", "--list", "LENGTH"}, CliMode::kList, 1, {"LENGTH"}},
       {{"--lang", "ja", "--lang", "en", "--batch"}, CliMode::kBatch, 0, {}},
       {{"--bogus", "--help"}, CliMode::kHelp, 0, {}},
+      {{"--all", "-40", "Celcius"}, CliMode::kAll, 0, {"-40", "Celcius"}},
+      {{"1", "--lang", "ja", "--all", "yard"}, CliMode::kAll, 1, {"1", "yard"}},
+      {{"--version"}, CliMode::kVersion, 0, {}},
+      {{"--bogus", "1", "--version"}, CliMode::kVersion, 0, {}},
+      {{"--version", "--help"}, CliMode::kHelp, 0, {}},
   };
   for (const auto& c : cases) {
     const CliArguments parsed = ParseArguments(c.args);
     EXPECT_EQ(parsed.problem, ArgumentProblem::kNone) << Joined(c.args);
     EXPECT_EQ(parsed.mode, c.mode) << Joined(c.args);
     EXPECT_EQ(parsed.language, c.language) << Joined(c.args);
-    if (c.mode != CliMode::kHelp) {
+    if (c.mode != CliMode::kHelp && c.mode != CliMode::kVersion) {
       EXPECT_THAT(parsed.positionals, ElementsAreArray(c.positionals)) << Joined(c.args);
     }
   }
@@ -83,6 +88,9 @@ TEST(ParseArguments, NamesTheFirstProblemInTheChosenLanguage) {
       {{"--lang=", "--list"}, CliMode::kList, 0, {}, ArgumentProblem::kBadLanguage, ""},
       {{"--batch", "--list"}, CliMode::kList, 0, {}, ArgumentProblem::kModeConflict, "--list"},
       {{"--batch", "x"}, CliMode::kBatch, 0, {}, ArgumentProblem::kWrongCount},
+      {{"--all", "1"}, CliMode::kAll, 0, {}, ArgumentProblem::kWrongCount},
+      {{"--all", "1", "yard", "m"}, CliMode::kAll, 0, {}, ArgumentProblem::kWrongCount},
+      {{"--list", "--all"}, CliMode::kAll, 0, {}, ArgumentProblem::kModeConflict, "--all"},
       {{"1", "2"}, CliMode::kConvert, 0, {}, ArgumentProblem::kWrongCount},
       {{"1", "2", "3", "4"}, CliMode::kConvert, 0, {}, ArgumentProblem::kWrongCount},
       {{}, CliMode::kConvert, 0, {}, ArgumentProblem::kWrongCount},

@@ -3,12 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "cli/captured_output.h"
-
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "cli/captured_output.h"
+#include "version.h"
 
 namespace taz {
 namespace {
@@ -66,6 +67,115 @@ TEST(RunCli, AFailedConversionPrintsTheReportAndNoResult) {
   EXPECT_EQ(engine.status, kExitConversionFailed);
   EXPECT_EQ(engine.out, "");
   EXPECT_EQ(engine.err, "Error No. 6\nError Message : Overflow\n");
+}
+
+// A script with a missing field must not get a plausible result.
+TEST(RunCli, AValueWithoutANumberFails) {
+  for (const char* value : {"", " ", "　", "abc", "-"}) {
+    const Outcome r = RunWith({value, "107", "100"});
+    EXPECT_EQ(r.status, kExitConversionFailed) << value;
+    EXPECT_EQ(r.out, "") << value;
+    EXPECT_EQ(r.err, "tazmerin-convert: no number in the value \"" + std::string(value) + "\"\n");
+  }
+  const Outcome japanese = RunWith({"abc", "107", "100", "--lang", "ja"});
+  EXPECT_EQ(japanese.err, "tazmerin-convert: 値 \"abc\" に数がありません\n");
+}
+
+// What the user typed comes back quoted, with nothing a terminal would act
+// on and nothing endless.
+TEST(RunCli, MessagesQuoteWhatTheyRepeatSafely) {
+  struct QuoteCase {
+    std::string unit;
+    std::string shown;
+  };
+  const QuoteCase cases[] = {
+      {"\x1b[31mred", "\"\\x1b[31mred\""},
+      {"a\xff\xfe", "\"a\\xff\\xfe\""},  // not UTF-8
+      {"\xc2\x9b"
+       "2J",
+       "\"\\u009b2J\""},  // the C1 control CSI
+      {"tab\there\nnew", "\"tab\\there\\nnew\""},
+      {"say \"hi\" \\", "\"say \\\"hi\\\" \\\\\""},
+      {"ｷﾛ", "\"ｷﾛ\""},  // characters pass as they are
+  };
+  for (const auto& c : cases) {
+    const Outcome r = RunWith({"1", c.unit, "100"});
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_THAT(r.err, StartsWith("tazmerin-convert: unknown unit " + c.shown)) << c.shown;
+  }
+  const std::string huge(131072, 'x');
+  const Outcome r = RunWith({"1", huge, "100"});
+  EXPECT_THAT(r.err,
+              StartsWith("tazmerin-convert: unknown unit \"" + std::string(64, 'x') + "…\";"));
+  EXPECT_LT(r.err.size(), 300u);
+  // A NUL can only come through a batch line.
+  const Outcome nul = RunWith({"--batch"}, std::string("1\tk\0g\t100\n", 10));
+  EXPECT_THAT(nul.err, HasSubstr("unknown unit \"k\\x00g\""));
+  EXPECT_EQ(nul.out, "\n");
+}
+
+TEST(RunCli, VersionIsTheProductVersion) {
+  const Outcome r = RunWith({"--version"});
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_EQ(r.out, "tazmerin-convert " + std::string(kProductVersion) + "\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(RunCli, AllGivesTheValueInEveryUnitOfTheDimension) {
+  const Outcome en = RunWith({"--all", "100", "°C"});
+  EXPECT_EQ(en.status, kExitOk) << en.err;
+  EXPECT_EQ(en.out,
+            "500\tK(Kelvin)\t373.1\n501\tCelcius\t100\n502\tR\t671.7\n"
+            "503\tF(Fahrenheit)\t212\n");
+  EXPECT_EQ(en.err, "");
+
+  // Japanese-only units appear in the Japanese list.
+  const auto en_lines = Lines(RunWith({"--all", "1", "m"}).out);
+  const auto ja_lines = Lines(RunWith({"--all", "1", "m", "--lang", "ja"}).out);
+  EXPECT_EQ(en_lines.size(), 27u);
+  ASSERT_EQ(ja_lines.size(), 35u);
+  EXPECT_EQ(ja_lines[27], "127\t間\t0.55");
+  EXPECT_EQ(ja_lines[0], "100\tﾒｰﾄﾙ\t1");
+
+  // A failing row keeps its place with an empty result; its reason goes to
+  // standard error, and the status tells.
+  const Outcome overflow = RunWith({"--all", "1e30", "light-year"});
+  EXPECT_EQ(overflow.status, kExitConversionFailed);
+  const auto rows = Lines(overflow.out);
+  ASSERT_EQ(rows.size(), 27u);
+  EXPECT_EQ(rows[0], "100\tm(meter)\t");
+  EXPECT_THAT(rows[17], StartsWith("117\tlight-year\t1000000000000000000000000000000"));
+  EXPECT_THAT(overflow.err, HasSubstr("tazmerin-convert: 100 m(meter): Error No. 6\n"
+                                      "Error Message : Overflow\n"));
+
+  const Outcome warned = RunWith({"--all", "12abc", "yard"});
+  EXPECT_EQ(warned.status, kExitOk);
+  EXPECT_THAT(warned.err, HasSubstr("ignored \"abc\""));
+
+  for (const char* value : {"abc", "1e39"}) {
+    const Outcome failed = RunWith({"--all", value, "yard"});
+    EXPECT_EQ(failed.status, kExitConversionFailed) << value;
+    EXPECT_EQ(failed.out, "") << value;
+  }
+
+  // A FROM of several units with nothing to settle it.
+  struct SeveralCase {
+    const char* from;
+    std::vector<std::string> candidates;
+  };
+  const SeveralCase several[] = {
+      {"町", {"131\t町\t(LENGTH)", "216\t町\t(AREA)"}},
+      {"shaku", {"128\tｶﾈ尺\t(LENGTH)", "330\t勺\t(VOLUME)"}},
+      {"C", {"501\tCelcius\t(TEMPERATURE)", "1700\tC(Coulomb)\t(ELECTRIC CHARGE)"}},
+      {"gal", {"316\tgallon[UK]\t(VOLUME)", "318\tgallon[dry]\t(VOLUME)"}},
+  };
+  for (const auto& c : several) {
+    const Outcome r = RunWith({"--all", "1", c.from});
+    EXPECT_EQ(r.status, kExitUsage) << c.from;
+    EXPECT_EQ(r.out, "") << c.from;
+    for (const auto& candidate : c.candidates) EXPECT_THAT(r.err, HasSubstr(candidate));
+  }
+  EXPECT_EQ(RunWith({"--all", "1", "parsec"}).status, kExitUsage);
 }
 
 TEST(RunCli, UnitProblemsListTheCandidatesAndExitWithTwo) {
@@ -145,12 +255,14 @@ TEST(RunCli, BatchWritesOneLinePerInputLine) {
       "1\tparsec\tm(meter)\n"    // 8: again, after the same pair failed
       "1\t町\t坪\r\n"            // 9: CR LF
       "1\t2\t3\t4\n"             // 10: too many fields
-      "1\t107\t100";             // 11: no final line break
+      "1\t107\t100\n"            // 11
+      "\t107\t100\n"             // 12: no value
+      " \t107\t100";             // 13: a blank value, no final line break
   const Outcome r = RunWith({"--batch"}, input);
   EXPECT_EQ(r.status, kExitConversionFailed);
-  EXPECT_EQ(r.out, "8046.72\n273.1\n\n\n19312.13\n\n\n\n3000\n\n1609.344\n");
+  EXPECT_EQ(r.out, "8046.72\n273.1\n\n\n19312.13\n\n\n\n3000\n\n1609.344\n\n\n");
   const auto errors = Lines(r.err);
-  ASSERT_EQ(errors.size(), 8u) << r.err;
+  ASSERT_EQ(errors.size(), 10u) << r.err;
   EXPECT_EQ(errors[0], "tazmerin-convert: line 3: malformed line: expected VALUE<TAB>FROM<TAB>TO");
   EXPECT_EQ(errors[1], "tazmerin-convert: line 4: Error No. 6");
   EXPECT_EQ(errors[2], "Error Message : Overflow");
@@ -159,6 +271,8 @@ TEST(RunCli, BatchWritesOneLinePerInputLine) {
   EXPECT_THAT(errors[5], StartsWith("tazmerin-convert: line 7: unknown unit \"parsec\""));
   EXPECT_THAT(errors[6], StartsWith("tazmerin-convert: line 8: unknown unit \"parsec\""));
   EXPECT_THAT(errors[7], StartsWith("tazmerin-convert: line 10: malformed"));
+  EXPECT_EQ(errors[8], "tazmerin-convert: line 12: no number in the value \"\"");
+  EXPECT_EQ(errors[9], "tazmerin-convert: line 13: no number in the value \" \"");
 }
 
 TEST(RunCli, BatchOfGoodLinesSucceeds) {

@@ -1,8 +1,6 @@
 // The real tazmerin-convert binary, started as a process.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "cli/captured_output.h"
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "cli/captured_output.h"
 
 namespace {
 
@@ -70,6 +70,65 @@ TEST(TazmerinConvert, PrintsWhatTheOutputBoxWouldShow) {
   }
 }
 
+// The names people type, and the round answers of the one rounding.
+TEST(TazmerinConvert, TakesTheNamesPeopleType) {
+  const OutputCase cases[] = {
+      {{"1", "inch", "cm"}, "2.54\n"},
+      {{"100", "°C", "°F"}, "212\n"},
+      {{"100", "℃", "degF"}, "212\n"},
+      {{"60", "mph", "km/h"}, "96.56064\n"},
+      {{"1", "tsubo", "m2"}, "3.305785\n"},
+      {{"1", "つぼ", "平方メートル"}, "3.305785\n"},
+      {{"1", "ツボ", "m²"}, "3.305785\n"},
+      {{"1", "キログラム", "g"}, "1000\n"},
+      {{"1", "yard", "centi meters"}, "91.44\n"},
+      {{"1E+20", "Q", "BTU"}, "100000000000000000000000000000000000000\n"},
+      {{"1", "shaku", "cm"}, "30.30303\n"},
+      {{"1", "斗", "合"}, "100\n"},
+      {{"1", "AU(Astronomy Unit)", "AU(Astronomy Unit)"}, "1\n"},
+      {{"1", "G", "m/s2"}, "9.80665\n"},
+      {{"10000", "G", "T"}, "1\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = RunProgram(c.args);
+    EXPECT_EQ(r.status, 0) << c.args[0] << " " << c.args[1] << " " << c.args[2] << ": " << r.err;
+    EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[1] << " " << c.args[2];
+  }
+
+  // A symbol that names three units of one dimension is asked about.
+  const Outcome gallon = RunProgram({"1", "gal", "L"});
+  EXPECT_EQ(gallon.status, 2);
+  EXPECT_THAT(gallon.err,
+              HasSubstr("\n  316\tgallon[UK]\t(VOLUME)\n  317\tgallon[liquid]\t(VOLUME)\n"
+                        "  318\tgallon[dry]\t(VOLUME)"));
+  // T is the tesla now, not the tonne.
+  const Outcome tesla = RunProgram({"1", "T", "kg(kiro gram)"});
+  EXPECT_EQ(tesla.status, 2);
+  EXPECT_THAT(tesla.err, HasSubstr("2000\tT(Tesla)"));
+}
+
+TEST(TazmerinConvert, VersionAndEveryUnitOfADimension) {
+  const Outcome version = RunProgram({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "tazmerin-convert 1.02\n");
+
+  const Outcome all = RunProgram({"--all", "1", "yard"});
+  EXPECT_EQ(all.status, 0) << all.err;
+  EXPECT_THAT(all.out, HasSubstr("\n102\tcenti meters\t91.44\n"));
+  EXPECT_THAT(all.out, HasSubstr("\n110\tyard\t1\n"));
+  EXPECT_THAT(all.out, EndsWith("\n126\tcaliber\t3600\n"));
+
+  const Outcome japanese = RunProgram({"--all", "1", "tsubo", "--lang", "ja"});
+  EXPECT_EQ(japanese.status, 0) << japanese.err;
+  EXPECT_THAT(japanese.out, HasSubstr("\n212\t坪\t1\n"));
+
+  const Outcome twoDimensions = RunProgram({"--all", "1", "町"});
+  EXPECT_EQ(twoDimensions.status, 2);
+  EXPECT_EQ(twoDimensions.out, "");
+  EXPECT_THAT(twoDimensions.err, HasSubstr("131\t町\t(LENGTH)"));
+  EXPECT_THAT(twoDimensions.err, HasSubstr("216\t町\t(AREA)"));
+}
+
 TEST(TazmerinConvert, ListsTheJapaneseLengthUnits) {
   const Outcome r = RunProgram({"--list", "0", "--lang", "ja"});
   EXPECT_EQ(r.status, 0);
@@ -82,9 +141,14 @@ TEST(TazmerinConvert, ExitStatusTellsWhatWentWrong) {
   EXPECT_EQ(overflow.out, "");
   EXPECT_EQ(overflow.err, "Error No. 6\nError Message : Overflow\n");
 
-  const Outcome unknown = RunProgram({"1", "furlongs", "m(meter)"});
+  const Outcome unknown = RunProgram({"1", "furlongz", "m(meter)"});
   EXPECT_EQ(unknown.status, 2);
   EXPECT_THAT(unknown.err, HasSubstr("114\tfurlong\t(LENGTH)"));
+
+  const Outcome noNumber = RunProgram({"abc", "107", "100"});
+  EXPECT_EQ(noNumber.status, 1);
+  EXPECT_EQ(noNumber.out, "");
+  EXPECT_EQ(noNumber.err, "tazmerin-convert: no number in the value \"abc\"\n");
 
   // "Mt" is the megaton as listed, not a millitesla ("mT") to suit the tesla.
   const Outcome twoDimensions = RunProgram({"1", "Mt", "T(Tesla)"});
@@ -98,13 +162,18 @@ TEST(TazmerinConvert, ExitStatusTellsWhatWentWrong) {
   const Outcome help = RunProgram({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.out, HasSubstr("--batch"));
+  EXPECT_THAT(help.out, HasSubstr("--all VALUE FROM"));
+  EXPECT_THAT(help.out, HasSubstr("--version"));
+  EXPECT_THAT(help.out, HasSubstr("tazmerin-convert 1 tsubo m2"));
 }
 
 TEST(TazmerinConvert, BatchReadsStandardInput) {
-  const Outcome r = RunProgram({"--batch"}, "5\t107\t100\n1e39\t107\t100\n0\t501\t500\n");
+  const Outcome r = RunProgram(
+      {"--batch"}, "5\t107\t100\n1e39\t107\t100\n0\t501\t500\n\t107\t100\n1\tmph\tkm/h\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "8046.72\n\n273.1\n");
-  EXPECT_THAT(r.err, HasSubstr("line 2: Error No. 6\n"));
+  EXPECT_EQ(r.out, "8046.72\n\n273.1\n\n1.609344\n");
+  EXPECT_THAT(r.err, HasSubstr("line 2: Error No. 6\nError Message : Overflow\n"));
+  EXPECT_THAT(r.err, HasSubstr("line 4: no number in the value \"\"\n"));
 }
 
 // A script may keep --batch running, write a line and wait for its answer:

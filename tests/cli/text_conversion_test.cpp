@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/report.h"
 #include "support/scripted_message_box.h"
 
 namespace taz {
@@ -25,16 +24,18 @@ TEST(ConvertText, GivesTheOutputBoxTextAndWhatWasNotRead) {
       {"12abc", 107, 100, "19312.13", "abc"},
       {"2,5", 107, 100, "3218.688", ",5"},
       {"1 000", 101, 100, "1000000", ""},  // blanks are ignored anywhere
-      {"abc", 107, 100, "0", "abc"},
-      {"", 107, 100, "0", ""},
       {"１２．５　", 101, 100, "12500", ""},
       {" 5 m ", 101, 100, "5000", "m"},
+      {"0", 107, 100, "0", ""},
+      {"1", 110, 102, "91.44", ""},
   };
   testing::ScriptedMessageBox box;
   for (const auto& c : cases) {
     const TextConversion r = ConvertText(c.value, static_cast<std::int16_t>(c.source),
                                          static_cast<std::int16_t>(c.target));
     EXPECT_TRUE(r.converted) << c.value;
+    EXPECT_EQ(r.error, 0) << c.value;
+    EXPECT_FALSE(r.noNumber) << c.value;
     EXPECT_EQ(r.text, c.text) << c.value;
     EXPECT_EQ(r.ignored, c.ignored) << c.value;
   }
@@ -43,32 +44,34 @@ TEST(ConvertText, GivesTheOutputBoxTextAndWhatWasNotRead) {
 
 // Beyond the single range on reading, beyond the double range, and an
 // overflow inside the engine (where the window would show the input back):
-// one standard error report each, and no result at all.
-TEST(ConvertText, ReportsFailuresAndGivesNoResult) {
+// the error number, no result at all, and no report.
+TEST(ConvertText, GivesFailuresWithoutReportingThem) {
   const TextCase cases[] = {
       {"1e39", 107, 100, "", ""}, {"-1e39", 107, 100, "", ""},  {"1e400", 107, 100, "", ""},
       {"1e30", 117, 100, "", ""}, {"3e38x", 101, 100, "", "x"},
   };
+  testing::ScriptedMessageBox box;
   for (const auto& c : cases) {
-    testing::ScriptedMessageBox box;
     const TextConversion r = ConvertText(c.value, static_cast<std::int16_t>(c.source),
                                          static_cast<std::int16_t>(c.target));
     EXPECT_FALSE(r.converted) << c.value;
+    EXPECT_EQ(r.error, 6) << c.value;
+    EXPECT_FALSE(r.noNumber) << c.value;
     EXPECT_EQ(r.text, "") << c.value;
     EXPECT_EQ(r.ignored, c.ignored) << c.value;
-    ASSERT_EQ(box.shown().size(), 1u) << c.value;
-    EXPECT_EQ(box.shown()[0].text, ErrorReportText(6, false)) << c.value;
-    EXPECT_EQ(box.shown()[0].title, kProductTitle);
   }
+  EXPECT_TRUE(box.shown().empty());
 }
 
-// The counting of reports must leave the box in force as it was.
-TEST(ConvertText, LeavesTheInstalledMessageBoxInPlace) {
-  testing::ScriptedMessageBox box;
-  ConvertText("1e39", 107, 100);
-  ConvertText("1", 107, 100);
-  ShowErrorReport(6, false);
-  EXPECT_EQ(box.shown().size(), 2u);
+// The window converts these as 0; for a script they are a missing value.
+TEST(ConvertText, AValueWithoutADigitIsNoNumber) {
+  for (const char* value : {"", " ", "　", "abc", "-", "+", ".", "-.", "e5", "ー1"}) {
+    const TextConversion r = ConvertText(value, 107, 100);
+    EXPECT_FALSE(r.converted) << value;
+    EXPECT_TRUE(r.noNumber) << value;
+    EXPECT_EQ(r.error, 0) << value;
+    EXPECT_EQ(r.text, "") << value;
+  }
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "catalogue/name_folding.h"
+#include "catalogue/unit_aliases.h"
 #include "catalogue/unit_table.h"
-#include "cli/name_folding.h"
 
 namespace taz {
 namespace {
@@ -25,7 +26,8 @@ std::string CodeText(int code) {
 // other unit is its dimension's base unit. A folded form may collide with a
 // neighbour ("mj" is "mJ" and "MJ"); then it is ambiguous, never wrong. A
 // folded form that is itself a listed name ("kT" folds to the kiloton's "kt")
-// means that name's unit, as the exact names above show.
+// or an alias ("Nm" folds to the nanometre's "nm", "Ly" to the light-year's
+// "ly") means that name's unit, as the earlier stages show.
 TEST(UnitLookup, EveryListedNameFindsItsUnit) {
   for (const UnitRow& row : kUnits) {
     const std::string base = CodeText(CodeOf(DimensionOfCode(row.code), 0));
@@ -36,7 +38,8 @@ TEST(UnitLookup, EveryListedNameFindsItsUnit) {
       EXPECT_EQ(exact.source, row.code) << name;
 
       const std::string folded = FoldName(name);
-      if (Lookup().Find(folded).kind == MatchKind::kExact) continue;
+      const MatchKind kind = Lookup().Find(folded).kind;
+      if (kind == MatchKind::kExact || kind == MatchKind::kAlias) continue;
       const PairResolution loose = Lookup().ResolvePair(folded, base);
       if (loose.problem == PairProblem::kAmbiguous) {
         EXPECT_THAT(loose.candidates, Contains(row.code)) << folded;
@@ -46,6 +49,39 @@ TEST(UnitLookup, EveryListedNameFindsItsUnit) {
     }
     const PairResolution byCode = Lookup().ResolvePair(CodeText(row.code), base);
     EXPECT_EQ(byCode.source, row.code);
+  }
+}
+
+// Every alias finds its unit beside its dimension's base unit, in any width,
+// and a word in any case; an alias of several units of one dimension is
+// ambiguous with exactly those as candidates.
+TEST(UnitLookup, EveryAliasFindsItsUnit) {
+  for (const UnitAlias& alias : kUnitAliases) {
+    const std::string base = CodeText(CodeOf(DimensionOfCode(alias.code), 0));
+    std::vector<std::int16_t> sameDimension;
+    for (const UnitAlias& other : kUnitAliases) {
+      if (other.text == alias.text && DimensionOfCode(other.code) == DimensionOfCode(alias.code)) {
+        sameDimension.push_back(other.code);
+      }
+    }
+    const bool keepCase = alias.letterCase == AliasCase::kKept;
+    std::vector<std::string> forms{
+        std::string(alias.text), keepCase ? FoldNameKeepingCase(alias.text) : FoldName(alias.text)};
+    if (!keepCase) {
+      std::string upper(alias.text);
+      for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+      forms.push_back(upper);
+    }
+    for (const std::string& form : forms) {
+      const PairResolution r = Lookup().ResolvePair(form, base);
+      if (sameDimension.size() > 1) {
+        EXPECT_EQ(r.problem, PairProblem::kAmbiguous) << form;
+        EXPECT_THAT(r.candidates, ElementsAreArray(sameDimension)) << form;
+      } else {
+        EXPECT_EQ(r.problem, PairProblem::kNone) << form;
+        EXPECT_EQ(r.source, alias.code) << form;
+      }
+    }
   }
 }
 
@@ -73,6 +109,28 @@ TEST(UnitLookup, ResolvesPairs) {
       {"\u00B5A", "A(Ampere)", 1301, 1300},  // micro sign for "μA"
       {"AU(radio)", "m(meter)", 116, 100},   // the same name in both lists
       {"127", "100", 127, 100},              // a Japanese-only unit by code
+      // aliases, settled by the other unit where they name several
+      {"inch", "cm", 108, 102},
+      {"°C", "°F", 501, 503},
+      {"C", "F", 501, 503},
+      {"C", "mC", 1700, 1702},
+      {"mph", "km/h", 606, 603},
+      {"tsubo", "m2", 212, 200},
+      {"つぼ", "平方メートル", 212, 200},
+      {"ツボ", "m²", 212, 200},
+      {"Tsubo", "m^2", 212, 200},
+      {"shaku", "cm", 128, 102},
+      {"shaku", "mL", 330, 305},
+      {"cho", "ken", 131, 127},
+      {"chou", "tsubo", 216, 212},
+      {"G", "m/s2", 704, 700},
+      {"G", "T", 2006, 2000},
+      {"usgal", "L", 317, 304},
+      {"ｷﾛｸﾞﾗﾑ", "キロ グラム", 400, 400},  // blanks do not count in Japanese names
+      {"ly", "km", 117, 101},               // light-year (folding gave Langley)
+      {"Ly", "J/m2", 2604, 2600},           // the Langley as listed
+      {"kt", "t", 407, 406},                // the kiloton as listed, never a knot
+      {"ｃｍ", "ｍｍ", 102, 103},           // symbols in full width
   };
   for (const auto& c : cases) {
     const PairResolution r = Lookup().ResolvePair(c.from, c.to);
@@ -96,8 +154,20 @@ TEST(UnitLookup, ExplainsWhatCannotBeResolved) {
       {"miles", "135", PairProblem::kUnknown, 1, {}},  // a code no unit has
       {"", "m(meter)", PairProblem::kUnknown, 0, {}},
       // names that begin with it, that hold it, that it holds
-      {"mile", "m(meter)", PairProblem::kUnknown, 0, {107, 606, 607, 608, 111, 112, 210, 211, 113}},
-      {"furlongs", "m(meter)", PairProblem::kUnknown, 0, {114}},
+      {"sea", "m(meter)", PairProblem::kUnknown, 0, {111, 112}},
+      {"furlongz", "m(meter)", PairProblem::kUnknown, 0, {114}},
+      {"tsub", "m2", PairProblem::kUnknown, 0, {212}},  // aliases are searched too
+      {"gal", "L", PairProblem::kAmbiguous, 0, {316, 317, 318}},
+      {"pt", "qt", PairProblem::kAmbiguous, 0, {310, 311, 312}},
+      {"tatami", "m2", PairProblem::kAmbiguous, 0, {217, 218, 219}},
+      {"au", "km", PairProblem::kAmbiguous, 0, {115, 116}},
+      {"koku", "L", PairProblem::kAmbiguous, 0, {326, 331}},
+      {"cwt", "kg", PairProblem::kAmbiguous, 0, {416, 417}},
+      {"C", "C", PairProblem::kAmbiguous, 0, {501, 1700}},
+      // symbols keep their case: T is the tesla, G gravity or gauss
+      {"T", "kg(kiro gram)", PairProblem::kTwoDimensions, 0, {2000, 400}},
+      {"G", "g", PairProblem::kTwoDimensions, 0, {704, 2006, 401}},
+      {"MPH", "km/h", PairProblem::kUnknown, 0, {606}},
       {"町", "町", PairProblem::kAmbiguous, 0, {131, 216}},
       {"mj", "J(Joule)", PairProblem::kAmbiguous, 0, {1001, 1003}},
       {"J(Joule)", "mcal.", PairProblem::kAmbiguous, 1, {1007, 1009}},

@@ -1,4 +1,4 @@
-#include "cli/name_folding.h"
+#include "catalogue/name_folding.h"
 
 #include <array>
 #include <cstdint>
@@ -36,10 +36,14 @@ char32_t Compose(char32_t kana, char32_t mark) {
   return 0;
 }
 
-char32_t FoldCodePoint(char32_t c) {
-  if (c >= 'A' && c <= 'Z') return c + ('a' - 'A');
-  if (c >= 0xFF01 && c <= 0xFF5E) return FoldCodePoint(c - 0xFEE0);  // full-width ASCII
+char32_t FoldCodePoint(char32_t c, bool keepCase) {
+  if (c >= 'A' && c <= 'Z') return keepCase ? c : c + ('a' - 'A');
+  if (c >= 0xFF01 && c <= 0xFF5E) return FoldCodePoint(c - 0xFEE0, keepCase);  // full-width ASCII
   if (c == 0x3000) return ' ';
+  if (c >= 0x3041 && c <= 0x3096) return c + 0x60;  // hiragana: the katakana of the names
+  if (c == 0x309D || c == 0x309E) return c + 0x60;  // ゝゞ
+  if (c == 0x00B2) return '2';
+  if (c == 0x00B3) return '3';
   if (c == 0x00B5) return 0x03BC;  // micro sign: Greek small mu
   if (c == 0x2126) return 0x03A9;  // ohm sign: Greek capital omega
   if (c >= 0xFF61 && c <= 0xFF9F) return kHalfWidthKana[c - 0xFF61];
@@ -64,8 +68,75 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// Decodes the code point at text[i]; `length` 0 means an invalid sequence.
-char32_t DecodeAt(std::string_view text, std::size_t i, std::size_t& length) {
+// Kana (of either kind, folded by now) and kanji mark a Japanese name.
+bool IsJapaneseLetter(char32_t c) {
+  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) ||
+         (c >= 0xF900 && c <= 0xFAFF);
+}
+
+// The marks of exponents and the blanks between Japanese words, which people
+// type or leave out at will.
+std::string DropOptionalMarks(std::string&& text, bool japanese) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '^' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') continue;
+    if (c == ' ' && japanese) continue;
+    out += c;
+  }
+  return out;
+}
+
+std::string Fold(std::string_view text, bool keepCase) {
+  std::string out;
+  out.reserve(text.size());
+  // The last code point is held back until we know whether a voiced mark
+  // follows it.
+  char32_t pending = 0;
+  bool hasPending = false;
+  bool japanese = false;
+  const auto flush = [&] {
+    if (hasPending) AppendUtf8(out, pending);
+    hasPending = false;
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t length;
+    const char32_t decoded = DecodeUtf8At(text, i, length);
+    if (length == 0) {
+      flush();
+      out += text[i++];
+      continue;
+    }
+    i += length;
+    const char32_t c = FoldCodePoint(decoded, keepCase);
+    japanese = japanese || IsJapaneseLetter(c);
+    if (hasPending && (c == kCombiningVoiced || c == kCombiningSemiVoiced)) {
+      if (const char32_t composed = Compose(pending, c)) {
+        pending = composed;
+        continue;
+      }
+    }
+    flush();
+    pending = c;
+    hasPending = true;
+  }
+  flush();
+  return DropOptionalMarks(std::move(out), japanese);
+}
+
+}  // namespace
+
+std::string FoldName(std::string_view text) {
+  return Fold(text, false);
+}
+
+std::string FoldNameKeepingCase(std::string_view text) {
+  return Fold(text, true);
+}
+
+char32_t DecodeUtf8At(std::string_view text, std::size_t i, std::size_t& length) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
   const unsigned char lead = byte(0);
   length = 0;
@@ -95,44 +166,6 @@ char32_t DecodeAt(std::string_view text, std::size_t i, std::size_t& length) {
   }
   length = need;
   return c;
-}
-
-}  // namespace
-
-std::string FoldName(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  // The last code point is held back until we know whether a voiced mark
-  // follows it.
-  char32_t pending = 0;
-  bool hasPending = false;
-  const auto flush = [&] {
-    if (hasPending) AppendUtf8(out, pending);
-    hasPending = false;
-  };
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t length;
-    const char32_t decoded = DecodeAt(text, i, length);
-    if (length == 0) {
-      flush();
-      out += text[i++];
-      continue;
-    }
-    i += length;
-    const char32_t c = FoldCodePoint(decoded);
-    if (hasPending && (c == kCombiningVoiced || c == kCombiningSemiVoiced)) {
-      if (const char32_t composed = Compose(pending, c)) {
-        pending = composed;
-        continue;
-      }
-    }
-    flush();
-    pending = c;
-    hasPending = true;
-  }
-  flush();
-  return out;
 }
 
 }  // namespace taz

@@ -1,4 +1,4 @@
-#include "cli/name_folding.h"
+#include "catalogue/name_folding.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,21 @@ TEST(FoldName, IgnoresCaseAndCharacterWidth) {
       {"ﾎﾞｲﾗｰ馬力", "ボイラー馬力"},
       {"ｳﾞ", "ヴ"},
       {"ﾍﾟﾆｰ･ｳｪｲﾄ", "ペニー・ウェイト"},  // small kana, half-width middle dot
-      {"ｷﾛ　ｸﾞﾗﾑ", "キロ グラム"},        // full-width space
+      {"ｷﾛ　ｸﾞﾗﾑ", "キログラム"},         // blanks do not count in Japanese names
+      {"ｷﾛ ｸﾞﾗﾑ", "キログラム"},
+      {"kilo meters", "kilo meters"},  // but they do in English ones
+      {"ＫＩＬＯ　ＭＥＴＥＲＳ", "kilo meters"},
+      {"つぼ", "ツボ"},  // hiragana and katakana alike
+      {"ちょう", "チョウ"},
+      {"か\u3099", "ガ"},  // a hiragana with a combining mark
+      {"ぱいんと", "パイント"},
+      {"m²", "m2"},
+      {"m^2", "m2"},
+      {"m^3", "m3"},
+      {"mol/立方cm", "mol/立方cm"},
+      {"m/sec^2", "m/sec2"},
+      {"ｍ＾２", "m2"},
+      {"a^b", "a^b"},  // only before a digit
       {"ＢＴＵ", "btu"},
       {"Ｋ(Ｋｅｌｖｉｎ)", "k(kelvin)"},
       {"倍(ＴＧＶ北新線)", "倍(tgv北新線)"},
@@ -34,6 +48,13 @@ TEST(FoldName, IgnoresCaseAndCharacterWidth) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FoldName(c.input), c.expected) << c.input;
+}
+
+TEST(FoldName, CanKeepTheCaseOfSymbols) {
+  const FoldCase cases[] = {
+      {"T", "T"}, {"Ｔ", "T"}, {"°C", "°C"}, {"m²", "m2"}, {"ｍＬ", "mL"}, {"ﾄﾝ", "トン"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FoldNameKeepingCase(c.input), c.expected) << c.input;
 }
 
 TEST(FoldName, KeepsBytesThatAreNotUtf8) {

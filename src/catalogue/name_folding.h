@@ -1,0 +1,33 @@
+// Folding of unit and dimension names for lookups that ignore case, kana
+// and character width, so that what a user types matches the listed name.
+// Used by the companion's unit lookup and the window's unit search.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace taz {
+
+// The UTF-8 text with full-width ASCII ("ＢＴＵ") and the full-width space
+// turned into ASCII, half-width katakana ("ﾒｰﾄﾙ", "ｶﾞﾛﾝ", "･") turned into
+// full-width katakana with their voiced marks composed ("メートル", "ガロン",
+// "・"), a full-width kana followed by a combining voiced mark composed too,
+// the micro sign (U+00B5) and the ohm sign (U+2126) turned into the Greek
+// letters the names are written with ("μ", "Ω"), and ASCII letters in lower
+// case. Hiragana become katakana ("つぼ" and "ツボ" fold alike), "²" and
+// "³" become "2" and "3", a "^" before a digit is dropped ("m^2", "m²" and
+// "m2" fold alike), and a text that holds kana or kanji loses its blanks
+// ("ｷﾛ ｸﾞﾗﾑ" folds as "キログラム"). Bytes that are not valid UTF-8 are kept as
+// they stand, so folding never fails.
+std::string FoldName(std::string_view text);
+
+// FoldName with ASCII letters left in their case: for symbols whose case
+// matters ("T" is not "t"), still found in any width ("Ｔ").
+std::string FoldNameKeepingCase(std::string_view text);
+
+// The code point of the UTF-8 sequence at text[i] and its `length` in bytes;
+// `length` 0 for a byte that does not start a valid sequence (overlong
+// forms, surrogates, past U+10FFFF, cut off). `i` must be inside the text.
+char32_t DecodeUtf8At(std::string_view text, std::size_t i, std::size_t& length);
+
+}  // namespace taz
