@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 build_dir=build-fuzz
 
+# Only fuzzing needs clang and its libFuzzer and sanitizer runtime.
+scripts/install_packages.sh clang libclang-rt-14-dev cmake ninja-build
+
 if [ ! -f "$build_dir/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DTAZ_BUILD_FUZZ=ON \
     -DTAZ_BUILD_GUI=OFF -DTAZ_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -308,7 +308,9 @@ class ProgramTest : public ::testing::Test {
     const WindowEvent& main = maps[1];
     // Its name is read when its map event is: a window that closed at once
     // (a signal was waiting) may be gone by then on a busy machine.
-    if (!main.name.empty()) EXPECT_EQ(main.name, "Tazmerin");
+    if (!main.name.empty()) {
+      EXPECT_EQ(main.name, "Tazmerin");
+    }
     EXPECT_TRUE(watcher.WaitUntil([&] {
       return watcher.IndexOf(WindowEvent::kUnmap, splash.window) >= 0;
     })) << "the splash stays";

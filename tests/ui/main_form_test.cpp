@@ -264,7 +264,9 @@ TEST_F(MainFormTest, StoredDimensionIsClampedOrLeavesTheListsEmpty) {
     EXPECT_EQ(fresh.UnitCombo(0).ListCount(), units) << c.stored;
     EXPECT_EQ(fresh.UnitCombo(1).ListCount(), units) << c.stored;
     ASSERT_EQ(messages.shown().size(), c.reports) << c.stored;
-    if (c.reports) EXPECT_EQ(messages.shown()[0].text.rfind("Error No. 380", 0), 0u);
+    if (c.reports) {
+      EXPECT_EQ(messages.shown()[0].text.rfind("Error No. 380", 0), 0u);
+    }
     EXPECT_EQ(fresh.Conversion().text(), QStringLiteral("&CONVERT")) << "the last step still runs";
   }
 }
@@ -434,7 +436,9 @@ TEST_F(MainFormTest, TabVisitsTheControlsInOrderAndSelectsAValueBoxsText) {
   for (QWidget* next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
-    if (auto* box = qobject_cast<TextBox*>(next)) EXPECT_EQ(box->selectedText(), box->text());
+    if (auto* box = qobject_cast<TextBox*>(next)) {
+      EXPECT_EQ(box->selectedText(), box->text());
+    }
   }
 }
 
