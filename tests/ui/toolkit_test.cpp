@@ -203,6 +203,10 @@ TEST(TextBoxTest, CombinationsTypeNothingButAltGrAndShiftDo) {
     for (const KeyStroke& k : c.keys) Strike(&box, k);
     EXPECT_EQ(box.Text(), c.expectedText) << c.name;
     EXPECT_EQ(seen, c.seen) << c.name;
+    // The rule a list's search goes by.
+    const KeyStroke& last = c.keys.back();
+    const QKeyEvent event(QEvent::KeyPress, last.key, last.modifiers, QString::fromUtf8(last.text));
+    EXPECT_EQ(TypedText(event).toStdString(), c.expectedText) << c.name;
   }
 }
 
