@@ -17,12 +17,12 @@ bool Printable(const QString& text) {
 
 }  // namespace
 
-bool ModifiersType(Qt::KeyboardModifiers modifiers) {
+bool ModifiersMayType(Qt::KeyboardModifiers modifiers) {
   return !(modifiers & kCombination);
 }
 
 QString TypedText(const QKeyEvent& event) {
-  if (!ModifiersType(event.modifiers()) || !Printable(event.text())) return {};
+  if (!ModifiersMayType(event.modifiers()) || !Printable(event.text())) return {};
   return event.text();
 }
 
@@ -45,7 +45,7 @@ int CharacterCodeOf(const QKeyEvent& event) {
   // Ctrl with a letter gives its control code; with a printable character
   // it types nothing.
   if (code < 32) return static_cast<int>(code);
-  if (!Printable(text) || !ModifiersType(event.modifiers())) return 0;
+  if (!Printable(text) || !ModifiersMayType(event.modifiers())) return 0;
   return static_cast<int>(code);
 }
 
@@ -75,7 +75,7 @@ std::unique_ptr<QKeyEvent> KeyEventTyping(int keyAscii, const QKeyEvent& origina
 }
 
 void DeliverKey(QKeyEvent* event, const std::function<void(QKeyEvent*)>& deliver) {
-  if (event->text().isEmpty() || ModifiersType(event->modifiers())) {
+  if (event->text().isEmpty() || ModifiersMayType(event->modifiers())) {
     deliver(event);
     return;
   }

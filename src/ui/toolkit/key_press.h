@@ -15,9 +15,9 @@ using KeyPressHandler = std::function<void(int& keyAscii)>;
 // list's search. An Alt, Ctrl or Meta combination never does: it is a
 // shortcut, an access key or nothing at all (Qt on X11 would type the
 // letter of an unassigned Alt+letter). AltGr is not Alt: what it types
-// (Qt::GroupSwitchModifier on X11) arrives like any other character, as
-// does the text an input method commits.
-bool ModifiersType(Qt::KeyboardModifiers modifiers);
+// (on X11 with Qt::GroupSwitchModifier or with no modifier at all) arrives
+// like any other character, as does the text an input method commits.
+bool ModifiersMayType(Qt::KeyboardModifiers modifiers);
 
 // The printable text `event` types by that rule; empty for a key that types
 // nothing (a combination, a control character, a key without text).
@@ -33,7 +33,7 @@ int CharacterCodeOf(const QKeyEvent& event);
 std::unique_ptr<QKeyEvent> KeyEventTyping(int keyAscii, const QKeyEvent& original);
 
 // Hands `event` to `deliver`; a combination that types nothing by
-// ModifiersType goes without its text, so the widget still carries out its
+// ModifiersMayType goes without its text, so the widget still carries out its
 // own commands (copy, select all, word moves) but inserts or searches for
 // nothing. Its acceptance is `event`'s.
 void DeliverKey(QKeyEvent* event, const std::function<void(QKeyEvent*)>& deliver);
