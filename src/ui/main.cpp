@@ -17,7 +17,11 @@
 #include "ui/windows/signal_bridge.h"
 
 int main(int argc, char** argv) {
+  // Before anything else: a termination signal from here on waits for the
+  // signal bridge below instead of ending a program that is half started.
+  taz::HoldTerminationSignals();
   if (const auto answered = taz::AnswerProgramOptions(argc, argv)) return *answered;
+
   QApplication application(argc, argv);
   // Qt takes the user's locale from the environment; numbers are read and
   // written with "." whatever it says.
@@ -29,8 +33,9 @@ int main(int argc, char** argv) {
   taz::SetMessageBoxService(&messageBox);
   taz::SetProgramDirectory(taz::ApplicationDirectory());
 
-  // From here a termination signal is remembered; it closes the main window
-  // once that is shown.
+  // From here a termination signal, also one held since the start, is
+  // remembered; it closes the main window once that is shown. It stays
+  // handled, then ignored, until the process ends.
   taz::SignalBridge signalBridge;
   // The main window is created behind the splash, once that is on screen.
   std::unique_ptr<taz::MainForm> form;

@@ -127,10 +127,17 @@ void ConnectMainFormHandlers(MainForm& form) {
 
 void CloseOnTerminationSignals(SignalBridge& bridge, MainForm& form) {
   // Queued: a signal delivered while the bridge is armed outside the event
-  // loop still closes the window from inside it.
+  // loop still closes the window from inside it. The first signal begins
+  // the close; later ones are ignored, and so is a signal once the window
+  // has closed: closing it again would save again.
   QObject::connect(
       &bridge, &SignalBridge::terminationRequested, &form,
-      [&form](int) { CloseAfterModalWindows(&form); }, Qt::QueuedConnection);
+      [&form, closing = false](int) mutable {
+        if (closing || !form.isVisible()) return;
+        closing = true;
+        CloseAfterModalWindows(&form);
+      },
+      Qt::QueuedConnection);
 }
 
 bool StartProgram(MainForm& form) {

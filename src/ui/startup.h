@@ -53,9 +53,10 @@ void MainForm_QueryUnload(MainForm& form);
 // help topic of the focused control, the contents when it has none).
 void ConnectMainFormHandlers(MainForm& form);
 
-// Makes every signal `bridge` hands over close `form` the normal way, after
-// the modal windows and message boxes open at that moment (a box closes as
-// Cancel). The request is carried out by the event loop, never inside the
+// Makes the first signal `bridge` hands over close `form` the normal way,
+// after the modal windows and message boxes open at that moment (a box
+// closes as Cancel); later signals, and signals once `form` has closed, are
+// ignored. The request is carried out by the event loop, never inside the
 // handler that was running when the signal came.
 void CloseOnTerminationSignals(SignalBridge& bridge, MainForm& form);
 
@@ -65,8 +66,7 @@ bool StartProgram(MainForm& form);
 // The same, with the main window created in the splash's loading step, once
 // the splash is on screen: `prepare` connects it before its load handler
 // runs. `form` stays empty when the window could not be created.
-bool StartProgram(std::unique_ptr<MainForm>& form,
-                  const std::function<void(MainForm&)>& prepare);
+bool StartProgram(std::unique_ptr<MainForm>& form, const std::function<void(MainForm&)>& prepare);
 
 // Called with a step's name at the start of every step of the handlers
 // above, inside that step's trap: tests record the order through it, and a

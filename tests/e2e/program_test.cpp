@@ -1,19 +1,26 @@
 // The program as a user runs it: the real binary, copied with its help file
 // into a fresh directory, started on its own Xvfb and watched from outside
 // through the X server's map and unmap events, then ended by a signal as a
-// desktop session or a terminal ends it.
+// desktop session or a terminal ends it: once it runs, in a burst, while a
+// start-up report is open, and before it has even reached its X server.
 //
 // With TAZ_SCREENSHOT_DIR set, the main window of each start is saved there
 // as a picture (tests/e2e/screenshots.sh).
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/inotify.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -141,6 +148,151 @@ class Xvfb {
   std::string display_;
 };
 
+// Counts the times a file named `name` in `directory` is written, whether
+// in place or by renaming a finished copy over it.
+class WriteCounter {
+ public:
+  WriteCounter(const fs::path& directory, std::string name) : name_(std::move(name)) {
+    fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd_ >= 0) ::inotify_add_watch(fd_, directory.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
+  }
+  ~WriteCounter() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  WriteCounter(const WriteCounter&) = delete;
+  WriteCounter& operator=(const WriteCounter&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+
+  // The writes since the last call.
+  int Take() {
+    int writes = 0;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t count = 0;
+    while ((count = ::read(fd_, buffer, sizeof buffer)) > 0) {
+      for (char* at = buffer; at < buffer + count;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        if (event->len > 0 && name_ == event->name) ++writes;
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return writes;
+  }
+
+ private:
+  std::string name_;
+  int fd_ = -1;
+};
+
+// A display that holds its clients: a TCP port on the loopback that a
+// client reaches as "127.0.0.1:N", where the connection is only taken up,
+// and passed on to the real server, once Forward is called. Until then a
+// client waits inside its connect, that is, for a Qt program, inside the
+// construction of its application object.
+class HeldDisplay {
+ public:
+  HeldDisplay() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener_ < 0) return;
+    const int one = 1;
+    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    for (int number = 150; number < 250; ++number) {
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_port = htons(static_cast<uint16_t>(6000 + number));
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+          ::listen(listener_, 8) == 0) {
+        display_ = "127.0.0.1:" + std::to_string(number);
+        return;
+      }
+    }
+  }
+  ~HeldDisplay() {
+    stop_ = true;
+    if (forwarder_.joinable()) forwarder_.join();
+    if (listener_ >= 0) ::close(listener_);
+  }
+  HeldDisplay(const HeldDisplay&) = delete;
+  HeldDisplay& operator=(const HeldDisplay&) = delete;
+
+  // Empty when no port was free.
+  const std::string& display() const { return display_; }
+
+  // True once a client has connected (and waits).
+  bool WaitForClient(Clock::duration patience) {
+    pollfd ready{listener_, POLLIN, 0};
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(patience).count();
+    return ::poll(&ready, 1, static_cast<int>(ms)) > 0;
+  }
+
+  // From now on every connection, the waiting one first, is carried to
+  // and from the real server of `realDisplay` (":N").
+  void Forward(const std::string& realDisplay) {
+    const std::string socketPath = "/tmp/.X11-unix/X" + realDisplay.substr(1);
+    forwarder_ = std::thread([this, socketPath] { Run(socketPath); });
+  }
+
+ private:
+  void Run(const std::string& socketPath) {
+    std::vector<std::array<int, 2>> pairs;  // client, server
+    while (!stop_) {
+      std::vector<pollfd> fds{{listener_, POLLIN, 0}};
+      for (const auto& pair : pairs) {
+        fds.push_back({pair[0], POLLIN, 0});
+        fds.push_back({pair[1], POLLIN, 0});
+      }
+      if (::poll(fds.data(), fds.size(), 50) <= 0) continue;
+      if (fds[0].revents & POLLIN) {
+        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+        if (client >= 0 && server >= 0 &&
+            ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+          pairs.push_back({client, server});
+        } else {
+          if (client >= 0) ::close(client);
+          if (server >= 0) ::close(server);
+        }
+      }
+      for (std::size_t i = 0; i < pairs.size();) {
+        bool open = true;
+        for (int side = 0; side < 2 && open; ++side) {
+          if (!fds[1 + 2 * i + side].revents) continue;
+          char buffer[65536];
+          const ssize_t count = ::read(pairs[i][side], buffer, sizeof buffer);
+          open = count > 0;
+          for (ssize_t sent = 0; open && sent < count;) {
+            const ssize_t n = ::write(pairs[i][1 - side], buffer + sent, count - sent);
+            open = n > 0;
+            sent += n;
+          }
+        }
+        if (open) {
+          ++i;
+          continue;
+        }
+        ::close(pairs[i][0]);
+        ::close(pairs[i][1]);
+        pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(i));
+        // The poll results no longer line up with the pairs.
+        break;
+      }
+    }
+    for (const auto& pair : pairs) {
+      ::close(pair[0]);
+      ::close(pair[1]);
+    }
+  }
+
+  int listener_ = -1;
+  std::string display_;
+  std::thread forwarder_;
+  std::atomic<bool> stop_{false};
+};
+
 struct WindowEvent {
   enum Kind { kMap, kUnmap } kind;
   Window window;
@@ -264,33 +416,56 @@ class ProgramTest : public ::testing::Test {
     fs::permissions(directory_ / "runtime", fs::perms::owner_all);
   }
   void TearDown() override {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
+    KillIfRunning();
     std::error_code ignored;
     if (!directory_.empty()) fs::remove_all(directory_, ignored);
   }
 
   // Starts the copy of the program from another directory, as a desktop
-  // launcher does; `watcher` must exist already.
-  void Start() {
-    const std::string display = xvfb_->display();
+  // launcher does; `watcher` must exist already. On `display` when given,
+  // else on our Xvfb; with `signalsBlocked`, the termination signals are
+  // blocked when the program starts, so one sent now waits for it.
+  void Start(std::string display = {}, bool signalsBlocked = false) {
+    // Shared memory comes as a file descriptor, which only the server's own
+    // socket carries.
+    const bool viaServersSocket = display.empty();
+    if (viaServersSocket) display = xvfb_->display();
     const std::string runtime = (directory_ / "runtime").string();
+    // Blocked across the fork: the child has them blocked from its start.
+    sigset_t blocked, before;
+    sigemptyset(&blocked);
+    if (signalsBlocked) {
+      for (int number : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&blocked, number);
+    }
+    ::pthread_sigmask(SIG_BLOCK, &blocked, &before);
     pid_ = Spawn({(directory_ / "tazmerin").string()}, fs::temp_directory_path(), [=] {
       ::setenv("DISPLAY", display.c_str(), 1);
       ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
       ::unsetenv("QT_QPA_PLATFORM");
+      if (!viaServersSocket) ::setenv("QT_XCB_NO_MITSHM", "1", 1);
     });
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     ASSERT_GT(pid_, 0);
+  }
+
+  void KillIfRunning() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+  // Its exit status, once it has ended.
+  std::optional<int> Exit() {
+    const std::optional<int> status = WaitForExit(pid_, kPatience);
+    if (status) pid_ = -1;
+    return status;
   }
 
   // Sends `signal` and returns the exit status.
   std::optional<int> EndWith(int signal) {
     ::kill(pid_, signal);
-    const std::optional<int> status = WaitForExit(pid_, kPatience);
-    if (status) pid_ = -1;
-    return status;
+    return Exit();
   }
 
   // Checks that the splash came first, centred, and went once the main
@@ -425,6 +600,88 @@ TEST_F(ProgramTest, ASignalDuringStartUpClosesTheProgramOnceTheMainWindowIsShown
   if (status) pid_ = -1;
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+}
+
+// A desktop session or a terminal that sends its signal again and again:
+// the first closes the program, which saves once and ends normally; the
+// rest find it closing and are ignored, also while it ends.
+class SignalBurstTest : public ProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SignalBurstTest, SavesOnceAndEndsNormally) {
+  WindowWatcher watcher(xvfb_->display());
+  ASSERT_TRUE(watcher.ok());
+  WriteCounter writes(directory_, "Tazmerin.ini");
+  ASSERT_TRUE(writes.ok());
+  Start();
+  ASSERT_TRUE(watcher.WaitForMaps(2));
+  writes.Take();  // the file created at start-up
+  fs::remove(SettingsFile());
+  for (int i = 0; i < 10; ++i) {
+    ::kill(pid_, GetParam());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(Exit(), 0);
+  EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+  EXPECT_EQ(writes.Take(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalBurstTest, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const auto& info) {
+                           return info.param == SIGTERM ? "SIGTERM" : "SIGHUP";
+                         });
+
+// A dimension the list cannot show is reported while the splash is up; a
+// signal then answers the report and the program closes with one save.
+TEST_F(ProgramTest, ASignalDuringAStartUpReportAnswersItAndClosesTheProgram) {
+  WriteBytes(SettingsFile(), Replaced(FirstStartFile(), "DIMENSION=0", "DIMENSION=-5"));
+  WindowWatcher watcher(xvfb_->display());
+  ASSERT_TRUE(watcher.ok());
+  WriteCounter writes(directory_, "Tazmerin.ini");
+  ASSERT_TRUE(writes.ok());
+  Start();
+  // The splash, then the report: the main window is still hidden.
+  ASSERT_TRUE(watcher.WaitForMaps(2));
+  const Window report = watcher.Maps()[1].window;
+  EXPECT_EQ(watcher.IndexOf(WindowEvent::kUnmap, watcher.Maps()[0].window), -1)
+      << "the splash went before the report came";
+
+  ::kill(pid_, SIGTERM);
+  EXPECT_EQ(Exit(), 0);
+  EXPECT_EQ(writes.Take(), 1);
+  EXPECT_TRUE(fs::exists(SettingsFile()));
+  // The report closed before the main window came (and went).
+  ASSERT_TRUE(watcher.WaitForMaps(3));
+  EXPECT_LT(watcher.IndexOf(WindowEvent::kUnmap, report),
+            watcher.IndexOf(WindowEvent::kMap, watcher.Maps()[2].window));
+}
+
+// Signals that come before the program could handle them: sent while it
+// is still being loaded (with the signals blocked, as a parent may leave
+// them), and sent while it waits for its X server inside the construction
+// of its application object. Either waits, and closes the program the
+// normal way once it is up.
+TEST_F(ProgramTest, ASignalBeforeTheProgramIsUpClosesItOnceItIs) {
+  {
+    WriteCounter writes(directory_, "Tazmerin.ini");
+    ASSERT_TRUE(writes.ok());
+    Start({}, true);
+    ::kill(pid_, SIGTERM);
+    EXPECT_EQ(Exit(), 0) << "signal pending at the start";
+    EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+    EXPECT_EQ(writes.Take(), 2) << "created at start-up, saved at the close";
+    KillIfRunning();
+  }
+  fs::remove(SettingsFile());
+  HeldDisplay held;
+  ASSERT_FALSE(held.display().empty()) << "no free port on the loopback";
+  WriteCounter writes(directory_, "Tazmerin.ini");
+  Start(held.display());
+  ASSERT_TRUE(held.WaitForClient(kPatience)) << "the program did not connect";
+  ::kill(pid_, SIGTERM);
+  held.Forward(xvfb_->display());
+  EXPECT_EQ(Exit(), 0) << "signal while connecting to the display";
+  EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+  EXPECT_EQ(writes.Take(), 2);
 }
 
 }  // namespace

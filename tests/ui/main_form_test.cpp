@@ -418,6 +418,9 @@ TEST_F(MainFormTest, AccessKeysWorkInBothLanguages) {
     form.UnitCombo(1).setFocus();
     EXPECT_EQ(alt(Qt::Key_D), &form.DimCombo());
     EXPECT_EQ(alt(Qt::Key_1), &form.ValText(0));
+    const std::string before = Text(0);
+    EXPECT_EQ(alt(Qt::Key_X), &form.ValText(0));
+    EXPECT_EQ(Text(0), before) << "Alt+X is no access key and types nothing";
     EXPECT_EQ(alt(Qt::Key_2), &form.ValText(1));
     Type(0, "5");
     alt(Qt::Key_C);  // the button shows itself pressed for a moment, then clicks

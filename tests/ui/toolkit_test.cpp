@@ -43,6 +43,17 @@ int ErrorNumberOf(const std::function<void()>& action) {
   return 0;
 }
 
+// A key as the platform delivers it: key, modifiers and the text it carries.
+struct KeyStroke {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* text;  // UTF-8
+};
+
+void Strike(QWidget* widget, const KeyStroke& k) {
+  QTest::sendKeyEvent(QTest::Click, widget, k.key, QString::fromUtf8(k.text), k.modifiers);
+}
+
 // --- Drop-down list -------------------------------------------------------
 
 struct ListWithClicks {
@@ -102,6 +113,19 @@ TEST(DropDownListTest, UserPickWithTheKeyboardRunsTheSameHandler) {
   EXPECT_EQ(fixture.positionsSeen, (std::vector<int>{1, 2}));
 }
 
+// Typing a letter picks the next entry that starts with it; the same letter
+// with Alt or Ctrl is no typing and picks nothing.
+TEST(DropDownListTest, OnlyTypedLettersPickAnEntry) {
+  DropDownList list;
+  for (const char* name : {"feet", "miles", "metres"}) list.AddItem(name);
+  list.SetListIndex(0);
+  Strike(&list, {Qt::Key_M, Qt::AltModifier, "m"});
+  Strike(&list, {Qt::Key_M, Qt::ControlModifier | Qt::AltModifier, "m"});
+  EXPECT_EQ(list.ListIndex(), 0);
+  Strike(&list, {Qt::Key_M, Qt::NoModifier, "m"});
+  EXPECT_EQ(list.ListIndex(), 1);
+}
+
 TEST(DropDownListTest, KeyPressHandlerSeesEnterAsThirteen) {
   DropDownList list;
   list.AddItem("a");
@@ -143,6 +167,68 @@ TEST(TextBoxTest, KeyPressHandlerSeesTheCodeOfEveryCharacterKey) {
         c.expected ? std::vector<int>{c.expected} : std::vector<int>{};
     EXPECT_EQ(seen, expected) << c.name;
   }
+}
+
+// Alt, Ctrl and Meta combinations that are no shortcut type nothing, the
+// way Qt on X11 delivers them (with the letter as their text); AltGr is not
+// Alt, and neither Shift nor an input method is a combination.
+TEST(TextBoxTest, CombinationsTypeNothingButAltGrAndShiftDo) {
+  struct Case {
+    const char* name;
+    std::vector<KeyStroke> keys;
+    const char* expectedText;
+    std::vector<int> seen;  // what the KeyPress handler saw
+  };
+  const Case cases[] = {
+      {"Alt+letter", {{Qt::Key_X, Qt::AltModifier, "x"}}, "", {}},
+      {"Alt+Shift+letter", {{Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier, "X"}}, "", {}},
+      {"Ctrl+Alt+letter", {{Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, "x"}}, "", {}},
+      {"Ctrl+digit", {{Qt::Key_5, Qt::ControlModifier, "5"}}, "", {}},
+      {"Ctrl+Alt+digit", {{Qt::Key_5, Qt::ControlModifier | Qt::AltModifier, "5"}}, "", {}},
+      {"Meta+letter", {{Qt::Key_X, Qt::MetaModifier, "x"}}, "", {}},
+      {"Ctrl+letter gives its control code", {{Qt::Key_B, Qt::ControlModifier, "\x02"}}, "", {2}},
+      {"AltGr as X11 delivers it",
+       {{Qt::Key_AltGr, Qt::NoModifier, ""}, {Qt::Key_At, Qt::GroupSwitchModifier, "@"}},
+       "@",
+       {'@'}},
+      {"AltGr+Shift",
+       {{Qt::Key_unknown, Qt::GroupSwitchModifier | Qt::ShiftModifier, "€"}},
+       "€",
+       {0x20AC}},
+      {"Shift+letter", {{Qt::Key_A, Qt::ShiftModifier, "A"}}, "A", {'A'}},
+      {"keypad digit", {{Qt::Key_7, Qt::KeypadModifier, "7"}}, "7", {'7'}},
+  };
+  for (const Case& c : cases) {
+    TextBox box;
+    std::vector<int> seen;
+    box.OnKeyPress([&](int& code) { seen.push_back(code); });
+    for (const KeyStroke& k : c.keys) Strike(&box, k);
+    EXPECT_EQ(box.Text(), c.expectedText) << c.name;
+    EXPECT_EQ(seen, c.seen) << c.name;
+    // The rule a list's search goes by.
+    const KeyStroke& last = c.keys.back();
+    const QKeyEvent event(QEvent::KeyPress, last.key, last.modifiers, QString::fromUtf8(last.text));
+    EXPECT_EQ(TypedText(event).toStdString(), c.expectedText) << c.name;
+  }
+}
+
+TEST(TextBoxTest, CombinationsKeepTheBoxsOwnCommandsAndInputMethodsStillType) {
+  TextBox box;
+  box.OnKeyPress([](int&) {});
+  box.SetText("12 34");
+  Strike(&box, {Qt::Key_A, Qt::ControlModifier, "\x01"});  // select all
+  EXPECT_EQ(box.SelLength(), 5);
+  Strike(&box, {Qt::Key_Left, Qt::ControlModifier, ""});  // word by word
+  EXPECT_EQ(box.SelStart(), 3);
+  box.SetSelection(0, 2);
+  Strike(&box, {Qt::Key_X, Qt::ControlModifier, "\x18"});  // cut
+  EXPECT_EQ(box.Text(), " 34");
+  Strike(&box, {Qt::Key_V, Qt::ControlModifier, "\x16"});  // paste
+  EXPECT_EQ(box.Text(), "12 34");
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("５"));
+  QApplication::sendEvent(&box, &commit);
+  EXPECT_EQ(box.Text(), "12５ 34");  // at the cursor, after the pasted text
 }
 
 TEST(TextBoxTest, HandlerCanReplaceOrDiscardTheCharacter) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,31 @@ TEST(SignalBridgeTest, SignalDuringStartUpTakesEffectWhenArmed) {
   ASSERT_EQ(spy.count(), 1);
   EXPECT_EQ(spy.at(0).at(0).toInt(), SIGTERM);
   EXPECT_EQ(bridge.PendingSignal(), 0);
+}
+
+// Nobody answers a report once a signal has come during start-up: the box
+// open then, and one opened later, close as Cancel; once armed, boxes stay.
+TEST(SignalBridgeTest, SignalDuringStartUpAnswersTheReportsUntilArmed) {
+  SignalBridge bridge;
+  auto report = [](const std::function<void()>& whileOpen) {
+    QMessageBox box(QMessageBox::Warning, "Tazmerin", "text",
+                    QMessageBox::Retry | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Retry);
+    if (whileOpen) QTimer::singleShot(0, whileOpen);
+    // A box left open is closed here after a while, as Retry, so a fault
+    // ends the test instead of hanging it.
+    QTimer::singleShot(1000, &box, [&box] { box.button(QMessageBox::Retry)->click(); });
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Cancel) ? "Cancel" : "Retry";
+  };
+  EXPECT_STREQ(report([] { ::raise(SIGTERM); }), "Cancel");
+  EXPECT_EQ(bridge.PendingSignal(), SIGTERM);
+  QApplication::processEvents();  // whatever answered the first box is done
+  EXPECT_STREQ(report(nullptr), "Cancel") << "opened after the signal";
+  QSignalSpy spy(&bridge, &SignalBridge::terminationRequested);
+  bridge.Arm();
+  EXPECT_EQ(spy.count(), 1);
+  EXPECT_STREQ(report(nullptr), "Retry") << "armed: the close answers what it finds";
 }
 
 class RecordingWindow : public QWidget {

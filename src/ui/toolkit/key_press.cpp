@@ -2,6 +2,30 @@
 
 namespace taz {
 
+namespace {
+
+constexpr Qt::KeyboardModifiers kCombination =
+    Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
+
+// Control characters, Delete and the private-use codes some keyboards send
+// type nothing.
+bool Printable(const QString& text) {
+  if (text.isEmpty()) return false;
+  const uint code = text.toUcs4().value(0);
+  return code >= 32 && code != 127 && !(code >= 0xE000 && code <= 0xF8FF);
+}
+
+}  // namespace
+
+bool ModifiersMayType(Qt::KeyboardModifiers modifiers) {
+  return !(modifiers & kCombination);
+}
+
+QString TypedText(const QKeyEvent& event) {
+  if (!ModifiersMayType(event.modifiers()) || !Printable(event.text())) return {};
+  return event.text();
+}
+
 int CharacterCodeOf(const QKeyEvent& event) {
   if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return 0;
   switch (event.key()) {
@@ -18,8 +42,10 @@ int CharacterCodeOf(const QKeyEvent& event) {
   const QString text = event.text();
   if (text.isEmpty()) return 0;
   const uint code = text.toUcs4().value(0);
-  // Delete and the private-use codes some keyboards send type nothing.
-  if (code == 127 || (code >= 0xE000 && code <= 0xF8FF)) return 0;
+  // Ctrl with a letter gives its control code; with a printable character
+  // it types nothing.
+  if (code < 32) return static_cast<int>(code);
+  if (!Printable(text) || !ModifiersMayType(event.modifiers())) return 0;
   return static_cast<int>(code);
 }
 
@@ -48,11 +74,24 @@ std::unique_ptr<QKeyEvent> KeyEventTyping(int keyAscii, const QKeyEvent& origina
                                      static_cast<ushort>(original.count()));
 }
 
+void DeliverKey(QKeyEvent* event, const std::function<void(QKeyEvent*)>& deliver) {
+  if (event->text().isEmpty() || ModifiersMayType(event->modifiers())) {
+    deliver(event);
+    return;
+  }
+  QKeyEvent textless(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                     event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                     event->isAutoRepeat(), static_cast<ushort>(event->count()));
+  textless.setAccepted(event->isAccepted());
+  deliver(&textless);
+  event->setAccepted(textless.isAccepted());
+}
+
 void DispatchKeyPress(QKeyEvent* event, const KeyPressHandler& handler,
                       const std::function<void(QKeyEvent*)>& deliver) {
   const int original = CharacterCodeOf(*event);
   if (original == 0 || !handler) {
-    deliver(event);
+    DeliverKey(event, deliver);
     return;
   }
   int code = original;
@@ -62,11 +101,11 @@ void DispatchKeyPress(QKeyEvent* event, const KeyPressHandler& handler,
     return;
   }
   if (code == original) {
-    deliver(event);
+    DeliverKey(event, deliver);
     return;
   }
   auto replacement = KeyEventTyping(code, *event);
-  deliver(replacement.get());
+  DeliverKey(replacement.get(), deliver);
   event->setAccepted(replacement->isAccepted());
 }
 

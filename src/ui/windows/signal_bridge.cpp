@@ -18,8 +18,14 @@ namespace {
 
 constexpr std::array<int, 3> kSignals = {SIGTERM, SIGINT, SIGHUP};
 
-int writeEnd = -1;
-struct sigaction previous[kSignals.size()];
+sigset_t TerminationSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int number : kSignals) sigaddset(&set, number);
+  return set;
+}
+
+volatile sig_atomic_t writeEnd = -1;
 
 extern "C" void OnTerminationSignal(int number) {
   const int savedErrno = errno;
@@ -29,7 +35,17 @@ extern "C" void OnTerminationSignal(int number) {
   errno = savedErrno;
 }
 
+void Dismiss(QWidget* modal);
+
+// A window that refuses to close does not keep the program from closing.
+constexpr int kMaxModalAttempts = 100;
+
 }  // namespace
+
+void HoldTerminationSignals() {
+  const sigset_t set = TerminationSignals();
+  ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
 
 SignalBridge::SignalBridge(QObject* parent) : QObject(parent) {
   if (writeEnd != -1) throw std::logic_error("one SignalBridge at a time");
@@ -44,16 +60,20 @@ SignalBridge::SignalBridge(QObject* parent) : QObject(parent) {
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (std::size_t i = 0; i < kSignals.size(); ++i) {
-    ::sigaction(kSignals[i], &action, &previous[i]);
-  }
+  for (int number : kSignals) ::sigaction(number, &action, nullptr);
+  // Held ones arrive now, into the pipe.
+  const sigset_t set = TerminationSignals();
+  ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 SignalBridge::~SignalBridge() {
-  for (std::size_t i = 0; i < kSignals.size(); ++i) {
-    ::sigaction(kSignals[i], &previous[i], nullptr);
-  }
+  // Ignored before the pipe goes: a signal now finds the program ending.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  for (int number : kSignals) ::sigaction(number, &ignore, nullptr);
   writeEnd = -1;
+  if (qApp) qApp->removeEventFilter(this);
   delete notifier_;
   ::close(pipe_[0]);
   ::close(pipe_[1]);
@@ -61,6 +81,7 @@ SignalBridge::~SignalBridge() {
 
 void SignalBridge::Arm() {
   armed_ = true;
+  if (qApp) qApp->removeEventFilter(this);
   if (pending_ == 0) return;
   const int number = pending_;
   pending_ = 0;
@@ -73,12 +94,38 @@ void SignalBridge::ReadPipe() {
   while ((count = ::read(pipe_[0], bytes, sizeof bytes)) > 0) {
     for (ssize_t i = 0; i < count; ++i) {
       if (!armed_) {
-        if (pending_ == 0) pending_ = bytes[i];
+        if (pending_ == 0) Hold(bytes[i]);
         continue;
       }
       emit terminationRequested(bytes[i]);
     }
   }
+}
+
+void SignalBridge::Hold(int signalNumber) {
+  pending_ = signalNumber;
+  if (!qApp) return;
+  qApp->installEventFilter(this);
+  DismissModalWindows(0);
+}
+
+void SignalBridge::DismissModalWindows(int attempts) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (armed_ || !modal || attempts >= kMaxModalAttempts) return;
+  Dismiss(modal);
+  // The one below it once its loop has returned.
+  QTimer::singleShot(0, this, [this, attempts] { DismissModalWindows(attempts + 1); });
+}
+
+bool SignalBridge::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && !armed_ && pending_ != 0) {
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (dialog && dialog->isWindow() && dialog->isModal()) {
+      // From inside its own loop, once that runs.
+      QTimer::singleShot(0, dialog, [dialog] { Dismiss(dialog); });
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 namespace {
@@ -101,9 +148,6 @@ void Dismiss(QWidget* modal) {
   }
   modal->close();
 }
-
-// A window that refuses to close does not keep the program from closing.
-constexpr int kMaxModalAttempts = 100;
 
 void CloseAfterModalWindows(QPointer<QWidget> target, int attempts) {
   QWidget* modal = QApplication::activeModalWidget();

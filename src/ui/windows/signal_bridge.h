@@ -3,6 +3,12 @@
 // signal-safely (a pipe written by the handler, read by the event loop) and
 // becomes a request to close the main window the normal way, so the close
 // handler runs and the settings are saved.
+//
+// From the first line of main to the end of the process no termination
+// signal may take its default action: the program would end half started,
+// or after its save but before its exit, with a status that tells the
+// session it was killed. HoldTerminationSignals blocks them until the bridge
+// exists; the bridge takes them over, and once it is gone they are ignored.
 #pragma once
 
 #include <QObject>
@@ -14,12 +20,19 @@ class QSocketNotifier;
 
 namespace taz {
 
+// Blocks SIGTERM, SIGINT and SIGHUP in the calling thread, and so in every
+// thread it starts: the first thing the program does. One that arrives now
+// waits for the bridge.
+void HoldTerminationSignals();
+
 class SignalBridge : public QObject {
   Q_OBJECT
 
  public:
-  // Installs the handlers for SIGTERM, SIGINT and SIGHUP. One bridge at a
-  // time; the destructor restores the handlers it replaced.
+  // Installs the handlers for SIGTERM, SIGINT and SIGHUP, then unblocks
+  // them in the calling thread, so a signal held until now arrives at once.
+  // One bridge at a time. The destructor leaves the three signals ignored:
+  // it runs when the program is ending.
   explicit SignalBridge(QObject* parent = nullptr);
   ~SignalBridge() override;
   SignalBridge(const SignalBridge&) = delete;
@@ -27,7 +40,10 @@ class SignalBridge : public QObject {
 
   // Until armed, signals are only remembered: a signal that arrives during
   // start-up takes effect once the main window is shown and Arm is called.
-  // Arming delivers a remembered signal at once.
+  // Meanwhile nobody will answer a report: every modal dialog open when the
+  // signal arrives, or opened after it until Arm, is dismissed (a message
+  // box as Cancel, as CloseAfterModalWindows does), so the start-up runs on
+  // to its end. Arming delivers a remembered signal at once.
   void Arm();
   bool IsArmed() const { return armed_; }
 
@@ -38,8 +54,13 @@ class SignalBridge : public QObject {
   // Emitted in the event loop, once per arrived signal while armed.
   void terminationRequested(int signalNumber);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ReadPipe();
+  void Hold(int signalNumber);
+  void DismissModalWindows(int attempts);
 
   std::array<int, 2> pipe_{-1, -1};
   QSocketNotifier* notifier_ = nullptr;
