@@ -4,16 +4,126 @@
 
 #include <array>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/message_box.h"
+#include "catalogue/engine.h"
 #include "cli/cli_messages.h"
 #include "cli/text_conversion.h"
+#include "format/display_text.h"
+#include "format/number_reading.h"
 
 namespace taz {
 namespace {
+
+// Swallows the reports of one quiet conversion attempt and counts them.
+class MutedReports : public MessageBoxService {
+ public:
+  MutedReports() : outer_(MessageBox()) { SetMessageBoxService(this); }
+  ~MutedReports() override { SetMessageBoxService(&outer_); }
+  MutedReports(const MutedReports&) = delete;
+  MutedReports& operator=(const MutedReports&) = delete;
+
+  MessageResult Show(std::string_view, std::string_view, MessageButtons buttons) override {
+    ++count_;
+    return buttons == MessageButtons::kOk ? MessageResult::kOk : MessageResult::kCancel;
+  }
+  int count() const { return count_; }
+
+ private:
+  MessageBoxService& outer_;
+  int count_ = 0;
+};
+
+// The batch's one call into the engine: the result, or nullopt when the
+// engine fails, with nothing reported (the line is then converted again
+// through ConvertText, which reports the failure as for any other line).
+std::optional<float> ConvertQuietly(float value, std::int16_t source, std::int16_t target) {
+  MutedReports muted;
+  const float result = ConvertValue(value, source, target);
+  if (muted.count() != 0) return std::nullopt;
+  return result;
+}
+
+// The resolver's answers for FROM/TO texts already seen, in a flat
+// open-addressing table keyed by the two texts. The resolver depends on
+// nothing but the texts, so an answer once given holds for the whole batch.
+// Only resolved pairs are kept; there are at most kMaxEntries of them and
+// longer texts are not kept at all, so memory stays bounded however many
+// different texts a batch holds.
+class PairCache {
+ public:
+  struct Pair {
+    std::int16_t source = 0, target = 0;
+  };
+
+  const Pair* Find(std::string_view from, std::string_view to) {
+    if (last_ < kSlots && Matches(slots_[last_], from, to)) return &slots_[last_].pair;
+    const std::uint64_t hash = Hash(from, to);
+    for (std::size_t i = hash & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+      const Slot& slot = slots_[i];
+      if (!slot.used) return nullptr;
+      if (slot.hash == hash && Matches(slot, from, to)) {
+        last_ = i;
+        return &slot.pair;
+      }
+    }
+  }
+
+  void Add(std::string_view from, std::string_view to, Pair pair) {
+    if (entries_ >= kMaxEntries || from.size() + to.size() > kMaxKey) return;
+    const std::uint64_t hash = Hash(from, to);
+    std::size_t i = hash & (kSlots - 1);
+    while (slots_[i].used) i = (i + 1) & (kSlots - 1);
+    Slot& slot = slots_[i];
+    slot = {hash,
+            static_cast<std::uint32_t>(keys_.size()),
+            static_cast<std::uint16_t>(from.size()),
+            static_cast<std::uint16_t>(to.size()),
+            pair,
+            true};
+    keys_.append(from);
+    keys_.append(to);
+    ++entries_;
+    last_ = i;
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint32_t offset = 0;  // of FROM and then TO in keys_
+    std::uint16_t fromSize = 0, toSize = 0;
+    Pair pair;
+    bool used = false;
+  };
+  static constexpr std::size_t kSlots = 2048;  // a power of two
+  static constexpr std::size_t kMaxEntries = kSlots / 2;
+  static constexpr std::size_t kMaxKey = 256;
+
+  static std::uint64_t Hash(std::string_view from, std::string_view to) {
+    std::uint64_t h = 0xcbf29ce484222325;  // FNV-1a
+    for (const char c : from) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    h = (h ^ 0x100) * 0x100000001b3;  // no byte: keeps "ab"+"c" apart from "a"+"bc"
+    for (const char c : to) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    return h ^ (h >> 29);
+  }
+  bool Matches(const Slot& slot, std::string_view from, std::string_view to) const {
+    return slot.fromSize == from.size() && slot.toSize == to.size() &&
+           std::memcmp(keys_.data() + slot.offset, from.data(), from.size()) == 0 &&
+           std::memcmp(keys_.data() + slot.offset + from.size(), to.data(), to.size()) == 0;
+  }
+
+  std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+  std::string keys_;
+  std::size_t entries_ = 0;
+  std::size_t last_ = kSlots;  // slot of the latest pair found or added
+};
 
 class BatchConverter {
  public:
@@ -38,22 +148,36 @@ class BatchConverter {
     if (count != fields.size()) return Fail(MalformedLineText(language_));
 
     const auto [value, from, to] = fields;
-    // Batches tend to repeat one pair of units line after line.
-    if (!havePair_ || from != lastFrom_ || to != lastTo_) {
-      const PairResolution pair = lookup_.ResolvePair(from, to);
-      if (pair.problem != PairProblem::kNone) {
-        havePair_ = false;
-        return Fail(DescribePairProblem(pair, from, to, language_));
+    const PairCache::Pair* pair = pairs_.Find(from, to);
+    if (pair == nullptr) {
+      const PairResolution resolution = lookup_.ResolvePair(from, to);
+      if (resolution.problem != PairProblem::kNone) {
+        return Fail(DescribePairProblem(resolution, from, to, language_));
       }
-      lastFrom_.assign(from);
-      lastTo_.assign(to);
-      source_ = pair.source;
-      target_ = pair.target;
-      havePair_ = true;
+      pairs_.Add(from, to, {resolution.source, resolution.target});
+      pair = &resolved_;
+      resolved_ = {resolution.source, resolution.target};
+    }
+    const std::int16_t source = pair->source, target = pair->target;
+
+    // A plain number that converts: read, converted and written without a
+    // detour. Anything else (other forms of numbers, text after the number,
+    // failures) takes the general path, which warns and reports.
+    if (const auto reading = ReadPlainNumber(value)) {
+      const float input = static_cast<float>(reading->value);
+      if (!std::isinf(input)) {
+        if (const auto converted = ConvertQuietly(input, source, target)) {
+          char text[kDisplayTextCapacity + 1];
+          char* end = WriteDisplayText(*converted, text);
+          *end++ = '\n';
+          out_.Write(std::string_view(text, static_cast<std::size_t>(end - text)));
+          return;
+        }
+      }
     }
 
     box_.SetLine(lineNumber_);
-    const TextConversion result = ConvertText(value, source_, target_);
+    const TextConversion result = ConvertText(value, source, target);
     box_.SetLine(0);
     if (!result.ignored.empty()) Warn(IgnoredPartWarning(value, result.ignored, language_));
     if (!result.converted) {
@@ -88,9 +212,8 @@ class BatchConverter {
   int language_;
   long lineNumber_ = 0;
   bool allConverted_ = true;
-  bool havePair_ = false;
-  std::string lastFrom_, lastTo_;
-  std::int16_t source_ = 0, target_ = 0;
+  PairCache pairs_;
+  PairCache::Pair resolved_;  // a pair the cache had no room for
 };
 
 }  // namespace

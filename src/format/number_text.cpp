@@ -8,6 +8,7 @@
 
 #include "app/errors.h"
 #include "app/report.h"
+#include "format/display_text.h"
 
 namespace taz {
 namespace {
@@ -16,7 +17,9 @@ constexpr int kSignificantDigits = 7;
 constexpr int kFirstExponentFormAbove = 7;   // 1E+07 and up
 constexpr int kFirstExponentFormBelow = -4;  // below 1E-04
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The numeric value of the longest leading part of `text` that reads as an
 // optionally signed decimal number; 0 when it does not start with one.
@@ -40,8 +43,8 @@ double LeadingNumber(std::string_view text) {
     // is not zero, otherwise tiny (but still of its sign).
     const std::size_t point = digits.find('.');
     const bool huge = digits.substr(0, point).find_first_not_of('0') != std::string::npos;
-    value = huge ? std::numeric_limits<double>::infinity()
-                 : std::numeric_limits<double>::denorm_min();
+    value =
+        huge ? std::numeric_limits<double>::infinity() : std::numeric_limits<double>::denorm_min();
   }
   return negative ? -value : value;
 }
@@ -174,6 +177,9 @@ std::int16_t CharClass(std::string_view text, std::int16_t position) {
   return 8;
 }
 
-std::string DisplayText(float value) { return NormalizeNumberText(RenderResultValue(value)); }
+std::string DisplayText(float value) {
+  char buffer[kDisplayTextCapacity];
+  return std::string(buffer, WriteDisplayText(value, buffer));
+}
 
 }  // namespace taz
