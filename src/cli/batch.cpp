@@ -106,12 +106,24 @@ class PairCache {
   static constexpr std::size_t kMaxEntries = kSlots / 2;
   static constexpr std::size_t kMaxKey = 256;
 
-  static std::uint64_t Hash(std::string_view from, std::string_view to) {
-    std::uint64_t h = 0xcbf29ce484222325;  // FNV-1a
-    for (const char c : from) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3;
-    h = (h ^ 0x100) * 0x100000001b3;  // no byte: keeps "ab"+"c" apart from "a"+"bc"
-    for (const char c : to) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+  // Eight bytes at a time: the texts are short, and a byte-wise hash would
+  // cost more than the rest of the line.
+  static std::uint64_t Mix(std::uint64_t h, std::string_view text) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, 8);
+      h = (h ^ word) * kMultiplier;
+      h ^= h >> 32;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, text.data() + i, text.size() - i);
+    h = (h ^ tail ^ (static_cast<std::uint64_t>(text.size()) << 56)) * kMultiplier;
     return h ^ (h >> 29);
+  }
+  static std::uint64_t Hash(std::string_view from, std::string_view to) {
+    return Mix(Mix(0, from), to);
   }
   bool Matches(const Slot& slot, std::string_view from, std::string_view to) const {
     return slot.fromSize == from.size() && slot.toSize == to.size() &&

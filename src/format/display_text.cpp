@@ -24,46 +24,69 @@ constexpr std::array<U128, 33> kPowersOfTen = [] {
   return powers;
 }();
 
-// 7 significant digits through the library's correctly rounded scientific
-// form (half to even on exact ties, like the integer path).
-SignificantDigits DigitsThroughLibrary(float value) {
+// 10^k for k from kLowestIntegerExponent to 39, as doubles: they settle the
+// decimal exponent of a value before any integer work. Where one is off by
+// its rounding, the checks on the digits put the exponent right.
+constexpr int kLowestTenPower = kLowestIntegerExponent;
+constexpr std::array<double, 39 - kLowestTenPower + 1> kTenPowers = [] {
+  std::array<double, 39 - kLowestTenPower + 1> powers{};
+  for (int k = kLowestTenPower; k <= 38; ++k) {  // 10^39 is beyond 128 bits
+    U128 p = 1;
+    for (int i = 0; i < (k < 0 ? -k : k); ++i) p *= 10;
+    powers[static_cast<std::size_t>(k - kLowestTenPower)] =
+        k < 0 ? 1.0 / static_cast<double>(p) : static_cast<double>(p);
+  }
+  powers.back() = powers[powers.size() - 2] * 10;  // above every float
+  return powers;
+}();
+
+// The 7 significant digits of a value as one integer: |value| rounded is
+// q × 10^(exponent - 6), q from 1000000 to 9999999.
+struct Decimal {
+  std::uint32_t q;
+  int exponent;
+};
+
+// Through the library's correctly rounded scientific form (half to even on
+// exact ties, like the integer path).
+Decimal DecimalThroughLibrary(float value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
                                     std::chars_format::scientific, 6);
   const char* p = buffer;
-  SignificantDigits d{};
-  d.negative = *p == '-';
-  if (d.negative) ++p;
-  int count = 0;
+  if (*p == '-') ++p;
+  Decimal d{0, 0};
   for (; *p != 'e'; ++p) {
-    if (*p != '.') d.digits[count++] = *p;
+    if (*p != '.') d.q = d.q * 10 + static_cast<std::uint32_t>(*p - '0');
   }
   ++p;  // 'e'
   const bool negativeExponent = *p == '-';
-  int exponent = 0;
-  std::from_chars(p + 1, result.ptr, exponent);
-  d.exponent = negativeExponent ? -exponent : exponent;
-  while (count > 1 && d.digits[count - 1] == '0') --count;
-  d.count = count;
+  std::from_chars(p + 1, result.ptr, d.exponent);
+  if (negativeExponent) d.exponent = -d.exponent;
   return d;
 }
 
-}  // namespace
-
-SignificantDigits SevenDigitsOf(float value) {
+// For finite values other than zero.
+[[gnu::always_inline]] inline Decimal DecimalOf(float value) {
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
   const int biased = static_cast<int>((bits >> 23) & 0xFF);
-  if (biased == 0) return DigitsThroughLibrary(value);  // subnormal
+  if (biased == 0) return DecimalThroughLibrary(value);  // subnormal
   const std::uint64_t mantissa = (bits & 0x7FFFFF) | 0x800000;
   const int binaryExponent = biased - 150;  // |value| = mantissa × 2^binaryExponent
-  // floor(log10 |value|), or one less.
+  // floor(log10 |value|): the estimate from the binary exponent is right or
+  // one too low; the table of powers settles which (and the checks on q
+  // below catch a power the table could not tell apart).
   int exponent = ((biased - 127) * 78913) >> 18;
-  if (exponent < kLowestIntegerExponent) return DigitsThroughLibrary(value);
+  if (exponent < kLowestIntegerExponent) return DecimalThroughLibrary(value);
+  if (std::fabs(static_cast<double>(value)) >=
+      kTenPowers[static_cast<std::size_t>(exponent + 1 - kLowestTenPower)]) {
+    ++exponent;
+  }
 
-  std::uint64_t q;
   for (;;) {
     // q = |value| × 10^(6 - exponent), rounded half to even.
     const int scale = 6 - exponent;
+    std::uint64_t q;
     bool up;
     if (scale >= 0) {
       const U128 n = static_cast<U128>(mantissa) * kPowersOfTen[static_cast<std::size_t>(scale)];
@@ -96,25 +119,64 @@ SignificantDigits SevenDigitsOf(float value) {
         up = 2 * rest > divisor || (2 * rest == divisor && (q & 1) != 0);
       }
     }
-    if (q >= kSevenDigitsHigh) {  // the estimate was one too low
+    if (q >= kSevenDigitsHigh) {
       ++exponent;
+      continue;
+    }
+    if (q < kSevenDigitsLow) {
+      --exponent;
       continue;
     }
     q += up ? 1 : 0;
     if (q == kSevenDigitsHigh) q = kSevenDigitsLow, ++exponent;
-    break;
+    return {static_cast<std::uint32_t>(q), exponent};
   }
+}
 
-  SignificantDigits d{};
-  d.negative = (bits >> 31) != 0;
-  d.exponent = exponent;
-  int count = 7;
-  while (q % 10 == 0) q /= 10, --count;
-  d.count = count;
-  for (int i = count - 1; i >= 0; --i) {
-    d.digits[i] = static_cast<char>('0' + q % 10);
-    q /= 10;
+// Significant digits of q: a multiple of 10^k has k trailing zeros.
+int DigitCount(std::uint32_t q) {
+  return 7 - (q % 10 == 0) - (q % 100 == 0) - (q % 1000 == 0) - (q % 10000 == 0) -
+         (q % 100000 == 0) - (q % 1000000 == 0);
+}
+
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// "00" to "99" as the two bytes would lie in memory.
+constexpr std::array<std::uint16_t, 100> kDigitPairs = [] {
+  std::array<std::uint16_t, 100> pairs{};
+  for (unsigned i = 0; i < 100; ++i) {
+    const unsigned tens = '0' + i / 10, ones = '0' + i % 10;
+    pairs[i] = static_cast<std::uint16_t>(kLittleEndian ? tens | ones << 8 : tens << 8 | ones);
   }
+  return pairs;
+}();
+
+// The 7 digits of q and a "0", as the eight bytes would lie in memory: built
+// in a register and stored at once.
+std::uint64_t DigitWord(std::uint32_t q) {
+  const std::uint32_t first = q / 1000000, rest = q % 1000000;
+  const std::uint64_t a = kDigitPairs[rest / 10000], b = kDigitPairs[rest / 100 % 100],
+                      c = kDigitPairs[rest % 100];
+  const std::uint64_t lead = '0' + first, zero = '0';
+  return kLittleEndian ? lead | a << 8 | b << 24 | c << 40 | zero << 56
+                       : lead << 56 | a << 40 | b << 24 | c << 8 | zero;
+}
+
+// The word with its first `bytes` bytes dropped (what follows is not used).
+std::uint64_t DropBytes(std::uint64_t word, int bytes) {
+  return kLittleEndian ? word >> (8 * bytes) : word << (8 * bytes);
+}
+
+}  // namespace
+
+SignificantDigits SevenDigitsOf(float value) {
+  const Decimal decimal = DecimalOf(value);
+  SignificantDigits d{};
+  const std::uint64_t word = DigitWord(decimal.q);
+  std::memcpy(d.digits, &word, sizeof d.digits);
+  d.count = DigitCount(decimal.q);
+  d.exponent = decimal.exponent;
+  d.negative = std::signbit(value);
   return d;
 }
 
@@ -129,43 +191,39 @@ char* WriteDisplayText(float value, char* out) {
     std::memset(out, '0', 39);
     return out + 39;
   }
-  const SignificantDigits d = SevenDigitsOf(value);
-  if (d.negative) *out++ = '-';
+  const Decimal d = DecimalOf(value);
+  const int count = DigitCount(d.q);
+  const std::uint64_t digits = DigitWord(d.q);
+  if (value < 0) *out++ = '-';
+  // Fixed-size stores only (the room allows them): zeros first, then all
+  // eight digit places, of which those beyond the count are zeros too.
+  std::memset(out, '0', 48);
   if (d.exponent >= 0) {
     const int whole = d.exponent + 1;
-    if (d.count <= whole) {
-      std::memcpy(out, d.digits, static_cast<std::size_t>(d.count));
-      out += d.count;
-      std::memset(out, '0', static_cast<std::size_t>(whole - d.count));
-      out += whole - d.count;
-    } else {
-      std::memcpy(out, d.digits, static_cast<std::size_t>(whole));
-      out += whole;
-      *out++ = '.';
-      std::memcpy(out, d.digits + whole, static_cast<std::size_t>(d.count - whole));
-      out += d.count - whole;
-    }
-  } else {
-    *out++ = '0';
-    *out++ = '.';
-    const int zeros = -d.exponent - 1;
-    std::memset(out, '0', static_cast<std::size_t>(zeros));
-    out += zeros;
-    std::memcpy(out, d.digits, static_cast<std::size_t>(d.count));
-    out += d.count;
+    std::memcpy(out, &digits, 8);
+    if (count <= whole) return out + whole;
+    out[whole] = '.';
+    const std::uint64_t fraction = DropBytes(digits, whole);
+    std::memcpy(out + whole + 1, &fraction, 8);
+    return out + count + 1;
   }
-  return out;
+  out[1] = '.';
+  const int zeros = -d.exponent - 1;
+  std::memcpy(out + 2 + zeros, &digits, 8);
+  return out + 2 + zeros + count;
 }
 
 int GeneralTextDecimals(float value) {
   if (value == 0 || !std::isfinite(value)) return 0;  // "0", "1E+39"
-  const SignificantDigits d = SevenDigitsOf(value);
-  if (d.exponent >= 7 || d.exponent < -4) {
+  const Decimal decimal = DecimalOf(value);
+  const int count = DigitCount(decimal.q);
+  const int exponent = decimal.exponent;
+  if (exponent >= 7 || exponent < -4) {
     // "d.dddE+XX": the fraction digits, "E", the sign and two exponent digits.
-    return d.count == 1 ? 0 : d.count - 1 + 4;
+    return count == 1 ? 0 : count - 1 + 4;
   }
-  if (d.exponent >= 0) return d.count > d.exponent + 1 ? d.count - d.exponent - 1 : 0;
-  return -d.exponent - 1 + d.count;
+  if (exponent >= 0) return count > exponent + 1 ? count - exponent - 1 : 0;
+  return -exponent - 1 + count;
 }
 
 }  // namespace taz

@@ -14,9 +14,9 @@ inline constexpr std::size_t kDisplayTextCapacity = 64;
 // The value rounded to 7 significant digits (half to even, from its exact
 // binary value), trailing zeros dropped: value = 0.d1d2... × 10^(exponent+1).
 struct SignificantDigits {
-  char digits[7];
-  int count;     // 1..7
-  int exponent;  // decimal exponent of the first digit
+  char digits[8];  // "0" beyond count
+  int count;       // 1..7
+  int exponent;    // decimal exponent of the first digit
   bool negative;
 };
 
