@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -110,17 +109,31 @@ class PairCache {
   // cost more than the rest of the line.
   static std::uint64_t Mix(std::uint64_t h, std::string_view text) {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, text.data() + i, 8);
+    const auto step = [&](std::uint64_t word) {
       h = (h ^ word) * kMultiplier;
       h ^= h >> 32;
-    }
+    };
+    const char* p = text.data();
+    std::size_t n = text.size();
+    for (; n > 8; p += 8, n -= 8) step(Load<std::uint64_t>(p));
+    // The last one to eight bytes through loads of fixed size (overlapping
+    // where they must): a copy of a variable length would stall the load.
     std::uint64_t tail = 0;
-    std::memcpy(&tail, text.data() + i, text.size() - i);
-    h = (h ^ tail ^ (static_cast<std::uint64_t>(text.size()) << 56)) * kMultiplier;
+    if (n >= 4) {
+      tail = Load<std::uint32_t>(p) | static_cast<std::uint64_t>(Load<std::uint32_t>(p + n - 4))
+                                          << 32;
+    } else if (n > 0) {
+      tail = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
+             static_cast<unsigned char>(p[n - 1]) << 16;
+    }
+    step(tail ^ static_cast<std::uint64_t>(text.size()) << 56);
     return h ^ (h >> 29);
+  }
+  template <typename Word>
+  static Word Load(const char* p) {
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
   }
   static std::uint64_t Hash(std::string_view from, std::string_view to) {
     return Mix(Mix(0, from), to);
@@ -147,19 +160,17 @@ class BatchConverter {
     ++lineNumber_;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
-    std::array<std::string_view, 3> fields;
-    std::size_t count = 0;
-    for (std::size_t start = 0;;) {
-      const std::size_t tab = line.find('\t', start);
-      const std::string_view field = line.substr(start, tab - start);
-      if (count < fields.size()) fields[count] = field;
-      ++count;
-      if (tab == std::string_view::npos) break;
-      start = tab + 1;
+    // Exactly two tabs: VALUE, FROM and TO.
+    const std::size_t firstTab = line.find('\t');
+    const std::size_t secondTab =
+        firstTab == std::string_view::npos ? firstTab : line.find('\t', firstTab + 1);
+    if (secondTab == std::string_view::npos ||
+        line.find('\t', secondTab + 1) != std::string_view::npos) {
+      return Fail(MalformedLineText(language_));
     }
-    if (count != fields.size()) return Fail(MalformedLineText(language_));
-
-    const auto [value, from, to] = fields;
+    const std::string_view value = line.substr(0, firstTab);
+    const std::string_view from = line.substr(firstTab + 1, secondTab - firstTab - 1);
+    const std::string_view to = line.substr(secondTab + 1);
     const PairCache::Pair* pair = pairs_.Find(from, to);
     if (pair == nullptr) {
       const PairResolution resolution = lookup_.ResolvePair(from, to);
