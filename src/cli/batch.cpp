@@ -160,14 +160,17 @@ class BatchConverter {
     ++lineNumber_;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
-    // Exactly two tabs: VALUE, FROM and TO.
-    const std::size_t firstTab = line.find('\t');
-    const std::size_t secondTab =
-        firstTab == std::string_view::npos ? firstTab : line.find('\t', firstTab + 1);
-    if (secondTab == std::string_view::npos ||
-        line.find('\t', secondTab + 1) != std::string_view::npos) {
-      return Fail(MalformedLineText(language_));
+    // Exactly two tabs: VALUE, FROM and TO. One pass over the short line
+    // costs less than three searches.
+    std::size_t tabs[2] = {0, 0};
+    int tabCount = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] != '\t') continue;
+      if (tabCount == 2) return Fail(MalformedLineText(language_));
+      tabs[tabCount++] = i;
     }
+    if (tabCount != 2) return Fail(MalformedLineText(language_));
+    const std::size_t firstTab = tabs[0], secondTab = tabs[1];
     const std::string_view value = line.substr(0, firstTab);
     const std::string_view from = line.substr(firstTab + 1, secondTab - firstTab - 1);
     const std::string_view to = line.substr(secondTab + 1);
