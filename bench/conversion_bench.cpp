@@ -9,6 +9,7 @@
 #include "catalogue/engine.h"
 #include "cli/text_conversion.h"
 #include "cli/unit_lookup.h"
+#include "format/display_text.h"
 #include "format/number_reading.h"
 #include "format/number_text.h"
 
@@ -90,6 +91,17 @@ void BM_DisplayText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DisplayText);
+
+// The same text written into a buffer, as --batch writes it.
+void BM_WriteDisplayText(benchmark::State& state) {
+  std::size_t i = 0;
+  char buffer[kDisplayTextCapacity];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(WriteDisplayText(kValues[i++ & 7], buffer));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_WriteDisplayText);
 
 // Resolving FROM and TO, which --batch does whenever the pair changes.
 void BM_ResolvePair(benchmark::State& state) {

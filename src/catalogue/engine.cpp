@@ -2,14 +2,14 @@
 // and rounded to single where it is stored, and no multiply-add may be fused.
 #include "catalogue/engine.h"
 
+#include <array>
 #include <cmath>
-#include <string>
 
 #include "app/errors.h"
 #include "app/report.h"
 #include "catalogue/unit_table.h"
+#include "format/display_text.h"
 #include "format/number_reading.h"
-#include "format/number_text.h"
 
 namespace taz {
 namespace {
@@ -39,30 +39,57 @@ const UnitRow* RowOf(int code) {
   return &kUnits[kRanges[*dimension].firstRow + UnitIndexOfCode(code)];
 }
 
-// Decimals of the input as its general number text shows them.
+// Decimals of the input as its general number text shows them, counted
+// without writing the text.
 int DecimalCount(float value) {
-  const std::string text = RenderResultValue(value);
-  const std::size_t point = text.find('.');
-  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+  return GeneralTextDecimals(value);
+}
+
+// 10^k for the exponents the rounding step uses: the input's decimals are
+// at most 10 (7 digits after "0.000", or 6 digits and "E-05"), so n runs
+// from 1 to 12 and 1 - n from -11 to 0. Computed once with the same pow the
+// rounding always used (through a volatile base, so that it is not folded
+// at compile time with another rounding).
+constexpr int kLowestPower = -11, kHighestPower = 12;
+
+double PowerOfTen(int k) {
+  static const auto table = [] {
+    std::array<double, kHighestPower - kLowestPower + 1> powers{};
+    volatile double ten = 10.0;
+    for (int i = kLowestPower; i <= kHighestPower; ++i) {
+      powers[static_cast<std::size_t>(i - kLowestPower)] = std::pow(ten, i);
+    }
+    return powers;
+  }();
+  if (k < kLowestPower || k > kHighestPower) return std::pow(10.0, k);
+  return table[static_cast<std::size_t>(k - kLowestPower)];
 }
 
 float IntoKelvin(float v, int code) {
   const double x = v;
   switch (code) {
-    case kCelsius: return NarrowToSingle(x + 273.15);
-    case kRankine: return NarrowToSingle(x * 0.55556);
-    case kFahrenheit: return NarrowToSingle((5.0 / 9.0) * (x - 32.0) + 273.15);
-    default: return v;
+    case kCelsius:
+      return NarrowToSingle(x + 273.15);
+    case kRankine:
+      return NarrowToSingle(x * 0.55556);
+    case kFahrenheit:
+      return NarrowToSingle((5.0 / 9.0) * (x - 32.0) + 273.15);
+    default:
+      return v;
   }
 }
 
 float OutOfKelvin(float k, int code) {
   const double x = k;
   switch (code) {
-    case kCelsius: return NarrowToSingle(x - 273.15);
-    case kRankine: return NarrowToSingle(x / 0.55556);
-    case kFahrenheit: return NarrowToSingle((9.0 / 5.0) * (x - 273.15) + 32.0);
-    default: return k;  // kelvin, or a target outside the temperature range
+    case kCelsius:
+      return NarrowToSingle(x - 273.15);
+    case kRankine:
+      return NarrowToSingle(x / 0.55556);
+    case kFahrenheit:
+      return NarrowToSingle((9.0 / 5.0) * (x - 273.15) + 32.0);
+    default:
+      return k;  // kelvin, or a target outside the temperature range
   }
 }
 
@@ -73,8 +100,8 @@ float ConvertTemperature(float value, int source, int target) {
   float r = OutOfKelvin(k, target);
   const int n = std::fabs(static_cast<double>(r)) < 0.05 ? decimals + 1 : decimals + 2;
   // The digit at position n decides; digits beyond it are cut off first.
-  const double scaled = std::trunc(static_cast<double>(r) * std::pow(10.0, n));
-  return NarrowToSingle(std::floor((scaled + 5) / 10) * std::pow(10.0, 1 - n));
+  const double scaled = std::trunc(static_cast<double>(r) * PowerOfTen(n));
+  return NarrowToSingle(std::floor((scaled + 5) / 10) * PowerOfTen(1 - n));
 }
 
 // One rounding: the value in the base unit stays in double, so a unit

@@ -1,5 +1,6 @@
 #include "format/number_reading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -37,7 +38,9 @@ Symbol SymbolAt(std::string_view text, std::size_t i) {
   return {0, false, 1};
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Decimal exponent of the leading significant digit of mantissa `digits`
 // (with at most one ".") times 10^exponent.
@@ -46,13 +49,58 @@ long long LeadingExponent(const std::string& digits, long long exponent) {
   const std::size_t intDigits = point == std::string::npos ? digits.size() : point;
   std::size_t firstNonZero = digits.find_first_not_of("0.");
   if (firstNonZero == std::string::npos) return 0;
-  if (firstNonZero < intDigits) return exponent + static_cast<long long>(intDigits - firstNonZero) - 1;
+  if (firstNonZero < intDigits)
+    return exponent + static_cast<long long>(intDigits - firstNonZero) - 1;
   return exponent - static_cast<long long>(firstNonZero - intDigits);
 }
 
 }  // namespace
 
+std::optional<NumberReading> ReadPlainNumber(std::string_view text) {
+  // [+-] digits [. digits] [(e|E) [+-] 1 to 4 digits], at least one mantissa
+  // digit, nothing else: what the general path reads the same way.
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  const char* const number = p;
+  bool sawDigit = false;
+  while (p != end && IsDigit(*p)) ++p, sawDigit = true;
+  if (p != end && *p == '.') {
+    ++p;
+    while (p != end && IsDigit(*p)) ++p, sawDigit = true;
+  }
+  if (!sawDigit) return std::nullopt;
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    const char* const digits = p;
+    while (p != end && IsDigit(*p)) ++p;
+    if (p == digits || p - digits > 4) return std::nullopt;
+  }
+  if (p != end) return std::nullopt;
+
+  double value = 0;
+  const auto [stop, ec] = std::from_chars(number, end, value, std::chars_format::general);
+  // Out of range, and zero read from digits that are not all zero, are the
+  // general path's to sort out.
+  if (ec != std::errc{} || stop != end || std::isinf(value)) return std::nullopt;
+  if (value == 0) {
+    const char* const marker =
+        std::find_if(number, end, [](char c) { return c == 'e' || c == 'E'; });
+    if (std::find_if(number, marker, [](char c) { return c >= '1' && c <= '9'; }) != marker) {
+      return std::nullopt;
+    }
+  }
+  return NumberReading{negative ? -value : value, text.size()};
+}
+
 NumberReading ReadNumberPrefix(std::string_view text) {
+  if (const auto plain = ReadPlainNumber(text)) return *plain;
+  return ReadNumberPrefixGeneral(text);
+}
+
+NumberReading ReadNumberPrefixGeneral(std::string_view text) {
   std::string mantissa;  // digits and at most one "."
   std::string exponentDigits;
   bool negative = false;
@@ -60,8 +108,12 @@ NumberReading ReadNumberPrefix(std::string_view text) {
   bool sawSign = false, sawPoint = false, sawDigit = false;
   std::size_t end = 0;
 
-  enum class Stage { kMantissa, kExponentStart, kExponentSign, kExponentDigits } stage =
-      Stage::kMantissa;
+  enum class Stage {
+    kMantissa,
+    kExponentStart,
+    kExponentSign,
+    kExponentDigits
+  } stage = Stage::kMantissa;
   std::string pendingExponent;  // exponent digits seen after the marker, not yet committed
   bool pendingNegative = false;
 
@@ -142,9 +194,13 @@ NumberReading ReadNumberPrefix(std::string_view text) {
   return {negative ? -value : value, end};
 }
 
-double ReadNumber(std::string_view text) { return ReadNumberPrefix(text).value; }
+double ReadNumber(std::string_view text) {
+  return ReadNumberPrefix(text).value;
+}
 
-void ThrowOverflow() { throw Failure(kErrOverflow); }
+void ThrowOverflow() {
+  throw Failure(kErrOverflow);
+}
 
 std::string_view IgnoredPart(std::string_view text, const NumberReading& reading) {
   std::string_view rest = text.substr(reading.end);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace taz {
@@ -25,13 +26,22 @@ struct NumberReading {
 NumberReading ReadNumberPrefix(std::string_view text);
 double ReadNumber(std::string_view text);
 
+// The two ways ReadNumberPrefix reads, with identical results: a text that
+// is nothing but a plain ASCII number ("12.5", "-3e+07") goes through
+// std::from_chars directly; ReadPlainNumber gives nullopt for every other
+// text (blanks, full-width forms, anything after the number, a number out of
+// range), which the general path reads.
+std::optional<NumberReading> ReadPlainNumber(std::string_view text);
+NumberReading ReadNumberPrefixGeneral(std::string_view text);
+
 [[noreturn]] void ThrowOverflow();
 
 // The double rounded to single precision once; Failure(6) when it is beyond
 // the single range. Inline: the engine calls it on every step.
 inline float NarrowToSingle(double value) {
   const float narrowed = static_cast<float>(value);
-  if (std::isinf(narrowed) && !std::isinf(value)) [[unlikely]] ThrowOverflow();
+  if (std::isinf(narrowed) && !std::isinf(value)) [[unlikely]]
+    ThrowOverflow();
   return narrowed;
 }
 

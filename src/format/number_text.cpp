@@ -8,6 +8,7 @@
 
 #include "app/errors.h"
 #include "app/report.h"
+#include "format/display_text.h"
 
 namespace taz {
 namespace {
@@ -193,12 +194,16 @@ std::int16_t CharClass(std::string_view text, std::int16_t position) {
 }
 
 std::string DisplayText(float value) {
-  return NormalizeNumberText(RenderResultValue(value));
+  char buffer[kDisplayTextCapacity];
+  return std::string(buffer, WriteDisplayText(value, buffer));
 }
 
+// The positional rewrite of a float's general text fails for no float (every
+// bit pattern is checked by tools/display_text_check), so the quiet form has
+// nothing to report.
 NumberTextOutcome TryDisplayText(float value) {
   NumberTextOutcome outcome;
-  outcome.text = Normalize(RenderResultValue(value), &outcome.error);
+  outcome.text = DisplayText(value);
   return outcome;
 }
 

@@ -23,7 +23,10 @@ std::string NormalizeNumberText(std::string_view text);
 // 2 digit, 3 ".", 4 "+", 5 "-", 8 anything else.
 std::int16_t CharClass(std::string_view text, std::int16_t position);
 
-// What the user sees for a value: NormalizeNumberText(RenderResultValue(v)).
+// What the user sees for a value: the text of
+// NormalizeNumberText(RenderResultValue(v)), written directly by
+// WriteDisplayText (format/display_text.h). For a single value the two never
+// fail, so nothing is ever reported here.
 std::string DisplayText(float value);
 
 // DisplayText without the report: the same text, or "" and the error number

@@ -285,6 +285,29 @@ TEST(RunCli, BatchOfGoodLinesSucceeds) {
   EXPECT_EQ(empty.out, "");
 }
 
+// Resolved pairs are remembered by their texts: two pairs whose texts run
+// together alike stay apart, and more different pairs than are remembered
+// all still convert.
+TEST(RunCli, BatchResolvesEveryPairByItsOwnTexts) {
+  const Outcome apart = RunWith({"--batch"}, "2\t101\t0100\n2\t1010\t100\n2\t101\t0100\n");
+  EXPECT_EQ(apart.out, "2000\n\n2000\n");
+  EXPECT_THAT(apart.err,
+              StartsWith("tazmerin-convert: line 2: \"1010\" and \"100\" are units of two"));
+
+  std::string input, expected;
+  for (int fromZeros = 0; fromZeros < 40; ++fromZeros) {
+    for (int toZeros = 0; toZeros < 40; ++toZeros) {
+      input += "1\t" + std::string(fromZeros, '0') + "107\t" + std::string(toZeros, '0') + "100\n";
+      input += "1\t107\t101\n";
+      expected += "1609.344\n1.609344\n";
+    }
+  }
+  const Outcome many = RunWith({"--batch"}, input);
+  EXPECT_EQ(many.status, kExitOk);
+  EXPECT_EQ(many.err, "");
+  EXPECT_TRUE(many.out == expected) << "output differs; " << Lines(many.out).size() << " lines";
+}
+
 // Lines that straddle the read buffer, and one line longer than it.
 TEST(RunCli, BatchReadsLinesAcrossBufferBoundaries) {
   std::string input;

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
 
 #include "app/errors.h"
 
@@ -83,6 +89,133 @@ TEST(NarrowToSingle, RoundsOnceAndOverflowsBeyondSingleRange) {
   EXPECT_EQ(NarrowToSingle(1e-50), 0.0f);
   for (double v : {1e39, -1e39, 1e300}) {
     EXPECT_THROW(NarrowToSingle(v), Failure) << v;
+  }
+}
+
+}  // namespace
+}  // namespace taz
+
+namespace taz {
+namespace {
+
+// A reading as the two paths give it: value bits and end, or the failure.
+struct ReadOutcome {
+  bool failed = false;
+  int error = 0;
+  std::uint64_t bits = 0;
+  std::size_t end = 0;
+  bool operator==(const ReadOutcome&) const = default;
+};
+
+template <typename Read>
+ReadOutcome Outcome(Read read, std::string_view text) {
+  try {
+    const NumberReading r = read(text);
+    return {false, 0, std::bit_cast<std::uint64_t>(r.value), r.end};
+  } catch (const Failure& f) {
+    return {true, f.number(), 0, 0};
+  }
+}
+
+void ExpectBothPathsAgree(std::string_view text) {
+  const ReadOutcome general = Outcome(ReadNumberPrefixGeneral, text);
+  EXPECT_EQ(Outcome(ReadNumberPrefix, text), general) << '"' << text << '"';
+  if (const auto plain = ReadPlainNumber(text)) {
+    EXPECT_FALSE(general.failed) << '"' << text << '"';
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(plain->value), general.bits) << '"' << text << '"';
+    EXPECT_EQ(plain->end, general.end) << '"' << text << '"';
+  }
+}
+
+TEST(ReadPlainNumber, ReadsExactlyAsTheGeneralPathOnTrickyTexts) {
+  const std::string tricky[] = {"5",
+                                "-0",
+                                "+0",
+                                "0",
+                                "-.5",
+                                "+.5",
+                                ".5",
+                                "5.",
+                                ".",
+                                "-",
+                                "+",
+                                "",
+                                "1e5",
+                                "1E+05",
+                                "1e-5",
+                                "1e-0005",
+                                "1e00005",
+                                "1e99999",
+                                "1e400",
+                                "-1e400",
+                                "1e-400",
+                                "-1e-400",
+                                "0e999",
+                                "0.000e-9999",
+                                "1e308",
+                                "1.7976931348623157e308",
+                                "1.7976931348623159e308",
+                                "4.9e-324",
+                                "2.4e-324",
+                                "2.5e-324",
+                                "1e-310",
+                                "00012",
+                                "007.50",
+                                "1.2.3",
+                                "12abc",
+                                " 5",
+                                "5 ",
+                                "5\t",
+                                "１２",
+                                "1２",
+                                "－5",
+                                "1e",
+                                "1e+",
+                                "1e-",
+                                "e5",
+                                ".e5",
+                                "1ee5",
+                                "--5",
+                                "+-5",
+                                "5-",
+                                "1.5e+3x",
+                                "0x10",
+                                "inf",
+                                "nan",
+                                "1,5",
+                                std::string(400, '9'),
+                                "0." + std::string(400, '0') + "1",
+                                "1" + std::string(400, '0') + "e-400",
+                                "123456789012345678901234567890",
+                                "9007199254740993",
+                                "0.1000000000000000055511151231257827"};
+  for (const std::string& text : tricky) ExpectBothPathsAgree(text);
+  // The fast path takes the plain forms it is there for.
+  for (const char* text : {"5", "-12.25", "+.5", "3e7", "1.5E-07", "007"}) {
+    EXPECT_TRUE(ReadPlainNumber(text).has_value()) << text;
+  }
+}
+
+TEST(ReadPlainNumber, ReadsExactlyAsTheGeneralPathOnRandomTexts) {
+  std::mt19937 random(7);
+  const std::string_view alphabet = "0123456789012345678901234.+-eE x";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1), length(1, 14);
+  for (int i = 0; i < 100000; ++i) {
+    std::string text;
+    for (std::size_t n = length(random); n > 0; --n) text += alphabet[pick(random)];
+    ExpectBothPathsAgree(text);
+  }
+  std::uniform_int_distribution<std::uint64_t> anyBits;
+  char buffer[64];
+  for (int i = 0; i < 100000; ++i) {
+    const double value = std::bit_cast<double>(anyBits(random));
+    if (!std::isfinite(value)) continue;
+    const auto format = i % 3 == 0   ? std::chars_format::scientific
+                        : i % 3 == 1 ? std::chars_format::general
+                                     : std::chars_format::fixed;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, format).ptr;
+    if (end == buffer + sizeof buffer) continue;  // fixed form too long for the buffer
+    ExpectBothPathsAgree(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
   }
 }
 
