@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "version.h"
+
 namespace taz {
 
 using ActionCode = std::int16_t;
@@ -14,8 +16,6 @@ inline constexpr ActionCode ActionCancel = -1;     // the user chose Cancel: giv
 inline constexpr ActionCode ActionAbandon = -2;    // explained, cannot be retried: give up
 inline constexpr ActionCode ActionContinue = -11;  // unexpected failure reported: go on
 inline constexpr ActionCode ActionRetry = -12;     // the user chose Retry: do the step again
-
-inline constexpr std::string_view kProductTitle = "Tazmerin";
 
 // "Error No. <n>\r[\r]Error Message : <description>", the description in
 // the language in force.

@@ -12,6 +12,8 @@
 #include "settings/settings_store.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/platform_version.h"
+#include "ui/toolkit/utf8_text.h"
+#include "version.h"
 #include "ui/ui_font.h"
 #include "ui/windows/help_viewer.h"
 #include "ui/windows/run_form.h"
@@ -66,7 +68,7 @@ std::optional<ActionCode> MainForm_Load(MainForm& form) {
   return RunTrapped(
       {
           Named("MarkStartupProgress(0)", [] { MarkStartupProgress(0); }),
-          Named("Caption", [&form] { form.setWindowTitle(QStringLiteral("Tazmerin")); }),
+          Named("Caption", [&form] { form.setWindowTitle(FromUtf8(kProductTitle)); }),
           Named("InitializeDefaults", [&form] { InitializeDefaults(form); }),
           Named("BuildTextTables", [] { BuildTextTables(); }),
           Named("MarkStartupProgress(1)", [] { MarkStartupProgress(1); }),

@@ -12,8 +12,6 @@ struct ApplicationVersionRecord {
   int revision = 0;
 };
 
-inline constexpr std::string_view kApplicationTitle = "Tazmerin";
-
 // The directory of the program's executable, without a trailing separator.
 std::string ApplicationDirectory();
 ApplicationVersionRecord ApplicationVersion();

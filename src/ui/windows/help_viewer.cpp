@@ -13,7 +13,9 @@
 #include <filesystem>
 
 #include "app/current_settings.h"
+#include "ui/toolkit/utf8_text.h"
 #include "ui/windows/artwork.h"
+#include "version.h"
 
 namespace taz {
 namespace {
@@ -29,8 +31,8 @@ QString LanguagePrefix() {
 }
 
 QString ViewerTitle() {
-  return LanguageInForce() == 1 ? QString::fromUtf8("Tazmerin ヘルプ")
-                                : QStringLiteral("Tazmerin Help");
+  return FromUtf8(kProductTitle) +
+         (LanguageInForce() == 1 ? QString::fromUtf8(" ヘルプ") : QStringLiteral(" Help"));
 }
 
 void ShowAt(const QString& anchor) {

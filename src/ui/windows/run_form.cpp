@@ -11,11 +11,13 @@
 
 #include "app/errors.h"
 #include "app/report.h"
+#include "ui/toolkit/utf8_text.h"
 #include "ui/windows/artwork.h"
 #include "ui/windows/frame_shape.h"
 #include "ui/windows/image_control.h"
 #include "ui/windows/interface_face.h"
 #include "ui/windows/screen_units.h"
+#include "version.h"
 
 namespace taz {
 namespace {
@@ -45,7 +47,7 @@ constexpr int kExposeWaitMs = 500;
 RunForm::RunForm(const QString& labelFace, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   art::EnsureLoaded();
-  setWindowTitle(QStringLiteral("Tazmerin"));
+  setWindowTitle(FromUtf8(kProductTitle));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, kWhite);
   setPalette(colours);
@@ -106,7 +108,7 @@ std::optional<ActionCode> RunForm::Load(const Step& loadMainForm, const Step& sh
   int sh = 0;
   const std::optional<ActionCode> stop = RunTrapped(
       {
-          [this] { setWindowTitle(QStringLiteral("Tazmerin")); },
+          [this] { setWindowTitle(FromUtf8(kProductTitle)); },
           [this] {
             // Pixels inside the window, and a persistent image to draw into.
             image_ = QImage(size(), QImage::Format_RGB32);
@@ -133,7 +135,7 @@ std::optional<ActionCode> RunForm::Load(const Step& loadMainForm, const Step& sh
             outLabels_[0]->move(22, 8);
           },
           [this, &sw] {
-            outLabels_[1]->setText(QStringLiteral("Tazmerin"));
+            outLabels_[1]->setText(FromUtf8(kProductTitle));
             outLabels_[1]->adjustSize();
             outLabels_[1]->move(sw - 22 - outLabels_[1]->width(), 72);
           },

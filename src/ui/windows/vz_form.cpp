@@ -287,7 +287,7 @@ void VerInfo_Click(QWidget* mainWindow, const QString& uiFace) {
   if (mainWindow) mainWindow->setCursor(Qt::WaitCursor);
   {
     VZForm form(uiFace, mainWindow);
-    form.Action(0, QStringLiteral("Tazmerin"), ProgramVersionText());
+    form.Action(0, FromUtf8(kProductTitle), ProgramVersionText());
   }
   if (mainWindow) mainWindow->unsetCursor();
 }
