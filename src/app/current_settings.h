@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/language.h"
 #include "app/locale_language.h"
 
 namespace taz {
@@ -33,7 +34,7 @@ extern PlacementRecord WindowPlacement;
 // The language whose texts a report uses: 1 stays Japanese, anything else is
 // English (the index may briefly be 2 while the language panel switches).
 inline int LanguageInForce() {
-  return CurrentSettings.Language == 1 ? 1 : 0;
+  return CurrentSettings.Language == kLanguageJapanese ? kLanguageJapanese : kLanguageEnglish;
 }
 
 }  // namespace taz

@@ -4,6 +4,8 @@
 #include <new>
 #include <string_view>
 
+#include "app/language.h"
+
 namespace taz {
 
 const char* Failure::what() const noexcept { return "Tazmerin run-time failure"; }
@@ -66,7 +68,7 @@ std::string ErrorDescription(int number, int language) {
       break;
     }
   }
-  return std::string(language == 1 ? found->japanese : found->english);
+  return std::string(language == kLanguageJapanese ? found->japanese : found->english);
 }
 
 std::string ErrorDescription(int number) {

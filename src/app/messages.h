@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "app/language.h"
+
 namespace taz {
 
 struct MessageTexts {
@@ -25,9 +27,6 @@ struct MessageTexts {
   std::string_view MsgWriteProtected;
   std::string_view MsgPathNotFound;
 };
-
-inline constexpr int kLanguageEnglish = 0;
-inline constexpr int kLanguageJapanese = 1;
 
 // Indexed by language; its size is the number of user languages. Empty until
 // BuildTextTables fills it at start-up.

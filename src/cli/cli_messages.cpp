@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/language.h"
 #include "app/message_box.h"
 #include "app/report.h"
 #include "catalogue/name_folding.h"
@@ -15,7 +16,7 @@ namespace {
 struct Texts {
   std::string_view en;
   std::string_view ja;
-  std::string_view operator[](int language) const { return language == 1 ? ja : en; }
+  std::string_view operator[](int language) const { return language == kLanguageJapanese ? ja : en; }
 };
 
 constexpr std::size_t kQuotedCharacters = 64;
@@ -35,11 +36,11 @@ std::string Decimal(long number) {
 }
 
 std::string_view UnitName(const UnitRow& row, int language) {
-  return language == 0 && row.english != nullptr ? row.english : row.japanese;
+  return language == kLanguageEnglish && row.english != nullptr ? row.english : row.japanese;
 }
 
 std::string_view DimensionName(int dimension, int language) {
-  return language == 1 ? kDimensions[dimension].japanese : kDimensions[dimension].english;
+  return language == kLanguageJapanese ? kDimensions[dimension].japanese : kDimensions[dimension].english;
 }
 
 void AppendCandidate(std::string& out, std::int16_t code, int language) {
@@ -209,14 +210,14 @@ std::string DescribeArgumentProblem(const CliArguments& args, int language) {
 }
 
 std::string IgnoredPartWarning(std::string_view value, std::string_view ignored, int language) {
-  if (language == 1) {
+  if (language == kLanguageJapanese) {
     return "警告: 値 " + Quoted(value) + " のうち " + Quoted(ignored) + " は読まずに変換しました";
   }
   return "warning: ignored " + Quoted(ignored) + " of the value " + Quoted(value);
 }
 
 std::string NoNumberText(std::string_view value, int language) {
-  if (language == 1) return "値 " + Quoted(value) + " に数がありません";
+  if (language == kLanguageJapanese) return "値 " + Quoted(value) + " に数がありません";
   return "no number in the value " + Quoted(value);
 }
 
@@ -245,7 +246,7 @@ std::string_view ReadFailedText(int language) {
 }
 
 std::string LinePrefix(long line, int language) {
-  return language == 1 ? Decimal(line) + " 行目: " : "line " + Decimal(line) + ": ";
+  return language == kLanguageJapanese ? Decimal(line) + " 行目: " : "line " + Decimal(line) + ": ";
 }
 
 std::string_view HelpText() {

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "app/language.h"
+
 namespace taz {
 namespace {
 
@@ -33,7 +35,7 @@ bool UseQtTranslation(int language) {
   QCoreApplication* application = QCoreApplication::instance();
   if (!application) return false;
   const bool installed = application->property(kInstalledProperty).toBool();
-  const bool japanese = language == 1;
+  const bool japanese = language == kLanguageJapanese;
   if (japanese == installed) return true;
   QTranslator* catalogue = LoadedCatalogue(*application);
   if (!catalogue) return !japanese;

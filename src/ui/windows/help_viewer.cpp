@@ -27,12 +27,12 @@ const char* const kHelpContextProperty = "tazHelpContext";
 // Anchors of the help file: "en" and "ja" open each language's contents,
 // "en-3000" and "ja-3000" its topics.
 QString LanguagePrefix() {
-  return LanguageInForce() == 1 ? QStringLiteral("ja") : QStringLiteral("en");
+  return LanguageInForce() == kLanguageJapanese ? QStringLiteral("ja") : QStringLiteral("en");
 }
 
 QString ViewerTitle() {
   return FromUtf8(kProductTitle) +
-         (LanguageInForce() == 1 ? QString::fromUtf8(" ヘルプ") : QStringLiteral(" Help"));
+         (LanguageInForce() == kLanguageJapanese ? QString::fromUtf8(" ヘルプ") : QStringLiteral(" Help"));
 }
 
 void ShowAt(const QString& anchor) {
@@ -151,7 +151,7 @@ void HelpViewer::Open(const QString& path, const QString& anchor) {
   if (missing_) {
     const QString shown = path.isEmpty() ? QStringLiteral("Tazmerin.hlp") : path;
     const QString notice =
-        LanguageInForce() == 1
+        LanguageInForce() == kLanguageJapanese
             ? QString::fromUtf8(
                   "<h2>ヘルプファイルが見つかりません</h2><p>%1</p>"
                   "<p>このファイルを開けません。プログラムはそのまま使えます。</p>")
