@@ -31,11 +31,11 @@ int CharacterCodeOf(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return kKeyEnter;
     case Qt::Key_Backspace:
-      return 8;
+      return kKeyBackspace;
     case Qt::Key_Escape:
-      return 27;
+      return kKeyEscape;
     default:
       break;
   }
@@ -52,15 +52,15 @@ int CharacterCodeOf(const QKeyEvent& event) {
 std::unique_ptr<QKeyEvent> KeyEventTyping(int keyAscii, const QKeyEvent& original) {
   int key = Qt::Key_unknown;
   QString text;
-  if (keyAscii == 13) {
+  if (keyAscii == kKeyEnter) {
     key = Qt::Key_Return;
     text = QStringLiteral("\r");
-  } else if (keyAscii == 8) {
+  } else if (keyAscii == kKeyBackspace) {
     key = Qt::Key_Backspace;
     text = QStringLiteral("\b");
-  } else if (keyAscii == 27) {
+  } else if (keyAscii == kKeyEscape) {
     key = Qt::Key_Escape;
-    text = QString(QChar(27));
+    text = QString(QChar(kKeyEscape));
   } else {
     const char32_t code = static_cast<char32_t>(keyAscii);
     text = QString::fromUcs4(&code, 1);

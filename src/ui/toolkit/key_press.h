@@ -9,6 +9,11 @@
 
 namespace taz {
 
+// The character codes of the keys that type a control character.
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEscape = 27;
+
 using KeyPressHandler = std::function<void(int& keyAscii)>;
 
 // Whether a key held with `modifiers` may type a character into a box or a
