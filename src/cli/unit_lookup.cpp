@@ -40,12 +40,7 @@ void UnitLookup::StageIndex::Add(std::string key, std::int16_t code, bool keepCa
 }
 
 void UnitLookup::StageIndex::Merge() {
-  for (auto& [key, codes] : kept) {
-    if (const auto it = lowered.find(AsciiLower(key)); it != lowered.end()) {
-      for (const std::int16_t code : it->second) AddOnce(codes, code);
-    }
-    std::sort(codes.begin(), codes.end());
-  }
+  for (auto& [key, codes] : kept) std::sort(codes.begin(), codes.end());
   for (auto& [key, codes] : lowered) std::sort(codes.begin(), codes.end());
 }
 

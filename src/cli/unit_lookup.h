@@ -84,8 +84,9 @@ class UnitLookup {
       std::unordered_map<std::string, std::vector<std::int16_t>, TextHash, std::equal_to<>>;
 
   // Names of one stage: those whose case counts, by their text, and the
-  // others by their text in lower case. Each key of `kept` already holds
-  // the units of the same key lowered, so one lookup there is the answer.
+  // others by their text in lower case. A text found in `kept` means those
+  // units only, in any width as well: "Ｔ" is the tesla, as "T" is, and
+  // never also the tonne's "t".
   struct StageIndex {
     CodeMap kept;
     CodeMap lowered;

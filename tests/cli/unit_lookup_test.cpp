@@ -168,6 +168,10 @@ TEST(UnitLookup, ExplainsWhatCannotBeResolved) {
       {"T", "kg(kiro gram)", PairProblem::kTwoDimensions, 0, {2000, 400}},
       {"G", "g", PairProblem::kTwoDimensions, 0, {704, 2006, 401}},
       {"MPH", "km/h", PairProblem::kUnknown, 0, {606}},
+      // and so in full width: the tonne's "t" and the gram's "g" are not them
+      {"Ｔ", "kg(kiro gram)", PairProblem::kTwoDimensions, 0, {2000, 400}},
+      {"Ｇ", "g", PairProblem::kTwoDimensions, 0, {704, 2006, 401}},
+      {"Ｔ", "Ｔ", PairProblem::kNone, 0, {}},
       {"町", "町", PairProblem::kAmbiguous, 0, {131, 216}},
       {"mj", "J(Joule)", PairProblem::kAmbiguous, 0, {1001, 1003}},
       {"J(Joule)", "mcal.", PairProblem::kAmbiguous, 1, {1007, 1009}},

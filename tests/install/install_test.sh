@@ -93,6 +93,10 @@ man_pages() {
       [[ $text == *"$section"* ]] || fail "$page has no $section"
     done
     [[ $text == *1.02* ]] || fail "$page names no version"
+    # The companion fails on a VALUE without a digit; its page must say so.
+    if [[ $page == *tazmerin-convert.1 && $text != *"has no digit"* ]]; then
+      fail "$page does not say that a VALUE without a digit fails"
+    fi
   done
 }
 
