@@ -130,12 +130,15 @@ void ConnectMainFormHandlers(MainForm& form) {
 void CloseOnTerminationSignals(SignalBridge& bridge, MainForm& form) {
   // Queued: a signal delivered while the bridge is armed outside the event
   // loop still closes the window from inside it. The first signal begins
-  // the close; later ones are ignored, and so is a signal once the window
-  // has closed: closing it again would save again.
+  // the close; later ones begin nothing, and a signal once the window has
+  // closed is ignored: closing it again would save again. A later signal
+  // while the close's own save waits on a report answers it Cancel, so a
+  // logout that nobody watches does not leave the program waiting.
   QObject::connect(
       &bridge, &SignalBridge::terminationRequested, &form,
       [&form, closing = false](int) mutable {
-        if (closing || !form.isVisible()) return;
+        if (!form.isVisible()) return;
+        if (closing) return AnswerModalWindow();
         closing = true;
         CloseAfterModalWindows(&form);
       },

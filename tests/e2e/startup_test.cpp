@@ -525,5 +525,46 @@ TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOn
   EXPECT_FALSE(form.isVisible());
 }
 
+TEST_F(SignalTest, ASecondSignalAnswersTheReportOfTheCloseTheFirstBegan) {
+  MainForm form;
+  ConnectMainFormHandlers(form);
+  CloseOnTerminationSignals(bridge_, form);
+  ASSERT_TRUE(StartProgram(form));
+  bridge_.Arm();
+  testing::InjectingFileSystem files;
+  files.FailNext(FileOp::kCheckWritable, EROFS, 100);
+  QtMessageBox realBoxes;
+  SetMessageBoxService(&realBoxes);
+  QString reportTitle;
+  QTimer watchdog;  // a box nobody would answer must not hang the suite
+  int answeredByWatchdog = 0;
+  watchdog.setInterval(3000);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++answeredByWatchdog;
+      box->reject();
+    }
+  });
+  watchdog.start();
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      poll.stop();
+      reportTitle = box->windowTitle();
+      ::raise(SIGHUP);
+    }
+  });
+  poll.start();
+
+  ::raise(SIGTERM);  // begins the close; its save fails and asks
+  ASSERT_TRUE(WaitUntil([&] { return !form.isVisible(); }));
+
+  SetMessageBoxService(&messages_);
+  EXPECT_FALSE(reportTitle.isEmpty()) << "the close's save showed no report";
+  EXPECT_EQ(answeredByWatchdog, 0) << "the second signal left the report open";
+  EXPECT_EQ(files.Calls(FileOp::kCheckWritable), 1) << "Cancel, not Retry, and no second save";
+}
+
 }  // namespace
 }  // namespace taz

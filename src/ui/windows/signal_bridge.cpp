@@ -168,4 +168,8 @@ void CloseAfterModalWindows(QWidget* window) {
   CloseAfterModalWindows(QPointer<QWidget>(window), 0);
 }
 
+void AnswerModalWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget()) Dismiss(modal);
+}
+
 }  // namespace taz

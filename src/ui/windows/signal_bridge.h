@@ -73,4 +73,8 @@ class SignalBridge : public QObject {
 // innermost first, and the close waits until their loops have returned.
 void CloseAfterModalWindows(QWidget* window);
 
+// Answers the innermost open modal window as CloseAfterModalWindows does
+// (Cancel where there is one); nothing when none is open.
+void AnswerModalWindow();
+
 }  // namespace taz
