@@ -1009,11 +1009,10 @@ TEST_F(SettingsPlacesTest, TheLayoutTheFoldersAndTheEnvironmentDecideWhereTheSet
         files, Environment(c.configHome, "@/site1:relative:@/site2", c.program));
     EXPECT_EQ(location.readPath, Under(dir, c.read));
     EXPECT_EQ(location.writePath, Under(dir, c.write));
-    const std::string writeFolder = location.writePath.substr(0, location.writePath.rfind('/'));
+    // Only the user's folder is made; the program's folder is never created.
+    const bool userFolder = c.write.rfind("@/cfg/", 0) == 0 || c.write.rfind("@/home/", 0) == 0;
     EXPECT_EQ(location.folderToMake,
-              location.writePath == Under(dir, c.write) && c.write != beside && c.program != "gone"
-                  ? writeFolder
-                  : "");
+              userFolder ? location.writePath.substr(0, location.writePath.rfind('/')) : "");
   }
 }
 
