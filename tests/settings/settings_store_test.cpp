@@ -36,13 +36,6 @@ using testing::ReadFileBytes;
 using testing::SettingsFixture;
 using testing::WriteFileBytes;
 
-std::string ReadBytes(const std::string& path) {
-  return ReadFileBytes(path);
-}
-void WriteBytes(const std::string& path, std::string_view bytes) {
-  WriteFileBytes(path, bytes);
-}
-
 // The settings file beside a portable program in `directory`.
 SettingsLocation BesideTheProgramIn(const std::string& directory) {
   const std::string path = directory + "/Tazmerin.ini";
@@ -189,7 +182,7 @@ class SettingsStoreTest : public ::testing::Test {
 
   // Loads a file the program wrote, so that saves replace it without a backup.
   void LoadEnglishFile() {
-    WriteBytes(Path(), EnglishFile());
+    WriteFileBytes(Path(), EnglishFile());
     store.Load(window);
     ASSERT_TRUE(box.shown().empty());
   }
@@ -220,7 +213,7 @@ TEST(WithTrailingSeparator, OnlyAPathEndingInASlashStaysAsItIs) {
 TEST_F(SettingsStoreTest, FirstStartWritesTheTemplateSilentlyAndTheNextStartReadsIt) {
   store.Load(window);
   EXPECT_TRUE(box.shown().empty());
-  EXPECT_EQ(ReadBytes(Path()), SettingsFixture("first_start.ini"));
+  EXPECT_EQ(ReadFileBytes(Path()), SettingsFixture("first_start.ini"));
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 
   // Second start: the file is read, not written again.
@@ -252,15 +245,15 @@ TEST_F(SettingsStoreTest, UnusableFilesAreRepairedSilentlyAndTheirBytesKept) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteBytes(BackupPath(), "older backup");
-    WriteBytes(Path(), c.old);
+    WriteFileBytes(BackupPath(), "older backup");
+    WriteFileBytes(Path(), c.old);
     CurrentSettings = {};
     store.BuildTemplate(window);
     store.Load(window);
     store.Apply(window);
     EXPECT_TRUE(box.shown().empty());
-    EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
-    EXPECT_EQ(ReadBytes(BackupPath()), c.backedUp ? c.old : "older backup");
+    EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
+    EXPECT_EQ(ReadFileBytes(BackupPath()), c.backedUp ? c.old : "older backup");
     EXPECT_EQ(CurrentSettings.Language, 1);  // nothing of the old file applied
     EXPECT_EQ(CurrentSettings.Dimension, 0);
     EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak"}));
@@ -272,7 +265,7 @@ TEST_F(SettingsStoreTest, UnusableFilesAreRepairedSilentlyAndTheirBytesKept) {
 }
 
 TEST_F(SettingsStoreTest, ASaveKeepsTheUsersLayoutAndChangesOnlyTheValues) {
-  WriteBytes(Path(), SettingsFixture("user_layout.ini"));
+  WriteFileBytes(Path(), SettingsFixture("user_layout.ini"));
   store.Load(window);
   store.Apply(window);
   EXPECT_TRUE(box.shown().empty());
@@ -290,7 +283,7 @@ TEST_F(SettingsStoreTest, ASaveKeepsTheUsersLayoutAndChangesOnlyTheValues) {
   window.left = 12345;
   window.top = 400;
   EXPECT_EQ(store.Save(window), kSettingsDone);
-  EXPECT_EQ(ReadBytes(Path()), SettingsFixture("user_layout.expected.ini"));
+  EXPECT_EQ(ReadFileBytes(Path()), SettingsFixture("user_layout.expected.ini"));
   EXPECT_FALSE(fs::exists(BackupPath()));
 }
 
@@ -307,14 +300,14 @@ TEST_F(SettingsStoreTest, LinesAddedWithoutCrLfSurviveTheNextSave) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.added);
-    WriteBytes(Path(), EnglishFile() + c.added);
+    WriteFileBytes(Path(), EnglishFile() + c.added);
     CurrentSettings = {};
     store.BuildTemplate(window);
     store.Load(window);
     store.Apply(window);
     EXPECT_EQ(store.Save(window), kSettingsDone);
     EXPECT_TRUE(box.shown().empty());
-    EXPECT_EQ(ReadBytes(Path()), EnglishFile() + c.saved);
+    EXPECT_EQ(ReadFileBytes(Path()), EnglishFile() + c.saved);
     EXPECT_EQ(window.top, 1215);  // the upper WINDOW_TOP line decides
     EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
   }
@@ -467,7 +460,7 @@ TEST_F(SettingsStoreTest, AValueThatFailedIsNotSavedAndTheKeysAfterItAreKeptAsRe
     } else {
       text.replace(line + 2, text.find(' ', line) - line - 2, c.failing);
     }
-    WriteBytes(Path(), text);
+    WriteFileBytes(Path(), text);
     // A run: defaults, load, apply, close.
     CurrentSettings = {};
     WindowPlacement = {};
@@ -479,7 +472,7 @@ TEST_F(SettingsStoreTest, AValueThatFailedIsNotSavedAndTheKeysAfterItAreKeptAsRe
     WindowPlacement.Width = window.width;  // as the window's layout records it
     WindowPlacement.Height = window.height;
     ASSERT_EQ(store.Save(window), kSettingsDone);
-    const std::string saved = ReadBytes(Path());
+    const std::string saved = ReadFileBytes(Path());
     for (const std::string& expected : c.saved) {
       const std::size_t at = saved.find("\r\n" + expected);
       const char after = at == std::string::npos ? 0 : saved[at + 2 + expected.size()];
@@ -494,7 +487,7 @@ TEST_F(SettingsStoreTest, AValueThatFailedIsNotSavedAndTheKeysAfterItAreKeptAsRe
     EXPECT_NO_THROW(store.Apply(window));
     WindowPlacement = {window.width, window.height, window.left, window.top};
     ASSERT_EQ(store.Save(window), kSettingsDone);
-    EXPECT_EQ(ReadBytes(Path()), saved);
+    EXPECT_EQ(ReadFileBytes(Path()), saved);
     EXPECT_TRUE(box.shown().empty());
   }
 }
@@ -550,7 +543,7 @@ TEST_F(SettingsStoreTest, SaveFailuresAreReportedAndLeaveTheFileAsItWas) {
     const SettingsResult result = store.Save(window);
     EXPECT_EQ(result, c.result);
     ExpectShown(c.reported, Path());
-    EXPECT_EQ(ReadBytes(Path()),
+    EXPECT_EQ(ReadFileBytes(Path()),
               result == kSettingsDone ? EnglishFileWithDimension3() : EnglishFile());
     EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
     CurrentSettings = {};
@@ -592,7 +585,7 @@ TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
   };
   std::set<std::string> kept = {"Tazmerin.ini", "Tazmerin.ini.bak"};
   for (const auto& c : cases) {
-    WriteBytes(dir + "/" + c.name, "partial");
+    WriteFileBytes(dir + "/" + c.name, "partial");
     if (c.old) {
       const auto twoHoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
       fs::last_write_time(dir + "/" + c.name, twoHoursAgo);
@@ -600,9 +593,9 @@ TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
     if (!c.removed) kept.insert(c.name);
   }
   // A foreign file is replaced: its backup is written, then the new file.
-  WriteBytes(Path(), "[foreign]\r\n");
+  WriteFileBytes(Path(), "[foreign]\r\n");
   store.Load(window);
-  EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
+  EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
   EXPECT_EQ(Entries(), kept);
   EXPECT_TRUE(box.shown().empty());
 
@@ -625,7 +618,7 @@ TEST_F(SettingsStoreTest, ARetriedSaveWritesTheNewSettings) {
   EXPECT_EQ(store.Save(window), kSettingsDone);
   EXPECT_EQ(box.shown().size(), 1u);
   EXPECT_EQ(files.Calls(FileOp::kRename), 2);
-  EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
+  EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 }
 
@@ -660,7 +653,7 @@ TEST_F(SettingsStoreTest, LoadFailuresAreReportedAndRetryReadsAgain) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteBytes(Path(), EnglishFile());
+    WriteFileBytes(Path(), EnglishFile());
     testing::InjectingFileSystem files;
     files.FailNext(c.op, c.errnoValue, static_cast<int>(c.reported.size()));
     CurrentSettings.Language = 0;
@@ -671,13 +664,13 @@ TEST_F(SettingsStoreTest, LoadFailuresAreReportedAndRetryReadsAgain) {
     store.Load(window);
     ExpectShown(c.reported, Path());
     EXPECT_EQ(store.Document().Format(), c.parsed ? EnglishFile() : templateText);
-    EXPECT_EQ(ReadBytes(Path()), EnglishFile());  // untouched
+    EXPECT_EQ(ReadFileBytes(Path()), EnglishFile());  // untouched
     EXPECT_EQ(files.Calls(FileOp::kCreateNew), 0);
   }
 }
 
 TEST_F(SettingsStoreTest, TheSaveAfterAFailedReadKeepsTheOldFileAsBackup) {
-  WriteBytes(Path(), SettingsFixture("user_layout.ini"));
+  WriteFileBytes(Path(), SettingsFixture("user_layout.ini"));
   {
     testing::InjectingFileSystem files;
     files.FailNext(FileOp::kReadFile, EIO);
@@ -688,24 +681,24 @@ TEST_F(SettingsStoreTest, TheSaveAfterAFailedReadKeepsTheOldFileAsBackup) {
   EXPECT_EQ(CurrentSettings.Language, 0);
   CurrentSettings.Language = 1;
   EXPECT_EQ(store.Save(window), kSettingsDone);
-  EXPECT_EQ(ReadBytes(BackupPath()), SettingsFixture("user_layout.ini"));
-  EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
+  EXPECT_EQ(ReadFileBytes(BackupPath()), SettingsFixture("user_layout.ini"));
+  EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
 }
 
 TEST_F(SettingsStoreTest, NoBackupNoReplacement) {
   const std::string foreign = "[Settings]\r\nlang=en\r\n";
-  WriteBytes(Path(), foreign);
+  WriteFileBytes(Path(), foreign);
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kCreateNew, EIO, 1, ".bak");
   CurrentSettings.Language = 0;
   box.Answer({MessageResult::kCancel});
   store.Load(window);
   ExpectShown({57}, Path());
-  EXPECT_EQ(ReadBytes(Path()), foreign);
+  EXPECT_EQ(ReadFileBytes(Path()), foreign);
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
   // At the end of the run the backup is tried again before the file is replaced.
   EXPECT_EQ(store.Save(window), kSettingsDone);
-  EXPECT_EQ(ReadBytes(BackupPath()), foreign);
+  EXPECT_EQ(ReadFileBytes(BackupPath()), foreign);
 }
 
 TEST_F(SettingsStoreTest, ADirectoryWhereTheFileShouldBeIsAnAccessError) {
@@ -741,14 +734,14 @@ TEST_F(SettingsStoreTest, AMissingDirectoryIsPathNotFound) {
 
 TEST_F(SettingsStoreTest, ASymbolicLinkIsFollowedAndItsTargetReplaced) {
   fs::create_directory(dir + "/real");
-  WriteBytes(dir + "/real/settings.ini", EnglishFile());
+  WriteFileBytes(dir + "/real/settings.ini", EnglishFile());
   fs::create_symlink("real/settings.ini", Path());
   store.Load(window);
   CurrentSettings.Language = 1;
   EXPECT_EQ(store.Save(window), kSettingsDone);
   EXPECT_TRUE(box.shown().empty());
   EXPECT_TRUE(fs::is_symlink(Path()));
-  EXPECT_EQ(ReadBytes(dir + "/real/settings.ini"), JapaneseFile());
+  EXPECT_EQ(ReadFileBytes(dir + "/real/settings.ini"), JapaneseFile());
   EXPECT_EQ(Entries(dir + "/real"), std::set<std::string>{"settings.ini"});
 }
 
@@ -770,7 +763,7 @@ TEST_F(SettingsStoreTest, TheFileKeepsItsPermissionBits) {
   struct stat st {};
   ASSERT_EQ(::stat(Path().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
+  EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
 }
 
 TEST_F(SettingsStoreTest, AFileTheUserMayNotWriteIsPermissionDenied) {
@@ -781,7 +774,7 @@ TEST_F(SettingsStoreTest, AFileTheUserMayNotWriteIsPermissionDenied) {
   const ShownMessage expected = Expected(70, Path());
   EXPECT_EQ(AsOrdinaryUser([this] { return SaveFacts(); }),
             std::to_string(kSettingsFailed) + "|" + expected.text + "|" + expected.title);
-  EXPECT_EQ(ReadBytes(Path()), EnglishFile());
+  EXPECT_EQ(ReadFileBytes(Path()), EnglishFile());
 }
 
 TEST_F(SettingsStoreTest, WithoutRoomForANewFileTheFileIsWrittenInPlace) {
@@ -792,14 +785,14 @@ TEST_F(SettingsStoreTest, WithoutRoomForANewFileTheFileIsWrittenInPlace) {
   EXPECT_EQ(store.Save(window), kSettingsDone);
   EXPECT_TRUE(box.shown().empty());
   EXPECT_EQ(files.Calls(FileOp::kOpenExisting), 1);
-  EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
+  EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 }
 
 TEST_F(SettingsStoreTest, AnInPlaceWriteThatFailsPutsTheOldBytesBack) {
   // Longer than the new text, so a cut-short file would show.
   const std::string old = EnglishFile() + "'" + std::string(300, '=') + "\r\n";
-  WriteBytes(Path(), old);
+  WriteFileBytes(Path(), old);
   store.Load(window);
   store.Document().Lines().pop_back();
   testing::InjectingFileSystem files;
@@ -808,7 +801,7 @@ TEST_F(SettingsStoreTest, AnInPlaceWriteThatFailsPutsTheOldBytesBack) {
   CurrentSettings.Language = 0;
   EXPECT_EQ(store.Save(window), kSettingsFailed);
   ExpectShown({61}, Path());
-  EXPECT_EQ(ReadBytes(Path()), old);
+  EXPECT_EQ(ReadFileBytes(Path()), old);
 }
 
 TEST_F(SettingsStoreTest, AReadOnlyDirectoryStillTakesTheFileInPlace) {
@@ -817,7 +810,7 @@ TEST_F(SettingsStoreTest, AReadOnlyDirectoryStillTakesTheFileInPlace) {
   ::chmod(dir.c_str(), 0555);
   EXPECT_EQ(AsOrdinaryUser([this] { return SaveFacts(); }), std::to_string(kSettingsDone));
   ::chmod(dir.c_str(), 0755);
-  EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
+  EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 }
 
@@ -831,9 +824,9 @@ class SettingsPlacesTest : public SettingsStoreTest {
     fs::create_directories(dir + "/" + program);
     fs::create_directories(dir + "/usr/share/tazmerin");
     fs::create_directories(dir + "/home");
-    WriteBytes(installed ? dir + "/usr/share/tazmerin/Tazmerin.hlp"
-                         : dir + "/" + program + "/Tazmerin.hlp",
-               "help");
+    WriteFileBytes(installed ? dir + "/usr/share/tazmerin/Tazmerin.hlp"
+                             : dir + "/" + program + "/Tazmerin.hlp",
+                   "help");
   }
   SettingsEnvironment Environment(std::optional<std::string> configHome,
                                   std::optional<std::string> configDirs,
@@ -844,7 +837,7 @@ class SettingsPlacesTest : public SettingsStoreTest {
   }
   void PutSiteFile(const std::string& site, const std::string& text) const {
     fs::create_directories(dir + "/" + site + "/tazmerin");
-    WriteBytes(dir + "/" + site + "/tazmerin/Tazmerin.ini", text);
+    WriteFileBytes(dir + "/" + site + "/tazmerin/Tazmerin.ini", text);
   }
   std::string Mode(const std::string& path) const {
     struct stat st {};
@@ -997,11 +990,11 @@ TEST_F(SettingsPlacesTest, TheLayoutTheFoldersAndTheEnvironmentDecideWhereTheSet
     fs::remove_all(dir);
     fs::create_directory(dir);
     if (c.program != "gone") Lay(c.installed, c.program);
-    if (c.besideFile) WriteBytes(Under(dir, beside), EnglishFile());
+    if (c.besideFile) WriteFileBytes(Under(dir, beside), EnglishFile());
     for (const std::string& site : c.siteFiles) PutSiteFile(site, EnglishFile());
     if (c.userFile) {
       fs::create_directories(dir + "/cfg/tazmerin");
-      WriteBytes(Under(dir, user), EnglishFile());
+      WriteFileBytes(Under(dir, user), EnglishFile());
     }
     RefusingFileSystem files;
     for (const auto& [path, e] : c.refused) files.refused[Under(dir, path)] = e;
@@ -1032,12 +1025,12 @@ TEST_F(SettingsPlacesTest, ASiteDefaultIsReadAndTheUsersCopyWrittenInAFolderMade
   WindowPlacement = {window.width, window.height, window.left, window.top};
   EXPECT_EQ(store.Save(window), kSettingsDone);
   EXPECT_TRUE(box.shown().empty());
-  EXPECT_EQ(ReadBytes(dir + "/cfg/deeper/tazmerin/Tazmerin.ini"), site);
+  EXPECT_EQ(ReadFileBytes(dir + "/cfg/deeper/tazmerin/Tazmerin.ini"), site);
   EXPECT_EQ(Entries(dir + "/cfg/deeper/tazmerin"), std::set<std::string>{"Tazmerin.ini"});
   for (const char* folder : {"cfg", "cfg/deeper", "cfg/deeper/tazmerin"}) {
     EXPECT_EQ(Mode(folder), "700") << folder;
   }
-  EXPECT_EQ(ReadBytes(dir + "/site1/tazmerin/Tazmerin.ini"), site);
+  EXPECT_EQ(ReadFileBytes(dir + "/site1/tazmerin/Tazmerin.ini"), site);
   EXPECT_EQ(Entries(dir + "/site1/tazmerin"), std::set<std::string>{"Tazmerin.ini"});
   // From now on the user's own file is read.
   EXPECT_EQ(
@@ -1057,13 +1050,13 @@ TEST_F(SettingsPlacesTest, TheFirstStartOfAnInstalledProgramOrABrokenSiteDefault
     store.BuildTemplate(window);
     store.Load(window);
     EXPECT_TRUE(box.shown().empty());
-    EXPECT_EQ(ReadBytes(dir + "/cfg/tazmerin/Tazmerin.ini"), JapaneseFile());
+    EXPECT_EQ(ReadFileBytes(dir + "/cfg/tazmerin/Tazmerin.ini"), JapaneseFile());
     EXPECT_EQ(Entries(dir + "/cfg/tazmerin"), std::set<std::string>{"Tazmerin.ini"});
     EXPECT_EQ(Mode("cfg/tazmerin"), "700");
     EXPECT_EQ(Entries(dir + "/usr/bin"), std::set<std::string>{});
     if (*siteText) {
       // Repaired into the user's file: no backup beside the site file.
-      EXPECT_EQ(ReadBytes(dir + "/site1/tazmerin/Tazmerin.ini"), siteText);
+      EXPECT_EQ(ReadFileBytes(dir + "/site1/tazmerin/Tazmerin.ini"), siteText);
       EXPECT_EQ(Entries(dir + "/site1/tazmerin"), std::set<std::string>{"Tazmerin.ini"});
     }
   }
@@ -1142,7 +1135,7 @@ TEST_F(SettingsStoreTest, TheLiveConversionKeyIsWrittenOnlyWhenTheUserChangesThe
       text.insert(0, std::string(c.failing) + "\r\n");
     }
     if (*c.line) text += std::string(c.line) + "\r\n";
-    WriteBytes(Path(), text);
+    WriteFileBytes(Path(), text);
     CurrentSettings = {};
     WindowPlacement = {};
     store = SettingsStore(BesideTheProgramIn(dir));
@@ -1156,7 +1149,7 @@ TEST_F(SettingsStoreTest, TheLiveConversionKeyIsWrittenOnlyWhenTheUserChangesThe
     EXPECT_EQ(CurrentSettings.LiveConversion, c.on);
     if (c.userSets) CurrentSettings.LiveConversion = *c.userSets;
     ASSERT_EQ(store.Save(window), kSettingsDone);
-    const std::string saved = ReadBytes(Path());
+    const std::string saved = ReadFileBytes(Path());
     const std::size_t last = saved.rfind("\r\n", saved.size() - 3);
     const std::string lastLine = saved.substr(last + 2, saved.size() - last - 4);
     EXPECT_EQ(*c.saved ? lastLine : std::string(), c.saved) << saved;
@@ -1186,7 +1179,7 @@ TEST_F(SettingsStoreTest, TheLiveConversionOptionRoundTripsAndIsAddedOnce) {
     if (run.userSets) CurrentSettings.LiveConversion = *run.userSets;
     const bool inForce = CurrentSettings.LiveConversion;
     ASSERT_EQ(store.Save(window), kSettingsDone);
-    const std::string saved = ReadBytes(Path());
+    const std::string saved = ReadFileBytes(Path());
     EXPECT_EQ(saved.substr(0, 805), JapaneseFile().substr(0, 805));
     EXPECT_EQ(saved.substr(805),
               inForce || saved.size() > 805 ? std::string(run.lastLine) + "\r\n" : std::string());
