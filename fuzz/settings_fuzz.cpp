@@ -28,10 +28,10 @@ class IdleWindow : public taz::MainWindowGeometry {
   float TwipsPerPixelY() const override { return 15; }
 };
 
-std::vector<std::string> Values() {
+std::vector<std::string> Values(const taz::SettingsDocument& document) {
   std::vector<std::string> values;
-  for (std::size_t key = 0; key < taz::SettingKeys.size(); ++key) {
-    values.push_back(taz::GetSettingValue(static_cast<std::int16_t>(key)));
+  for (std::size_t key = 0; key < taz::kSettingKeyNames.size(); ++key) {
+    values.push_back(document.Get(static_cast<std::int16_t>(key)));
   }
   return values;
 }
@@ -43,34 +43,31 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool ready = [] {
-    taz::BuildSettingsTemplate(IdleWindow());
-    return true;
-  }();
-  static_cast<void>(ready);
-
+  // Parsing starts from the template, as the program's load does.
+  taz::SettingsDocument document = taz::SettingsDocument::Template(IdleWindow());
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const taz::SettingsResult result = taz::ParseSettingsText(input);
-  const std::string once = taz::FormatSettingsDocument();
-  const std::vector<std::string> values = Values();
+  const taz::SettingsResult result = document.Parse(input);
+  const std::string once = document.Format();
+  const std::vector<std::string> values = Values(document);
 
-  taz::ParseSettingsText(once);
-  Check(taz::FormatSettingsDocument() == once);
-  Check(Values() == values);
+  document.Parse(once);
+  Check(document.Format() == once);
+  Check(Values(document) == values);
 
   if (result == taz::kSettingsDone) {
     // What a save does to a valid file: new values in place, still valid.
-    const std::string written[] = {"0", "29", "-1", "6225", "2850", "-1005", "1215.5"};
-    const std::int16_t keys[] = {taz::kKeyLanguage,    taz::kKeyDimension,    taz::kKeyFormColor,
-                                 taz::kKeyWindowWidth, taz::kKeyWindowHeight, taz::kKeyWindowLeft,
-                                 taz::kKeyWindowTop};
-    for (std::size_t i = 0; i < std::size(keys); ++i) taz::SetSettingValue(keys[i], written[i]);
-    const std::string saved = taz::FormatSettingsDocument();
-    Check(taz::ParseSettingsText(saved) == taz::kSettingsDone);
+    const std::string written[] = {"0", "29", "-1", "1", "6225", "2850", "-1005", "1215.5"};
+    const std::int16_t keys[] = {
+        taz::kKeyLanguage,    taz::kKeyDimension,    taz::kKeyFormColor,  taz::kKeyLiveConversion,
+        taz::kKeyWindowWidth, taz::kKeyWindowHeight, taz::kKeyWindowLeft, taz::kKeyWindowTop};
+    for (std::size_t i = 0; i < std::size(keys); ++i) document.Set(keys[i], written[i]);
+    const std::string saved = document.Format();
+    Check(document.Parse(saved) == taz::kSettingsDone);
     for (std::size_t i = 0; i < std::size(keys); ++i) {
-      Check(taz::GetSettingValue(keys[i]) == written[i]);
+      Check(document.Get(keys[i]) == written[i]);
+      Check(document.Has(keys[i]));
     }
-    Check(taz::FormatSettingsDocument() == saved);
+    Check(document.Format() == saved);
   }
   return 0;
 }

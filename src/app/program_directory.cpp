@@ -1,11 +1,41 @@
 #include "app/program_directory.h"
 
+#include <sys/stat.h>
+
 namespace taz {
 namespace {
 std::string programDirectory;
+// The help file tells the layouts apart.
+constexpr std::string_view kHelpFileName = "Tazmerin.hlp";
+}  // namespace
+
+const std::string& ProgramDirectory() {
+  return programDirectory;
+}
+void SetProgramDirectory(std::string directory) {
+  programDirectory = std::move(directory);
 }
 
-const std::string& ProgramDirectory() { return programDirectory; }
-void SetProgramDirectory(std::string directory) { programDirectory = std::move(directory); }
+std::string InDirectory(std::string_view directory, std::string_view name) {
+  std::string path(directory);
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+bool IsInstalledLayout(std::string_view programDirectory,
+                       const std::function<bool(const std::string&)>& isFile) {
+  if (isFile(InDirectory(programDirectory, kHelpFileName))) return false;
+  const std::string data =
+      InDirectory(programDirectory.empty() ? "." : programDirectory, kInstalledDataDirectory);
+  return isFile(InDirectory(data, kHelpFileName));
+}
+
+bool IsInstalledLayout(std::string_view programDirectory) {
+  return IsInstalledLayout(programDirectory, [](const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  });
+}
 
 }  // namespace taz

@@ -1,13 +1,30 @@
-// The directory the program runs from, where its settings and help files
-// live. The Qt program sets it at start-up; tests point it at a temporary
-// directory.
+// The directory the program runs from, where a portable copy keeps its
+// settings and help files, and whether that directory is an installed
+// layout. The Qt program sets it at start-up; tests point it at a
+// temporary directory.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace taz {
 
 const std::string& ProgramDirectory();
 void SetProgramDirectory(std::string directory);
+
+// Where an installed program keeps its data, relative to the directory of
+// its binary ("bin" beside "share").
+inline constexpr std::string_view kInstalledDataDirectory = "../share/tazmerin";
+
+// `directory` joined with `name`, a "/" between them where needed.
+std::string InDirectory(std::string_view directory, std::string_view name);
+
+// Whether the program in `programDirectory` is installed: its help is not
+// beside it but in kInstalledDataDirectory. `isFile` answers whether a
+// regular file exists at a path; the second form asks the real file system.
+bool IsInstalledLayout(std::string_view programDirectory,
+                       const std::function<bool(const std::string&)>& isFile);
+bool IsInstalledLayout(std::string_view programDirectory);
 
 }  // namespace taz

@@ -6,29 +6,14 @@
 
 namespace taz {
 
-std::vector<std::string> SettingKeys;
-std::vector<SettingsLine> SettingsDocument;
-
 namespace {
 
 constexpr char kCommentMark = '\'';
 constexpr std::string_view kProgramVersion = kProductVersion;
 constexpr int kTabWidth = 8;
 
-int lastTemplateColumn = 0;
-
-void RegisterStandardKeys() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  for (const char* name : {"VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR", "WINDOW_WIDTH",
-                           "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP"}) {
-    RegisterSettingKey(name);
-  }
-}
-
-bool IsRegisteredKey(std::int16_t keyIndex) {
-  return keyIndex >= 0 && static_cast<std::size_t>(keyIndex) < SettingKeys.size();
+bool IsRecognisedKey(std::int16_t keyIndex) {
+  return keyIndex >= 0 && static_cast<std::size_t>(keyIndex) < kSettingKeyNames.size();
 }
 
 // ASCII only: a key is never compared through the locale.
@@ -45,8 +30,8 @@ bool SameKey(std::string_view written, std::string_view registered) {
 }
 
 std::int16_t KeyIndexOf(std::string_view key) {
-  for (std::size_t i = 0; i < SettingKeys.size(); ++i) {
-    if (SameKey(key, SettingKeys[i])) return static_cast<std::int16_t>(i);
+  for (std::size_t i = 0; i < kSettingKeyNames.size(); ++i) {
+    if (SameKey(key, kSettingKeyNames[i])) return static_cast<std::int16_t>(i);
   }
   return -1;
 }
@@ -134,68 +119,66 @@ SettingsLine KeptAsComment(std::string_view raw, std::string_view expanded) {
   return record;
 }
 
-SettingsLine* UppermostLineWith(std::int16_t keyIndex) {
-  for (SettingsLine& line : SettingsDocument) {
+template <typename Lines>
+auto* UppermostLineWith(Lines& lines, std::int16_t keyIndex) {
+  for (auto& line : lines) {
     if (line.KeyIndex == keyIndex) return &line;
   }
-  return nullptr;
+  return static_cast<decltype(&lines.front())>(nullptr);
 }
 
 }  // namespace
 
-std::int16_t RegisterSettingKey(std::string name) {
-  SettingKeys.push_back(std::move(name));
-  return static_cast<std::int16_t>(SettingKeys.size() - 1);
-}
-
-void AddTemplateLine(std::int16_t keyIndex, std::string value, std::string comment,
-                     std::optional<int> commentColumn) {
-  if (commentColumn) lastTemplateColumn = *commentColumn;
+void SettingsDocument::AddTemplateLine(std::int16_t keyIndex, std::string value,
+                                       std::string comment, std::optional<int> commentColumn) {
+  if (commentColumn) lastTemplateColumn_ = *commentColumn;
   SettingsLine line;
   line.KeyIndex = keyIndex;
   line.Value = std::move(value);
-  line.CommentColumn = lastTemplateColumn;
+  line.CommentColumn = lastTemplateColumn_;
   line.Comment = std::move(comment);
-  SettingsDocument.push_back(std::move(line));
+  lines_.push_back(std::move(line));
 }
 
-void BuildSettingsTemplate(const MainWindowGeometry& window) {
-  RegisterStandardKeys();
-  SettingsDocument.clear();
+SettingsDocument SettingsDocument::Template(const MainWindowGeometry& window) {
+  SettingsDocument document;
   const std::string rule(78, '-');
-  AddTemplateLine(-1, "", rule, 0);
-  AddTemplateLine(-1, "",
-                  "Initialize file for " + std::string(kProductTitle) + "(" +
-                      std::string(kProgramVersion) + ")");
-  AddTemplateLine(-1, "", "", 0);
-  AddTemplateLine(-1, "", "Attention! : ", 0);
-  AddTemplateLine(-1, "",
-                  "    (a)If the same setting exists here, the most upper setting is priority.", 0);
-  AddTemplateLine(-1, "", "    (b)Don't change or erase the line for the version of this file.", 0);
-  AddTemplateLine(-1, "", rule, 0);
-  AddTemplateLine(-1, "", "", 0);
-  AddTemplateLine(kKeyVersion, std::string(kSettingsVersionMarker), "Version of this file.", 32);
-  AddTemplateLine(-1, "", "");
-  AddTemplateLine(kKeyLanguage, "0", "0)English 1)Japanese.", 32);
-  AddTemplateLine(-1, "", "", 32);
-  AddTemplateLine(kKeyDimension, "0", "Default Dimension for Units.", 32);
-  AddTemplateLine(-1, "", "", 32);
-  AddTemplateLine(kKeyWindowWidth, SettingNumberText(window.Width()),
-                  "Set main window size [twips].", 32);
-  AddTemplateLine(kKeyWindowHeight, SettingNumberText(window.Height()),
-                  "Set main window size [twips].", 32);
-  AddTemplateLine(kKeyWindowLeft, SettingNumberText(window.Left()),
-                  "Set main window position [twips].", 32);
-  AddTemplateLine(kKeyWindowTop, SettingNumberText(window.Top()),
-                  "Set main window position [twips].", 32);
+  document.AddTemplateLine(-1, "", rule, 0);
+  document.AddTemplateLine(-1, "",
+                           "Initialize file for " + std::string(kProductTitle) + "(" +
+                               std::string(kProgramVersion) + ")");
+  document.AddTemplateLine(-1, "", "", 0);
+  document.AddTemplateLine(-1, "", "Attention! : ", 0);
+  document.AddTemplateLine(
+      -1, "", "    (a)If the same setting exists here, the most upper setting is priority.", 0);
+  document.AddTemplateLine(
+      -1, "", "    (b)Don't change or erase the line for the version of this file.", 0);
+  document.AddTemplateLine(-1, "", rule, 0);
+  document.AddTemplateLine(-1, "", "", 0);
+  document.AddTemplateLine(kKeyVersion, std::string(kSettingsVersionMarker),
+                           "Version of this file.", 32);
+  document.AddTemplateLine(-1, "", "");
+  document.AddTemplateLine(kKeyLanguage, "0", "0)English 1)Japanese.", 32);
+  document.AddTemplateLine(-1, "", "", 32);
+  document.AddTemplateLine(kKeyDimension, "0", "Default Dimension for Units.", 32);
+  document.AddTemplateLine(-1, "", "", 32);
+  document.AddTemplateLine(kKeyWindowWidth, SettingNumberText(window.Width()),
+                           "Set main window size [twips].", 32);
+  document.AddTemplateLine(kKeyWindowHeight, SettingNumberText(window.Height()),
+                           "Set main window size [twips].", 32);
+  document.AddTemplateLine(kKeyWindowLeft, SettingNumberText(window.Left()),
+                           "Set main window position [twips].", 32);
+  document.AddTemplateLine(kKeyWindowTop, SettingNumberText(window.Top()),
+                           "Set main window position [twips].", 32);
+  return document;
 }
 
-std::string FormatSettingsLine(std::size_t lineIndex) {
-  SettingsLine& line = SettingsDocument.at(lineIndex);
+std::string SettingsDocument::FormatLine(std::size_t lineIndex) {
+  SettingsLine& line = lines_.at(lineIndex);
   std::string text;
-  if (IsRegisteredKey(line.KeyIndex)) {
+  if (IsRecognisedKey(line.KeyIndex)) {
     text.append(static_cast<std::size_t>(line.Indent), ' ');
-    text += SettingKeys[static_cast<std::size_t>(line.KeyIndex)];
+    text += kSettingKeyNames[static_cast<std::size_t>(line.KeyIndex)];
     text.append(static_cast<std::size_t>(line.SpacesBeforeEqual), ' ');
     text += '=';
     text.append(static_cast<std::size_t>(line.SpacesAfterEqual), ' ');
@@ -217,22 +200,21 @@ std::string FormatSettingsLine(std::size_t lineIndex) {
   return text;
 }
 
-std::string FormatSettingsDocument() {
+std::string SettingsDocument::Format() {
   std::string text;
-  for (std::size_t i = 0; i < SettingsDocument.size(); ++i) text += FormatSettingsLine(i);
+  for (std::size_t i = 0; i < lines_.size(); ++i) text += FormatLine(i);
   return text;
 }
 
-SettingsResult ParseSettingsText(std::string_view text) {
-  RegisterStandardKeys();
-  SettingsDocument.clear();
+SettingsResult SettingsDocument::Parse(std::string_view text) {
+  lines_.clear();
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = text.find(LineBreak, start);
     if (end == std::string_view::npos) break;
     SettingsLine record;
     if (!ParseLine(ExpandTabs(text.substr(start, end - start)), record)) return kSettingsFailed;
-    SettingsDocument.push_back(std::move(record));
+    lines_.push_back(std::move(record));
     start = end + LineBreak.size();
   }
   // After the last CR LF each LF and the end of the text end a line, so a
@@ -247,15 +229,15 @@ SettingsResult ParseSettingsText(std::string_view text) {
       const std::string expanded = ExpandTabs(raw);
       SettingsLine record;
       if (!ParseLine(expanded, record)) record = KeptAsComment(raw, expanded);
-      SettingsDocument.push_back(std::move(record));
+      lines_.push_back(std::move(record));
     }
   }
-  return GetSettingValue(kKeyVersion) == kSettingsVersionMarker ? kSettingsDone : kSettingsFailed;
+  return Get(kKeyVersion) == kSettingsVersionMarker ? kSettingsDone : kSettingsFailed;
 }
 
-std::string GetSettingValue(std::int16_t keyIndex) {
-  if (!IsRegisteredKey(keyIndex)) return {};
-  const SettingsLine* line = UppermostLineWith(keyIndex);
+std::string SettingsDocument::Get(std::int16_t keyIndex) const {
+  if (!IsRecognisedKey(keyIndex)) return {};
+  const SettingsLine* line = UppermostLineWith(lines_, keyIndex);
   if (line == nullptr) return {};
   const std::string& value = line->Value;
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
@@ -264,16 +246,20 @@ std::string GetSettingValue(std::int16_t keyIndex) {
   return value;
 }
 
-void SetSettingValue(std::int16_t keyIndex, std::string value) {
-  if (!IsRegisteredKey(keyIndex)) return;
-  if (SettingsLine* line = UppermostLineWith(keyIndex)) {
+bool SettingsDocument::Has(std::int16_t keyIndex) const {
+  return IsRecognisedKey(keyIndex) && UppermostLineWith(lines_, keyIndex) != nullptr;
+}
+
+void SettingsDocument::Set(std::int16_t keyIndex, std::string value) {
+  if (!IsRecognisedKey(keyIndex)) return;
+  if (SettingsLine* line = UppermostLineWith(lines_, keyIndex)) {
     line->Value = std::move(value);
     return;
   }
   SettingsLine line;
   line.KeyIndex = keyIndex;
   line.Value = std::move(value);
-  SettingsDocument.push_back(std::move(line));
+  lines_.push_back(std::move(line));
 }
 
 std::string SettingNumberText(float value) {

@@ -9,6 +9,7 @@
 // CR LF. Nothing here throws except std::bad_alloc. Never includes Qt.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -31,9 +32,9 @@ inline constexpr std::string_view LineBreak = "\r\n";
 // The version marker that identifies the file format (compared exactly).
 inline constexpr std::string_view kSettingsVersionMarker = "MORVEL";
 
-// The recognised keys, registered in this order by the first
-// BuildSettingsTemplate (or ParseSettingsText) of a run; a key's position
-// in SettingKeys is its key index.
+// The recognised keys; a key's position in kSettingKeyNames is its key
+// index. LIVE_CONVERSION has no template line: a file holds it only once
+// the user has turned the option on.
 enum SettingKey : std::int16_t {
   kKeyVersion = 0,
   kKeyLanguage = 1,
@@ -43,12 +44,13 @@ enum SettingKey : std::int16_t {
   kKeyWindowHeight = 5,
   kKeyWindowLeft = 6,
   kKeyWindowTop = 7,
+  kKeyLiveConversion = 8,
 };
 
-extern std::vector<std::string> SettingKeys;
-
-// Appends `name` to SettingKeys and returns its index.
-std::int16_t RegisterSettingKey(std::string name);
+inline constexpr std::array<std::string_view, 9> kSettingKeyNames = {
+    "VERSION",       "LANGUAGE",    "DIMENSION",  "FORM_COLOR",      "WINDOW_WIDTH",
+    "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP", "LIVE_CONVERSION",
+};
 
 struct SettingsLine {
   int Indent = 0;              // spaces before the key
@@ -60,48 +62,58 @@ struct SettingsLine {
   std::string Comment;         // text after the mark; empty: no comment
 };
 
-// The one document of the program: the template, or the lines of the file
-// last parsed, with the values changed since.
-extern std::vector<SettingsLine> SettingsDocument;
+// A settings file line by line: the template, or the lines of a text last
+// parsed, with the values changed since. A plain value.
+class SettingsDocument {
+ public:
+  // The 18-line template; the four window lines take `window`'s current
+  // width, height, left and top in twips.
+  static SettingsDocument Template(const MainWindowGeometry& window);
 
-// Registers the keys (once per run) and fills the document with the
-// 18-line template; the four window lines take `window`'s current width,
-// height, left and top in twips.
-void BuildSettingsTemplate(const MainWindowGeometry& window);
+  // Appends a template line: indent and spacing 0. Without `commentColumn`
+  // the column of the previous call is taken (0 before the first call).
+  void AddTemplateLine(std::int16_t keyIndex, std::string value, std::string comment,
+                       std::optional<int> commentColumn = std::nullopt);
 
-// Appends a template line: indent and spacing 0. Without `commentColumn`
-// the column of the previous call is taken (0 before the first call).
-void AddTemplateLine(std::int16_t keyIndex, std::string value, std::string comment,
-                     std::optional<int> commentColumn = std::nullopt);
+  // Replaces the lines by those of `text`. Lines end at CR LF; after the
+  // last CR LF each LF and the end of the text end a line too (a text
+  // without any CR LF has no lines). Returns kSettingsDone when the text is
+  // a settings file (its uppermost VERSION line carries "MORVEL"), else
+  // kSettingsFailed. A key line without "=" before any comment mark, or with
+  // an empty value, stops parsing: the text is invalid and the document
+  // holds the lines before that one. After the last CR LF such a line is
+  // kept as a comment holding its text instead.
+  SettingsResult Parse(std::string_view text);
 
-// The text of one line, CR LF included. A comment whose column the text
-// before it has reached moves to one blank after that text, and the line's
-// CommentColumn keeps the new column. A line with an unrecognised key is
-// written as its comment only. `lineIndex` must be a valid index.
-std::string FormatSettingsLine(std::size_t lineIndex);
+  // The text of one line, CR LF included. A comment whose column the text
+  // before it has reached moves to one blank after that text, and the line's
+  // CommentColumn keeps the new column. A line with an unrecognised key is
+  // written as its comment only. `lineIndex` must be a valid index.
+  std::string FormatLine(std::size_t lineIndex);
 
-// The whole file: every line formatted, first to last.
-std::string FormatSettingsDocument();
+  // The whole file: every line formatted, first to last.
+  std::string Format();
 
-// Replaces the document by the lines of `text`. Lines end at CR LF; after
-// the last CR LF each LF and the end of the text end a line too (a text
-// without any CR LF has no lines). Returns kSettingsDone when the text is a
-// settings file (its uppermost VERSION line carries "MORVEL"), else
-// kSettingsFailed. A key line without "=" before any comment mark, or with
-// an empty value, stops parsing: the text is invalid and the document holds
-// the lines before that one. After the last CR LF such a line is kept as a
-// comment holding its text instead.
-SettingsResult ParseSettingsText(std::string_view text);
+  // The value of the uppermost line holding the key, one pair of enclosing
+  // double quotes removed; empty when no line holds it or the index is not a
+  // recognised key's.
+  std::string Get(std::int16_t keyIndex) const;
 
-// The value of the uppermost line holding the key, one pair of enclosing
-// double quotes removed; empty when no line holds it or the index is not a
-// registered key's.
-std::string GetSettingValue(std::int16_t keyIndex);
+  // Whether a line holds the key.
+  bool Has(std::int16_t keyIndex) const;
 
-// Stores `value` in the uppermost line holding the key, keeping its layout;
-// appends "KEY=value" at the end when no line holds it. Does nothing for an
-// index that is not a registered key's.
-void SetSettingValue(std::int16_t keyIndex, std::string value);
+  // Stores `value` in the uppermost line holding the key, keeping its layout;
+  // appends "KEY=value" at the end when no line holds it. Does nothing for an
+  // index that is not a recognised key's.
+  void Set(std::int16_t keyIndex, std::string value);
+
+  std::vector<SettingsLine>& Lines() { return lines_; }
+  const std::vector<SettingsLine>& Lines() const { return lines_; }
+
+ private:
+  std::vector<SettingsLine> lines_;
+  int lastTemplateColumn_ = 0;
+};
 
 // A number as the settings file writes it: general number text in positional
 // form ("6225", "-1", "0.5"), never through the locale.

@@ -93,6 +93,12 @@ int PosixSettingsFileSystem::ListDirectory(const std::string& directory,
   return failure;
 }
 
+int PosixSettingsFileSystem::MakeDirectory(const std::string& path, unsigned mode) {
+  if (::mkdir(path.c_str(), static_cast<mode_t>(mode)) != 0) return errno;
+  // The bits asked for, whatever the umask says.
+  return ::chmod(path.c_str(), static_cast<mode_t>(mode)) == 0 ? 0 : errno;
+}
+
 int PosixSettingsFileSystem::CreateNew(const std::string& path, int& handle) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0) return errno;
@@ -156,9 +162,44 @@ void PosixSettingsFileSystem::SyncDirectory(const std::string& directory) {
   ::close(fd);
 }
 
-SettingsFileSystem& SettingsFiles() {
+namespace {
+
+SettingsFileSystem& InForce() {
   static PosixSettingsFileSystem posix;
   return installed != nullptr ? *installed : posix;
+}
+
+// Hands every call to the file system in force when it is made.
+class Forwarding final : public SettingsFileSystem {
+ public:
+  int Stat(const std::string& p, FileInfo& i) override { return InForce().Stat(p, i); }
+  int LinkStat(const std::string& p, FileInfo& i) override { return InForce().LinkStat(p, i); }
+  int ReadLink(const std::string& p, std::string& t) override { return InForce().ReadLink(p, t); }
+  int CheckWritable(const std::string& p) override { return InForce().CheckWritable(p); }
+  int ReadFile(const std::string& p, std::string& b) override { return InForce().ReadFile(p, b); }
+  int ListDirectory(const std::string& d, std::vector<std::string>& n) override {
+    return InForce().ListDirectory(d, n);
+  }
+  int MakeDirectory(const std::string& p, unsigned m) override {
+    return InForce().MakeDirectory(p, m);
+  }
+  int CreateNew(const std::string& p, int& h) override { return InForce().CreateNew(p, h); }
+  int OpenExisting(const std::string& p, int& h) override { return InForce().OpenExisting(p, h); }
+  int CopyPermissions(int h, const FileInfo& l) override { return InForce().CopyPermissions(h, l); }
+  int Write(int h, std::string_view b) override { return InForce().Write(h, b); }
+  int Truncate(int h, std::uint64_t s) override { return InForce().Truncate(h, s); }
+  int Sync(int h) override { return InForce().Sync(h); }
+  int Close(int h) override { return InForce().Close(h); }
+  int Rename(const std::string& f, const std::string& t) override { return InForce().Rename(f, t); }
+  int Remove(const std::string& p) override { return InForce().Remove(p); }
+  void SyncDirectory(const std::string& d) override { InForce().SyncDirectory(d); }
+};
+
+}  // namespace
+
+SettingsFileSystem& SettingsFiles() {
+  static Forwarding forwarding;
+  return forwarding;
 }
 
 void SetSettingsFileSystem(SettingsFileSystem* files) {

@@ -35,6 +35,9 @@ class SettingsFileSystem {
   virtual int ReadFile(const std::string& path, std::string& bytes) = 0;
   // The names in `directory`, "." and ".." left out.
   virtual int ListDirectory(const std::string& directory, std::vector<std::string>& names) = 0;
+  // Makes one directory (its parent must exist) with the permission bits
+  // `mode`.
+  virtual int MakeDirectory(const std::string& path, unsigned mode) = 0;
 
   // Creates a file that must not exist yet, for writing, with the default
   // permissions of a new file.
@@ -62,6 +65,7 @@ class PosixSettingsFileSystem : public SettingsFileSystem {
   int CheckWritable(const std::string& path) override;
   int ReadFile(const std::string& path, std::string& bytes) override;
   int ListDirectory(const std::string& directory, std::vector<std::string>& names) override;
+  int MakeDirectory(const std::string& path, unsigned mode) override;
   int CreateNew(const std::string& path, int& handle) override;
   int OpenExisting(const std::string& path, int& handle) override;
   int CopyPermissions(int handle, const FileInfo& like) override;
@@ -75,6 +79,8 @@ class PosixSettingsFileSystem : public SettingsFileSystem {
 };
 
 // The file system in force: the POSIX one unless a test installed another.
+// What it returns forwards every call to the one in force at that moment,
+// so an object that keeps it sees a file system installed later.
 SettingsFileSystem& SettingsFiles();
 // Installs `files` (not owned); nullptr restores the POSIX file system.
 void SetSettingsFileSystem(SettingsFileSystem* files);

@@ -1,9 +1,13 @@
 #include "settings/settings_store.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -20,29 +24,6 @@
 
 namespace taz {
 namespace {
-
-// Whether the document holds the lines of the file now on disk: the file
-// was parsed, or the program wrote it. Until then a save would replace lines
-// the program never read, so it keeps a backup first.
-bool documentMirrorsFile = false;
-
-// What the last ApplySettings left undone. The key whose value failed is
-// collected with the value in force (even FORM_COLOR, which is otherwise
-// never written), so a value that cannot be applied does not come back at
-// every start; the keys after it were never applied and keep the text they
-// were read with, so a setting nobody saw in force is not replaced by a
-// default.
-std::optional<std::int16_t> keyThatFailed;
-std::vector<std::int16_t> keysNotApplied;
-
-bool WasNotApplied(std::int16_t key) {
-  return std::find(keysNotApplied.begin(), keysNotApplied.end(), key) != keysNotApplied.end();
-}
-
-void ForgetApplyFailure() {
-  keyThatFailed.reset();
-  keysNotApplied.clear();
-}
 
 // Halves go to the even neighbour, whatever the rounding mode.
 double RoundHalfToEven(double value) {
@@ -88,6 +69,57 @@ void BackUpSettingsFile(SettingsFileSystem& files, const std::string& path) {
   ReplaceFileContents(files, path + std::string(kSettingsBackupSuffix), old);
 }
 
+bool IsRefusal(int errnoValue) {
+  return errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS;
+}
+
+// The file beside the program may be written: the file itself or its folder
+// is writable. Only a refusal sends the settings elsewhere; any other
+// failure (a folder that is gone, a loop of links) is left for the save to
+// report, as it would be for any file.
+bool BesideIsUsable(SettingsFileSystem& files, const std::string& directory,
+                    const std::string& beside) {
+  const int file = files.CheckWritable(beside);
+  if (file == 0) return true;
+  const int folder = files.CheckWritable(directory.empty() ? "." : directory);
+  if (folder == 0) return true;
+  return !(IsRefusal(folder) && (file == ENOENT || IsRefusal(file)));
+}
+
+bool IsAbsolute(const std::optional<std::string>& path) {
+  return path && !path->empty() && path->front() == '/';
+}
+
+// The user's configuration directory; none without any home.
+std::optional<std::string> UserConfigHome(const SettingsEnvironment& environment) {
+  if (IsAbsolute(environment.xdgConfigHome)) return *environment.xdgConfigHome;
+  if (environment.home.empty()) return std::nullopt;
+  return InDirectory(environment.home, ".config");
+}
+
+// The site's configuration directories, most important first; relative
+// entries are ignored.
+std::vector<std::string> SiteConfigDirectories(const SettingsEnvironment& environment) {
+  std::vector<std::string> directories;
+  const std::string list = environment.xdgConfigDirs && !environment.xdgConfigDirs->empty()
+                               ? *environment.xdgConfigDirs
+                               : std::string("/etc/xdg");
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = list.find(':', start);
+    const std::string entry = list.substr(start, end - start);
+    if (!entry.empty() && entry.front() == '/') directories.push_back(entry);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return directories;
+}
+
+bool IsRegularFile(SettingsFileSystem& files, const std::string& path) {
+  FileInfo info;
+  return files.Stat(path, info) == 0 && info.isRegular;
+}
+
 }  // namespace
 
 std::string WithTrailingSeparator(std::string_view path) {
@@ -95,20 +127,79 @@ std::string WithTrailingSeparator(std::string_view path) {
   return std::string(path) + "/";
 }
 
-std::string SettingsFilePath() {
-  return WithTrailingSeparator(ProgramDirectory()) + std::string(kSettingsFileName);
+SettingsLocation DecideSettingsLocation(SettingsFileSystem& files,
+                                        const SettingsEnvironment& environment) {
+  const std::string& directory = environment.programDirectory;
+  const std::string beside = WithTrailingSeparator(directory) + std::string(kSettingsFileName);
+  const bool installed = IsInstalledLayout(
+      directory, [&files](const std::string& path) { return IsRegularFile(files, path); });
+  const SettingsLocation besideTheProgram{beside, beside, ""};
+  if (!installed && BesideIsUsable(files, directory, beside)) return besideTheProgram;
+  const std::optional<std::string> configHome = UserConfigHome(environment);
+  // Without a home there is no other place to look.
+  if (!configHome) return besideTheProgram;
+  const std::string folder = InDirectory(*configHome, kSettingsConfigFolder);
+  const std::string user = InDirectory(folder, kSettingsFileName);
+  FileInfo info;
+  // A file that cannot even be looked at is the user's all the same: the
+  // load reports why.
+  if (files.Stat(user, info) == ENOENT) {
+    for (const std::string& site : SiteConfigDirectories(environment)) {
+      const std::string path =
+          InDirectory(InDirectory(site, kSettingsConfigFolder), kSettingsFileName);
+      if (IsRegularFile(files, path)) return {path, user, folder};
+    }
+  }
+  return {user, user, folder};
 }
 
-void LoadSettings(const MainWindowGeometry& window) {
-  SettingsFileSystem& files = SettingsFiles();
-  const std::string path = SettingsFilePath();
-  documentMirrorsFile = false;
+SettingsEnvironment ProcessSettingsEnvironment() {
+  const auto Variable = [](const char* name) -> std::optional<std::string> {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  SettingsEnvironment environment;
+  environment.programDirectory = ProgramDirectory();
+  environment.home = Variable("HOME").value_or("");
+  if (environment.home.empty()) {
+    if (const passwd* account = ::getpwuid(::geteuid()); account && account->pw_dir) {
+      environment.home = account->pw_dir;
+    }
+  }
+  environment.xdgConfigHome = Variable("XDG_CONFIG_HOME");
+  environment.xdgConfigDirs = Variable("XDG_CONFIG_DIRS");
+  return environment;
+}
+
+SettingsStore::SettingsStore(SettingsLocation location, SettingsFileSystem& files)
+    : location_(std::move(location)), files_(&files) {}
+
+bool SettingsStore::WasNotApplied(std::int16_t key) const {
+  return std::find(keysNotApplied_.begin(), keysNotApplied_.end(), key) != keysNotApplied_.end();
+}
+
+void SettingsStore::ForgetApplyFailure() {
+  keyThatFailed_.reset();
+  keysNotApplied_.clear();
+}
+
+void SettingsStore::BuildTemplate(const MainWindowGeometry& window) {
+  document_ = SettingsDocument::Template(window);
+}
+
+void SettingsStore::Load(const MainWindowGeometry& window) {
+  const std::string& path = location_.readPath;
+  mirrorsFile_ = false;
   ForgetApplyFailure();
+  liveConversionAsRead_ = CurrentSettings.LiveConversion;
   std::string text;
   bool repair = false;
-  // A missing, unparsable or foreign file is no failure the user need hear of.
+  // A missing, unparsable or foreign file is no failure the user need hear
+  // of, nor is a configuration folder the first save has yet to make.
+  const bool folderMayBeMissing = !location_.folderToMake.empty();
   const Reporter report = [&](int number) -> ActionCode {
-    if (number == kErrFileNotFound || number == kErrInputPastEnd) {
+    if (number == kErrFileNotFound || number == kErrInputPastEnd ||
+        (number == kErrPathNotFound && folderMayBeMissing)) {
       repair = true;
       return ActionAbandon;
     }
@@ -116,25 +207,26 @@ void LoadSettings(const MainWindowGeometry& window) {
   };
   const Step probe = [&] {
     FileInfo info;
-    if (const int e = files.Stat(path, info)) throw Failure(FileErrorNumber(files, e, path));
+    if (const int e = files_->Stat(path, info)) throw Failure(FileErrorNumber(*files_, e, path));
     // Reading a directory, a pipe or a device as the settings would fail,
     // or never end.
     if (!info.isRegular) throw Failure(kErrPathFileAccess);
   };
-  const Step read = [&] { text = ReadWholeFile(files, path); };
+  const Step read = [&] { text = ReadWholeFile(*files_, path); };
   const Step parse = [&] {
-    if (ParseSettingsText(text) != kSettingsDone) throw Failure(kErrInputPastEnd);
+    if (document_.Parse(text) != kSettingsDone) throw Failure(kErrInputPastEnd);
   };
   const auto stop = RunTrapped({probe, read, parse}, report);
   if (repair) {
-    BuildSettingsTemplate(window);
-    SaveSettings(window);
+    BuildTemplate(window);
+    Save(window);
     return;
   }
-  if (!stop) documentMirrorsFile = true;
+  // A site default read in place of the user's file is not the file written.
+  if (!stop && path == location_.writePath) mirrorsFile_ = true;
 }
 
-void ApplySettings(MainWindowGeometry& window) {
+void SettingsStore::Apply(MainWindowGeometry& window) {
   // In the order the keys are applied; an empty text leaves the setting as
   // it is.
   const struct {
@@ -158,6 +250,13 @@ void ApplySettings(MainWindowGeometry& window) {
        [](const std::string& text) {
          if (!text.empty()) CurrentSettings.FormColor = SettingSingle(text);
        }},
+      // Before the window's keys, so a value the window refuses does not
+      // cost it.
+      {kKeyLiveConversion,
+       [this](const std::string& text) {
+         if (!text.empty()) CurrentSettings.LiveConversion = text == "1";
+         liveConversionAsRead_ = CurrentSettings.LiveConversion;
+       }},
       {kKeyWindowWidth,
        [&window](const std::string& text) {
          if (text.empty()) return;
@@ -178,44 +277,67 @@ void ApplySettings(MainWindowGeometry& window) {
        }},
   };
   ForgetApplyFailure();
+  liveConversionAsRead_ = CurrentSettings.LiveConversion;
   for (auto rule = std::begin(rules); rule != std::end(rules); ++rule) {
     try {
-      rule->apply(GetSettingValue(rule->key));
+      rule->apply(document_.Get(rule->key));
     } catch (...) {
-      keyThatFailed = rule->key;
+      keyThatFailed_ = rule->key;
       for (auto later = rule + 1; later != std::end(rules); ++later) {
-        keysNotApplied.push_back(later->key);
+        keysNotApplied_.push_back(later->key);
       }
       throw;
     }
   }
 }
 
-void CollectSettings() {
+void SettingsStore::Collect() {
   const struct {
     std::int16_t key;
     std::string value;
-    bool onlyWhenItFailed;
+    bool written;  // unless the key failed to apply
   } collected[] = {
-      {kKeyLanguage, SettingNumberText(CurrentSettings.Language), false},
-      {kKeyDimension, SettingNumberText(CurrentSettings.Dimension), false},
-      {kKeyFormColor, SettingNumberText(CurrentSettings.FormColor), true},
-      {kKeyWindowWidth, SettingNumberText(WindowPlacement.Width), false},
-      {kKeyWindowHeight, SettingNumberText(WindowPlacement.Height), false},
-      {kKeyWindowLeft, SettingNumberText(WindowPlacement.Left), false},
-      {kKeyWindowTop, SettingNumberText(WindowPlacement.Top), false},
+      {kKeyLanguage, SettingNumberText(CurrentSettings.Language), true},
+      {kKeyDimension, SettingNumberText(CurrentSettings.Dimension), true},
+      {kKeyFormColor, SettingNumberText(CurrentSettings.FormColor), false},
+      {kKeyWindowWidth, SettingNumberText(WindowPlacement.Width), true},
+      {kKeyWindowHeight, SettingNumberText(WindowPlacement.Height), true},
+      {kKeyWindowLeft, SettingNumberText(WindowPlacement.Left), true},
+      {kKeyWindowTop, SettingNumberText(WindowPlacement.Top), true},
   };
   for (const auto& c : collected) {
     if (WasNotApplied(c.key)) continue;
-    if (c.onlyWhenItFailed && keyThatFailed != c.key) continue;
-    SetSettingValue(c.key, c.value);
+    if (!c.written && keyThatFailed_ != c.key) continue;
+    document_.Set(c.key, c.value);
+  }
+  // Last, so a file gains it as its last line. Only the user changes it, so
+  // it is written when they did, whether or not the file's value was applied.
+  if (CurrentSettings.LiveConversion != liveConversionAsRead_) {
+    document_.Set(kKeyLiveConversion, CurrentSettings.LiveConversion ? "1" : "0");
   }
 }
 
-SettingsResult SaveSettings(const MainWindowGeometry& window) {
-  SettingsFileSystem& files = SettingsFiles();
-  const std::string path = SettingsFilePath();
-  bool backedUp = documentMirrorsFile;
+void SettingsStore::MakeFolder() {
+  if (location_.folderToMake.empty()) return;
+  const std::string& folder = location_.folderToMake;
+  // Each missing folder from the top down, readable by the user alone.
+  for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+    const std::string part = folder.substr(0, end);
+    FileInfo info;
+    const int e = files_->Stat(part, info);
+    if (e == ENOENT) {
+      if (const int made = files_->MakeDirectory(part, 0700); made != 0 && made != EEXIST) {
+        throw Failure(FileErrorNumber(*files_, made, location_.writePath));
+      }
+    }
+    if (end == std::string::npos) break;
+  }
+}
+
+SettingsResult SettingsStore::Save(const MainWindowGeometry& window) {
+  SettingsFileSystem& files = *files_;
+  const std::string& path = location_.writePath;
+  bool backedUp = mirrorsFile_;
   bool written = false;
   const Step takePosition = [&] {
     if (window.IsNormalState()) {
@@ -223,7 +345,8 @@ SettingsResult SaveSettings(const MainWindowGeometry& window) {
       WindowPlacement.Top = window.Top();
     }
   };
-  const Step collect = [] { CollectSettings(); };
+  const Step collect = [this] { Collect(); };
+  const Step makeFolder = [this] { MakeFolder(); };
   const Step backUp = [&] {
     if (backedUp) return;
     BackUpSettingsFile(files, path);
@@ -232,11 +355,11 @@ SettingsResult SaveSettings(const MainWindowGeometry& window) {
   const Step write = [&] {
     // Going on past a failed backup must not cost the user the file.
     if (!backedUp) return;
-    ReplaceFileContents(files, path, FormatSettingsDocument());
+    ReplaceFileContents(files, path, document_.Format());
     written = true;
-    documentMirrorsFile = true;
+    mirrorsFile_ = true;
   };
-  const auto stop = RunTrapped({takePosition, collect, backUp, write}, ReportTo(path));
+  const auto stop = RunTrapped({takePosition, collect, makeFolder, backUp, write}, ReportTo(path));
   return !stop && written ? kSettingsDone : kSettingsFailed;
 }
 

@@ -1,6 +1,6 @@
-// When the settings file is read, created, repaired and written, and how its
-// values become the settings in force (CurrentSettings, the main window's
-// geometry) and back. Never includes Qt.
+// Where the settings file lives, when it is read, created, repaired and
+// written, and how its values become the settings in force (CurrentSettings,
+// the main window's geometry) and back. Never includes Qt.
 //
 // A missing file, a file that does not parse and a file of another version
 // are replaced silently by the template carrying the settings in force.
@@ -9,45 +9,125 @@
 // it has not parsed, it keeps that file's bytes as Tazmerin.ini.bak.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/main_window_geometry.h"
 #include "settings/settings_document.h"
+#include "settings/settings_file_system.h"
 
 namespace taz {
 
 inline constexpr std::string_view kSettingsFileName = "Tazmerin.ini";
 inline constexpr std::string_view kSettingsBackupSuffix = ".bak";
+// Below the user's or the site's configuration directory.
+inline constexpr std::string_view kSettingsConfigFolder = "tazmerin";
 
 // `path` with "/" appended, unless it is empty or already ends in "/".
 std::string WithTrailingSeparator(std::string_view path);
 
-// The program's directory, a separator where needed, and "Tazmerin.ini".
-std::string SettingsFilePath();
+// What decides where the settings live, as the process found it.
+struct SettingsEnvironment {
+  std::string programDirectory;
+  std::string home;                          // the user's home directory
+  std::optional<std::string> xdgConfigHome;  // $XDG_CONFIG_HOME
+  std::optional<std::string> xdgConfigDirs;  // $XDG_CONFIG_DIRS
+};
 
-// Reads and validates the settings file into SettingsDocument; call after
-// BuildSettingsTemplate. Creates or repairs the file (SaveSettings) where it
-// is missing, unparsable or of another version. After any other failure
-// that the user cancels, the document keeps the template.
-void LoadSettings(const MainWindowGeometry& window);
+// The file read at start and the file every save writes. They differ only
+// when the user has no file yet and an administrator's site default is
+// read instead.
+struct SettingsLocation {
+  std::string readPath;
+  std::string writePath;
+  // The user's configuration folder of the written file, made (mode 0700,
+  // parents as needed) by the first save; empty beside the program.
+  std::string folderToMake;
 
-// Reads the document's values into CurrentSettings and onto `window`.
-// Has no trap: a value beyond its range throws Failure(6), and a value the
-// window refuses throws what the window threw; the keys after the failing
-// one are not applied.
-void ApplySettings(MainWindowGeometry& window);
+  bool operator==(const SettingsLocation&) const = default;
+};
 
-// Writes CurrentSettings and WindowPlacement into the document as values
-// (FORM_COLOR is left as it was read). After an ApplySettings that failed,
-// the failing key gets the value in force, FORM_COLOR included, and the keys
-// it left unapplied keep the text they were read with.
-void CollectSettings();
+// Where the settings live. An installed program (IsInstalledLayout) keeps
+// them in the user's file, $XDG_CONFIG_HOME/tazmerin/Tazmerin.ini
+// (~/.config when that is unset, empty or relative), whoever runs it. A
+// portable copy keeps them beside itself when the file there or its folder
+// is writable, otherwise in the user's file too. While the user's file does
+// not exist, the first tazmerin/Tazmerin.ini in $XDG_CONFIG_DIRS (/etc/xdg
+// when unset) is read in its place. Asks only `files`.
+SettingsLocation DecideSettingsLocation(SettingsFileSystem& files,
+                                        const SettingsEnvironment& environment);
 
-// Takes the window's position into WindowPlacement when it is in the normal
-// state, collects the settings and writes the file. Returns kSettingsDone
-// when the file was written, kSettingsFailed when it was not (the failure
-// has been reported; the file on disk is as it was before).
-SettingsResult SaveSettings(const MainWindowGeometry& window);
+// The environment of this process: ProgramDirectory(), $HOME (the account's
+// home when unset), $XDG_CONFIG_HOME and $XDG_CONFIG_DIRS.
+SettingsEnvironment ProcessSettingsEnvironment();
+
+// The settings of one run: the document, the files it is read from and
+// written to, the file system they are reached through, and whether the
+// document holds the lines of the written file as it is on disk.
+class SettingsStore {
+ public:
+  explicit SettingsStore(SettingsLocation location, SettingsFileSystem& files = SettingsFiles());
+
+  const SettingsLocation& Location() const { return location_; }
+  SettingsDocument& Document() { return document_; }
+  const SettingsDocument& Document() const { return document_; }
+  // The document holds the lines of the written file: it was parsed from
+  // it, or the program wrote it. Until then a save keeps a backup first.
+  bool MirrorsFile() const { return mirrorsFile_; }
+
+  // The document becomes the template, its window lines taking `window`'s
+  // current geometry.
+  void BuildTemplate(const MainWindowGeometry& window);
+
+  // Reads and validates the settings file into the document; call after
+  // BuildTemplate. Creates or repairs the file (Save) where it is missing,
+  // unparsable or of another version. After any other failure that the user
+  // cancels, the document keeps the template.
+  void Load(const MainWindowGeometry& window);
+
+  // Reads the document's values into CurrentSettings and onto `window`.
+  // Has no trap: a value beyond its range throws Failure(6), and a value the
+  // window refuses throws what the window threw; the keys after the failing
+  // one are not applied.
+  void Apply(MainWindowGeometry& window);
+
+  // Writes CurrentSettings and WindowPlacement into the document as values
+  // (FORM_COLOR is left as it was read). LIVE_CONVERSION is written only
+  // when the option in force differs from the value applied, so it is added
+  // the first time the user turns it on and a text other than "0" or "1"
+  // stays until the user changes the option. After an Apply that failed,
+  // the failing key gets the value in force, FORM_COLOR included, and the
+  // keys it left unapplied keep the text they were read with.
+  void Collect();
+
+  // Takes the window's position into WindowPlacement when it is in the
+  // normal state, collects the settings and writes the file. Returns
+  // kSettingsDone when the file was written, kSettingsFailed when it was
+  // not (the failure has been reported; the file on disk is as it was).
+  SettingsResult Save(const MainWindowGeometry& window);
+
+ private:
+  bool WasNotApplied(std::int16_t key) const;
+  void ForgetApplyFailure();
+  void MakeFolder();
+
+  SettingsLocation location_;
+  SettingsFileSystem* files_;
+  SettingsDocument document_;
+  bool mirrorsFile_ = false;
+  // What the last Apply left undone. The key whose value failed is
+  // collected with the value in force (even FORM_COLOR, which is otherwise
+  // never written), so a value that cannot be applied does not come back at
+  // every start; the keys after it were never applied and keep the text
+  // they were read with, so a setting nobody saw in force is not replaced by
+  // a default.
+  std::optional<std::int16_t> keyThatFailed_;
+  std::vector<std::int16_t> keysNotApplied_;
+  // The live conversion option as the file set it.
+  bool liveConversionAsRead_ = false;
+};
 
 }  // namespace taz

@@ -1,5 +1,6 @@
 #include "ui/startup.h"
 
+#include <QObject>
 #include <QString>
 #include <cstdint>
 #include <utility>
@@ -8,7 +9,6 @@
 #include "app/program_directory.h"
 #include "app/trap.h"
 #include "catalogue/name_tables.h"
-#include "settings/settings_document.h"
 #include "settings/settings_store.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/platform_version.h"
@@ -25,6 +25,17 @@ namespace {
 
 StartupProbe probe;
 
+// The settings of the run a main window belongs to, kept with the window so
+// that its load handler and its close handler share them. Where they live
+// is decided once, when the window first asks for them.
+class SettingsHolder : public QObject {
+ public:
+  explicit SettingsHolder(QObject* window)
+      : QObject(window),
+        store(DecideSettingsLocation(SettingsFiles(), ProcessSettingsEnvironment())) {}
+  SettingsStore store;
+};
+
 // A step of a handler under its name, with the probe called first so that
 // a probe's failure is that step's failure.
 Step Named(std::string_view name, Step step) {
@@ -35,6 +46,13 @@ Step Named(std::string_view name, Step step) {
 }
 
 }  // namespace
+
+SettingsStore& SettingsOf(MainForm& form) {
+  for (QObject* child : form.children()) {
+    if (auto* holder = dynamic_cast<SettingsHolder*>(child)) return holder->store;
+  }
+  return (new SettingsHolder(&form))->store;
+}
 
 void SetStartupProbe(StartupProbe newProbe) {
   probe = std::move(newProbe);
@@ -59,7 +77,7 @@ std::optional<ActionCode> InitializeDefaults(MainForm& form) {
                 }),
           // Nothing has moved the window yet: the template's window lines
           // take its design geometry.
-          Named("BuildSettingsTemplate", [&form] { BuildSettingsTemplate(form); }),
+          Named("BuildSettingsTemplate", [&form] { SettingsOf(form).BuildTemplate(form); }),
       },
       ReportTo());
 }
@@ -73,14 +91,14 @@ std::optional<ActionCode> MainForm_Load(MainForm& form) {
           Named("BuildTextTables", [] { BuildTextTables(); }),
           Named("MarkStartupProgress(1)", [] { MarkStartupProgress(1); }),
           Named("ComputeMinimumSize", [&form] { form.ComputeMinimumSize(); }),
-          Named("LoadSettings", [&form] { LoadSettings(form); }),
+          Named("LoadSettings", [&form] { SettingsOf(form).Load(form); }),
           Named("MarkStartupProgress(2)", [] { MarkStartupProgress(2); }),
           Named("ApplyUiFontToControls", [&form] { form.ApplyUiFontToControls(); }),
           Named("DimensionChanged", [&form] { form.SetDimensionChanged(false); }),
           Named("FixLagPanelSizes", [&form] { form.FixLagPanelSizes(); }),
           // A value that fails here is reported by this trap; the keys after
           // it keep the defaults.
-          Named("ApplySettings", [&form] { ApplySettings(form); }),
+          Named("ApplySettings", [&form] { SettingsOf(form).Apply(form); }),
           Named("ReverseDirection", [&form] { form.SetReverseDirection(false); }),
           Named("ApplyLanguage", [&form] { form.ApplyLanguage(); }),
           Named("ClearValueBoxes", [&form] { form.ClearValueBoxes(); }),
@@ -108,7 +126,7 @@ void MainForm_QueryUnload(MainForm& form) {
                     CurrentSettings.Dimension = 0;
                   }
                 }),
-          Named("SaveSettings", [&form] { SaveSettings(form); }),
+          Named("SaveSettings", [&form] { SettingsOf(form).Save(form); }),
           Named("QuitHelp", [] { QuitHelp(); }),
       },
       ReportTo());

@@ -11,8 +11,8 @@
 // Every handler here traps its own steps and reports a failure through
 // ReportError without a path: Retry runs the failed step again, Continue
 // goes on with the next one, Cancel and Abandon skip the rest of that
-// handler. Failures of the settings file itself are handled inside
-// LoadSettings and SaveSettings.
+// handler. Failures of the settings file itself are handled inside the
+// settings store's Load and Save.
 #pragma once
 
 #include <functional>
@@ -25,7 +25,13 @@
 namespace taz {
 
 class MainForm;
+class SettingsStore;
 class SignalBridge;
+
+// The settings of `form`'s run, shared by its load and close handlers. The
+// first call decides where they live (DecideSettingsLocation over the
+// process's environment); the store goes with the window.
+SettingsStore& SettingsOf(MainForm& form);
 
 // The defaults before the settings file is read: PlatformVersion, the
 // settings in force (Japanese, the first dimension, the default placement),

@@ -13,6 +13,7 @@
 #include "app/messages.h"
 #include "support/scoped_language.h"
 #include "support/scripted_message_box.h"
+#include "support/temp_dir.h"
 
 namespace taz {
 namespace {
@@ -169,9 +170,8 @@ TEST(MountPointInTable, TheLongestMountPointHoldingThePath) {
 
 TEST(MountPointInTable, AReadOnlyBindMountIsNamedByItsOwnMountPoint) {
   namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "taz-mount-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path dir = fs::canonical(pattern);
+  const testing::TempDir temp("taz-mount");
+  const fs::path dir = fs::canonical(temp.path());
   fs::create_directory(dir / "shown");
   fs::create_directory(dir / "program");
   int out[2];
@@ -198,7 +198,6 @@ TEST(MountPointInTable, AReadOnlyBindMountIsNamedByItsOwnMountPoint) {
   ::close(out[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  fs::remove_all(dir);
   if (WIFEXITED(status) && WEXITSTATUS(status) == 2) {
     GTEST_SKIP() << "making a mount namespace needs privileges this run does not have";
   }

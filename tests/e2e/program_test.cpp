@@ -8,6 +8,7 @@
 // as a picture (tests/e2e/screenshots.sh).
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -15,6 +16,7 @@
 #include <stdlib.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,14 +26,17 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/file_text.h"
+#include "support/temp_dir.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -46,16 +51,8 @@ constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 constexpr auto kPatience = std::chrono::seconds(30);
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using taz::testing::ReadFileBytes;
+using taz::testing::WriteFileBytes;
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
@@ -407,9 +404,8 @@ class ProgramTest : public ::testing::Test {
   void SetUp() override {
     if (!xvfb_) GTEST_SKIP() << "Xvfb is not installed";
     ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start";
-    std::string pattern = (fs::temp_directory_path() / "taz-e2e-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
+    temp_.emplace("taz-e2e");
+    directory_ = temp_->path();
     fs::copy_file(TAZ_PROGRAM_FILE, directory_ / "tazmerin");
     fs::copy_file(TAZ_PROGRAM_HELP_FILE, directory_ / "Tazmerin.hlp");
     fs::create_directory(directory_ / "runtime");
@@ -417,20 +413,28 @@ class ProgramTest : public ::testing::Test {
   }
   void TearDown() override {
     KillIfRunning();
-    std::error_code ignored;
-    if (!directory_.empty()) fs::remove_all(directory_, ignored);
+    temp_.reset();
   }
 
   // Starts the copy of the program from another directory, as a desktop
-  // launcher does; `watcher` must exist already. On `display` when given,
-  // else on our Xvfb; with `signalsBlocked`, the termination signals are
-  // blocked when the program starts, so one sent now waits for it.
+  // launcher does; `watcher` must exist already.
   void Start(std::string display = {}, bool signalsBlocked = false) {
+    Start(directory_ / "tazmerin", directory_ / "runtime", {}, std::move(display), signalsBlocked);
+  }
+
+  // Starts `program` with `runtime` as its XDG_RUNTIME_DIR; `asUser` runs
+  // in the child before the program starts (the environment, the user). On
+  // `display` when given, else on our Xvfb; with `signalsBlocked`, the
+  // termination signals are blocked when the program starts, so one sent
+  // now waits for it.
+  void Start(const fs::path& program, const fs::path& runtime,
+             const std::function<void()>& asUser, std::string display = {},
+             bool signalsBlocked = false) {
     // Shared memory comes as a file descriptor, which only the server's own
     // socket carries.
     const bool viaServersSocket = display.empty();
     if (viaServersSocket) display = xvfb_->display();
-    const std::string runtime = (directory_ / "runtime").string();
+    const std::string runtimeText = runtime.string();
     // Blocked across the fork: the child has them blocked from its start.
     sigset_t blocked, before;
     sigemptyset(&blocked);
@@ -438,11 +442,12 @@ class ProgramTest : public ::testing::Test {
       for (int number : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&blocked, number);
     }
     ::pthread_sigmask(SIG_BLOCK, &blocked, &before);
-    pid_ = Spawn({(directory_ / "tazmerin").string()}, fs::temp_directory_path(), [=] {
+    pid_ = Spawn({program.string()}, fs::temp_directory_path(), [=] {
       ::setenv("DISPLAY", display.c_str(), 1);
-      ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+      ::setenv("XDG_RUNTIME_DIR", runtimeText.c_str(), 1);
       ::unsetenv("QT_QPA_PLATFORM");
       if (!viaServersSocket) ::setenv("QT_XCB_NO_MITSHM", "1", 1);
+      if (asUser) asUser();
     });
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     ASSERT_GT(pid_, 0);
@@ -514,11 +519,10 @@ class ProgramTest : public ::testing::Test {
 
   fs::path SettingsFile() const { return directory_ / "Tazmerin.ini"; }
 
-  static std::string FirstStartFile() {
-    return ReadBytes(fs::path(TAZ_TEST_DATA_DIR) / "settings" / "first_start.ini");
-  }
+  static std::string FirstStartFile() { return taz::testing::SettingsFixture("first_start.ini"); }
 
   static Xvfb* xvfb_;
+  std::optional<taz::testing::TempDir> temp_;
   fs::path directory_;
   pid_t pid_ = -1;
 };
@@ -537,14 +541,14 @@ TEST_F(ProgramTest, FirstStartWritesTheFileAndTheNextStartReadsItBack) {
     EXPECT_EQ(main.x, 67);  // 1005, 1215 twips
     EXPECT_EQ(main.y, 81);
     // Created silently at start-up, byte for byte.
-    EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+    EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
     Screenshot(main, "program-ja");
 
     // Gone while the program runs: only the save at the close can bring it
     // back.
     fs::remove(SettingsFile());
     EXPECT_EQ(EndWith(SIGTERM), 0);
-    EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+    EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
   }
 
   // The user's edits: English, the fifth dimension, a wider window further
@@ -555,7 +559,7 @@ TEST_F(ProgramTest, FirstStartWritesTheFileAndTheNextStartReadsItBack) {
                                  "DIMENSION=0", "DIMENSION=4"),
                         "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"),
                "WINDOW_LEFT=1005 ", "WINDOW_LEFT=1500 ");
-  WriteBytes(SettingsFile(), edited);
+  WriteFileBytes(SettingsFile(), edited);
   {
     WindowWatcher watcher(xvfb_->display());
     Start();
@@ -568,7 +572,7 @@ TEST_F(ProgramTest, FirstStartWritesTheFileAndTheNextStartReadsItBack) {
   // Written back at the close with every value as it was read: the
   // language and the dimension the window showed (the dimension is taken
   // from its list), the geometry, and the note.
-  EXPECT_EQ(ReadBytes(SettingsFile()), edited);
+  EXPECT_EQ(ReadFileBytes(SettingsFile()), edited);
 }
 
 // SIGTERM is above; a terminal sends these.
@@ -581,7 +585,7 @@ TEST_P(TerminalSignalTest, ClosesTheProgramTheNormalWaySoTheSettingsAreSaved) {
   ASSERT_TRUE(watcher.WaitForMaps(2));
   fs::remove(SettingsFile());
   EXPECT_EQ(EndWith(GetParam()), 0);
-  EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+  EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignalTest, ::testing::Values(SIGINT, SIGHUP),
@@ -599,7 +603,85 @@ TEST_F(ProgramTest, ASignalDuringStartUpClosesTheProgramOnceTheMainWindowIsShown
   const std::optional<int> status = WaitForExit(pid_, kPatience);
   if (status) pid_ = -1;
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+  EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
+}
+
+}  // namespace
+
+namespace {
+
+std::set<std::string> Entries(const fs::path& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+constexpr uid_t kNobody = 65534;
+
+// Installed as a package installs it: the binary in usr/bin and its help in
+// usr/share/tazmerin, a tree the user may not write, started by an ordinary
+// user (nobody, when the suite runs as root) with a home of their own.
+TEST_F(ProgramTest, TheInstalledProgramKeepsTheSettingsInTheUsersConfigFolder) {
+  const bool root = ::geteuid() == 0;
+  const fs::path usr = directory_ / "usr";
+  fs::create_directories(usr / "bin");
+  fs::create_directories(usr / "share" / "tazmerin");
+  fs::copy_file(TAZ_PROGRAM_FILE, usr / "bin" / "tazmerin");
+  fs::copy_file(TAZ_PROGRAM_HELP_FILE, usr / "share" / "tazmerin" / "Tazmerin.hlp");
+  const fs::path home = directory_ / "home";
+  const fs::path runtime = directory_ / "user-runtime";
+  fs::create_directory(home);
+  fs::create_directory(runtime);
+  fs::permissions(runtime, fs::perms::owner_all);
+  if (root) {
+    ASSERT_EQ(::chown(home.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(runtime.c_str(), kNobody, kNobody), 0);
+  }
+  // The tree can be walked by everyone and written by its owner (root) alone.
+  for (const fs::path& folder :
+       {directory_, usr, usr / "bin", usr / "share", usr / "share" / "tazmerin"}) {
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+  }
+  if (!root) fs::permissions(usr / "bin", fs::perms::owner_write, fs::perm_options::remove);
+  // XDG_CONFIG_HOME names a folder that is not there yet.
+  const fs::path config = home / "config";
+  const std::string homeText = home.string();
+  const std::string configText = config.string();
+  const std::string siteText = (directory_ / "no-site").string();
+
+  WindowWatcher watcher(xvfb_->display());
+  ASSERT_TRUE(watcher.ok());
+  Start(usr / "bin" / "tazmerin", runtime, [=] {
+    ::setenv("HOME", homeText.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", configText.c_str(), 1);
+    ::setenv("XDG_CONFIG_DIRS", siteText.c_str(), 1);
+    if (root &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+      ::_exit(125);
+    }
+  });
+  const WindowEvent main = ExpectSplashThenMainWindow(watcher);
+  const fs::path settings = config / "tazmerin" / "Tazmerin.ini";
+  EXPECT_EQ(ReadFileBytes(settings), FirstStartFile());
+  fs::remove(settings);
+  EXPECT_EQ(EndWith(SIGTERM), 0);
+  ASSERT_TRUE(
+      watcher.WaitUntil([&] { return watcher.IndexOf(WindowEvent::kUnmap, main.window) >= 0; }));
+
+  // Splash and main window only: no report at the start or at the close.
+  EXPECT_EQ(watcher.Maps().size(), 2u);
+  EXPECT_EQ(ReadFileBytes(settings), FirstStartFile());
+  struct stat folder {};
+  ASSERT_EQ(::stat((config / "tazmerin").c_str(), &folder), 0);
+  EXPECT_EQ(folder.st_mode & 07777, 0700u);
+  ASSERT_EQ(::stat(config.c_str(), &folder), 0);
+  EXPECT_EQ(folder.st_mode & 07777, 0700u);
+  if (root) EXPECT_EQ(folder.st_uid, kNobody);
+  EXPECT_EQ(Entries(usr / "bin"), std::set<std::string>{"tazmerin"});
+  EXPECT_EQ(Entries(usr / "share" / "tazmerin"), std::set<std::string>{"Tazmerin.hlp"});
 }
 
 // A desktop session or a terminal that sends its signal again and again:
@@ -621,7 +703,7 @@ TEST_P(SignalBurstTest, SavesOnceAndEndsNormally) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(Exit(), 0);
-  EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+  EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
   EXPECT_EQ(writes.Take(), 1);
 }
 
@@ -667,7 +749,7 @@ TEST_F(ProgramTest, ASignalBeforeTheProgramIsUpClosesItOnceItIs) {
     Start({}, true);
     ::kill(pid_, SIGTERM);
     EXPECT_EQ(Exit(), 0) << "signal pending at the start";
-    EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+    EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
     EXPECT_EQ(writes.Take(), 2) << "created at start-up, saved at the close";
     KillIfRunning();
   }
@@ -680,7 +762,7 @@ TEST_F(ProgramTest, ASignalBeforeTheProgramIsUpClosesItOnceItIs) {
   ::kill(pid_, SIGTERM);
   held.Forward(xvfb_->display());
   EXPECT_EQ(Exit(), 0) << "signal while connecting to the display";
-  EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+  EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
   EXPECT_EQ(writes.Take(), 2);
 }
 

@@ -17,8 +17,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,8 +26,10 @@
 #include "catalogue/unit_table.h"
 #include "settings/injecting_file_system.h"
 #include "settings/settings_document.h"
+#include "support/file_text.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
+#include "support/temp_dir.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/qt_message_box.h"
 #include "ui/windows/help_viewer.h"
@@ -45,19 +45,11 @@ namespace fs = std::filesystem;
 using testing::FileOp;
 using testing::ScriptedMessageBox;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testing::ReadFileBytes;
+using testing::WriteFileBytes;
 
 std::string FirstStartFile() {
-  return ReadBytes(fs::path(TAZ_TEST_DATA_DIR) / "settings" / "first_start.ini");
+  return testing::SettingsFixture("first_start.ini");
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -105,9 +97,6 @@ bool WaitUntil(const std::function<bool()>& condition, int ms = 5000) {
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "taz-startup-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
     SetProgramDirectory(directory_.string());
     RegisterHelpFile(QString());
     SetStartupProbe([this](std::string_view step) {
@@ -119,8 +108,6 @@ class StartupTest : public ::testing::Test {
     SetStartupProbe(nullptr);
     QuitHelp();
     SetProgramDirectory("");
-    std::error_code ignored;
-    fs::remove_all(directory_, ignored);
   }
 
   fs::path SettingsFile() const { return directory_ / "Tazmerin.ini"; }
@@ -140,7 +127,8 @@ class StartupTest : public ::testing::Test {
   }
 
   ScriptedMessageBox messages_;
-  fs::path directory_;
+  testing::TempDir temp_{"taz-startup"};
+  fs::path directory_ = temp_.path();
   std::vector<std::string> steps_;
   std::function<void(const std::string&)> onStep_;
 };
@@ -187,7 +175,7 @@ TEST_F(StartupTest, FirstStartPreparesTheHiddenWindowBehindTheSplashLampByLamp) 
 
   // Created silently, byte for byte the first-start file.
   EXPECT_TRUE(messages_.shown().empty());
-  EXPECT_EQ(ReadBytes(SettingsFile()), FirstStartFile());
+  EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
   // Japanese, the first dimension, lists filled, boxes empty, access keys.
   EXPECT_EQ(form.windowTitle(), "Tazmerin");
   EXPECT_EQ(CurrentSettings.Language, 1);
@@ -212,14 +200,14 @@ TEST_F(StartupTest, AFirstStartInAnEnglishLocaleOpensAndSavesEnglish) {
   EXPECT_TRUE(messages_.shown().empty());
   EXPECT_EQ(CurrentSettings.Language, 0);
   EXPECT_EQ(form.DimCombo().currentText().toStdString(), std::string(kDimensions[0].english));
-  EXPECT_EQ(ReadBytes(SettingsFile()), Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"));
+  EXPECT_EQ(ReadFileBytes(SettingsFile()), Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"));
 }
 
 TEST_F(StartupTest, ALaterStartOpensWithTheLastRunsSettings) {
-  WriteBytes(SettingsFile(),
-             Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
-                               "DIMENSION=0", "DIMENSION=4"),
-                      "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"));
+  WriteFileBytes(SettingsFile(),
+                 Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
+                                   "DIMENSION=0", "DIMENSION=4"),
+                          "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"));
   MainForm form;
   float widthWhenApplied = 0;
   onStep_ = [&](const std::string& step) {
@@ -271,7 +259,7 @@ TEST_P(StartupFailureTest, IsReportedAndObeyedAndTheWindowOpensAsFarAsPrepared) 
   // However far the load came, the close saves a file the next run reads,
   // with the settings in force.
   EXPECT_TRUE(form.close());
-  const std::string saved = ReadBytes(SettingsFile());
+  const std::string saved = ReadFileBytes(SettingsFile());
   EXPECT_EQ(SettingLine(saved, "VERSION"), "VERSION=MORVEL");
   EXPECT_EQ(SettingLine(saved, "LANGUAGE"), "LANGUAGE=1");
   EXPECT_EQ(SettingLine(saved, "DIMENSION"), "DIMENSION=0");
@@ -295,10 +283,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(StartupTest, AValueBeyondItsRangeIsReportedOnceAndTheKeysBeforeItApply) {
-  WriteBytes(SettingsFile(),
-             Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
-                               "DIMENSION=0", "DIMENSION=99999"),
-                      "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"));
+  WriteFileBytes(SettingsFile(),
+                 Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
+                                   "DIMENSION=0", "DIMENSION=99999"),
+                          "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"));
   MainForm form;
   float widthWhenApplied = 0;
   onStep_ = [&](const std::string& step) {
@@ -352,7 +340,7 @@ TEST_F(StartupTest, AValueThatFailsIsReportedOnceAndTheNextStartIsClean) {
     SCOPED_TRACE(c.name);
     std::string text = FirstStartFile();
     for (const auto& [from, to] : c.replaced) text = Replaced(text, from, to);
-    WriteBytes(SettingsFile(), text);
+    WriteFileBytes(SettingsFile(), text);
     for (int run = 1; run <= 2; ++run) {
       SCOPED_TRACE(run);
       messages_.Clear();
@@ -372,7 +360,7 @@ TEST_F(StartupTest, AValueThatFailsIsReportedOnceAndTheNextStartIsClean) {
         EXPECT_EQ(form.DimCombo().ListIndex(), c.dimension);
       }
       EXPECT_TRUE(form.close());
-      const std::string saved = ReadBytes(SettingsFile());
+      const std::string saved = ReadFileBytes(SettingsFile());
       for (const std::string& line : c.saved) {
         EXPECT_EQ(SettingLine(saved, line.substr(0, line.find('='))), line);
       }
@@ -396,7 +384,7 @@ TEST_F(StartupTest, CloseSavesTheSelectedDimensionAndClosesTheHelp) {
   EXPECT_TRUE(form.close());
 
   EXPECT_EQ(CurrentSettings.Dimension, 4);
-  EXPECT_EQ(SettingLine(ReadBytes(SettingsFile()), "DIMENSION"), "DIMENSION=4");
+  EXPECT_EQ(SettingLine(ReadFileBytes(SettingsFile()), "DIMENSION"), "DIMENSION=4");
   EXPECT_EQ(OpenHelpViewer(), nullptr);
   EXPECT_EQ(Runs("QuitHelp"), 1);
 }
@@ -405,7 +393,7 @@ TEST_F(StartupTest, CloseGoesAheadWhenTheFileCannotBeWritten) {
   MainForm form;
   ConnectMainFormHandlers(form);
   ASSERT_TRUE(StartProgram(form));
-  const std::string before = ReadBytes(SettingsFile());
+  const std::string before = ReadFileBytes(SettingsFile());
   form.DimCombo().SetListIndex(4);
   ShowHelpContents();
   testing::InjectingFileSystem files;
@@ -416,7 +404,7 @@ TEST_F(StartupTest, CloseGoesAheadWhenTheFileCannotBeWritten) {
 
   EXPECT_EQ(messages_.shown().size(), 2u);  // reported, retried, reported, cancelled
   EXPECT_EQ(files.Calls(FileOp::kCheckWritable), 2);
-  EXPECT_EQ(ReadBytes(SettingsFile()), before);
+  EXPECT_EQ(ReadFileBytes(SettingsFile()), before);
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(OpenHelpViewer(), nullptr);
 }
@@ -464,7 +452,7 @@ TEST_F(SignalTest, ASignalDuringStartUpClosesTheWindowOnceItIsShown) {
 
   bridge_.Arm();
   ASSERT_TRUE(WaitUntil([&] { return !form.isVisible(); }));
-  EXPECT_EQ(SettingLine(ReadBytes(SettingsFile()), "DIMENSION"), "DIMENSION=2");
+  EXPECT_EQ(SettingLine(ReadFileBytes(SettingsFile()), "DIMENSION"), "DIMENSION=2");
 }
 
 TEST_F(SignalTest, ASignalClosesTheVersionWindowThenTheMainWindow) {
@@ -484,7 +472,7 @@ TEST_F(SignalTest, ASignalClosesTheVersionWindowThenTheMainWindow) {
 
   EXPECT_TRUE(versionWindowWasOpen);
   ASSERT_TRUE(WaitUntil([&] { return !form.isVisible(); }));
-  EXPECT_EQ(SettingLine(ReadBytes(SettingsFile()), "LANGUAGE"), "LANGUAGE=1");
+  EXPECT_EQ(SettingLine(ReadFileBytes(SettingsFile()), "LANGUAGE"), "LANGUAGE=1");
 }
 
 TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOnce) {

@@ -17,6 +17,7 @@ enum class FileOp {
   kReadLink,
   kCheckWritable,
   kReadFile,
+  kMakeDirectory,
   kCreateNew,
   kOpenExisting,
   kCopyPermissions,
@@ -66,6 +67,10 @@ class InjectingFileSystem : public PosixSettingsFileSystem {
   int ReadFile(const std::string& path, std::string& bytes) override {
     if (int e = Injected(FileOp::kReadFile, path)) return e;
     return PosixSettingsFileSystem::ReadFile(path, bytes);
+  }
+  int MakeDirectory(const std::string& path, unsigned mode) override {
+    if (int e = Injected(FileOp::kMakeDirectory, path)) return e;
+    return PosixSettingsFileSystem::MakeDirectory(path, mode);
   }
   int CreateNew(const std::string& path, int& handle) override {
     if (int e = Injected(FileOp::kCreateNew, path)) return e;

@@ -2,50 +2,54 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "settings/fake_window.h"
+#include "support/file_text.h"
 
 namespace taz {
 namespace {
 
-std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(TAZ_TEST_DATA_DIR) + "/settings/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing::SettingsFixture;
 
 // The text a parse leaves behind, written out again.
 std::string Reformatted(std::string_view text) {
-  ParseSettingsText(text);
-  return FormatSettingsDocument();
+  SettingsDocument document;
+  document.Parse(text);
+  return document.Format();
 }
 
 class SettingsDocumentTest : public ::testing::Test {
  protected:
-  void SetUp() override { BuildSettingsTemplate(window); }
+  void SetUp() override { doc = SettingsDocument::Template(window); }
   testing::FakeWindow window;
+  SettingsDocument doc;
 };
 
 TEST_F(SettingsDocumentTest, FirstStartFileIsTheTemplateWithTheSettingsInForce) {
-  ASSERT_EQ(SettingKeys, (std::vector<std::string>{"VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR",
-                                                   "WINDOW_WIDTH", "WINDOW_HEIGHT", "WINDOW_LEFT",
-                                                   "WINDOW_TOP"}));
-  EXPECT_EQ(SettingsDocument.size(), 18u);
+  ASSERT_EQ(std::vector<std::string_view>(kSettingKeyNames.begin(), kSettingKeyNames.end()),
+            (std::vector<std::string_view>{"VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR",
+                                           "WINDOW_WIDTH", "WINDOW_HEIGHT", "WINDOW_LEFT",
+                                           "WINDOW_TOP", "LIVE_CONVERSION"}));
+  EXPECT_EQ(doc.Lines().size(), 18u);
+  // Every key but the live conversion option has its template line.
+  for (std::size_t key = 0; key < kSettingKeyNames.size(); ++key) {
+    const auto index = static_cast<std::int16_t>(key);
+    EXPECT_EQ(doc.Has(index), index != kKeyFormColor && index != kKeyLiveConversion)
+        << kSettingKeyNames[key];
+  }
   // A save writes the language in force (1) over the template's placeholder.
-  SetSettingValue(kKeyLanguage, "1");
-  const std::string text = FormatSettingsDocument();
+  doc.Set(kKeyLanguage, "1");
+  const std::string text = doc.Format();
   EXPECT_EQ(text.size(), 805u);
-  EXPECT_EQ(text, Fixture("first_start.ini"));
+  EXPECT_EQ(text, SettingsFixture("first_start.ini"));
 }
 
 TEST_F(SettingsDocumentTest, FileTheProgramWroteFormatsBackToTheSameBytes) {
-  const std::string file = Fixture("first_start.ini");
-  EXPECT_EQ(ParseSettingsText(file), kSettingsDone);
-  EXPECT_EQ(FormatSettingsDocument(), file);
-  EXPECT_EQ(GetSettingValue(kKeyWindowTop), "1215");
+  const std::string file = SettingsFixture("first_start.ini");
+  EXPECT_EQ(doc.Parse(file), kSettingsDone);
+  EXPECT_EQ(doc.Format(), file);
+  EXPECT_EQ(doc.Get(kKeyWindowTop), "1215");
 }
 
 TEST_F(SettingsDocumentTest, GoldenFilesFormatBackAsExpected) {
@@ -69,34 +73,34 @@ TEST_F(SettingsDocumentTest, GoldenFilesFormatBackAsExpected) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string name = c.name;
-    const std::string input = Fixture(name + ".ini");
-    EXPECT_EQ(ParseSettingsText(input), c.result);
-    const std::string written = FormatSettingsDocument();
-    EXPECT_EQ(written, c.unchanged ? input : Fixture(name + ".expected.ini"));
+    const std::string input = SettingsFixture(name + ".ini");
+    EXPECT_EQ(doc.Parse(input), c.result);
+    const std::string written = doc.Format();
+    EXPECT_EQ(written, c.unchanged ? input : SettingsFixture(name + ".expected.ini"));
     // What was written once is written again unchanged.
     EXPECT_EQ(Reformatted(written), written);
   }
 }
 
 TEST_F(SettingsDocumentTest, ValuesAsReadFromTheGoldenFiles) {
-  ParseSettingsText(Fixture("quoted_values.ini"));
-  EXPECT_EQ(GetSettingValue(kKeyVersion), "MORVEL");
-  EXPECT_EQ(GetSettingValue(kKeyLanguage), "1 0");
-  EXPECT_EQ(GetSettingValue(kKeyDimension), "1");
-  EXPECT_EQ(GetSettingValue(kKeyWindowTop), "12");
-  EXPECT_EQ(GetSettingValue(kKeyWindowLeft), "a'b");
-  EXPECT_EQ(GetSettingValue(kKeyFormColor), "5");
+  doc.Parse(SettingsFixture("quoted_values.ini"));
+  EXPECT_EQ(doc.Get(kKeyVersion), "MORVEL");
+  EXPECT_EQ(doc.Get(kKeyLanguage), "1 0");
+  EXPECT_EQ(doc.Get(kKeyDimension), "1");
+  EXPECT_EQ(doc.Get(kKeyWindowTop), "12");
+  EXPECT_EQ(doc.Get(kKeyWindowLeft), "a'b");
+  EXPECT_EQ(doc.Get(kKeyFormColor), "5");
   // Lines after the last CR LF are read as any other line; the lower
   // LANGUAGE line does not win over the upper one.
-  ParseSettingsText(Fixture("lines_after_the_last_crlf.ini"));
-  EXPECT_EQ(GetSettingValue(kKeyLanguage), "0");
-  EXPECT_EQ(GetSettingValue(kKeyDimension), "3");
-  EXPECT_EQ(GetSettingValue(kKeyWindowTop), "");
-  EXPECT_EQ(GetSettingValue(kKeyWindowLeft), "");
-  ParseSettingsText(Fixture("tab_before_comment.ini"));
-  EXPECT_EQ(SettingsDocument[1].Indent, 8);
-  EXPECT_EQ(SettingsDocument[1].CommentColumn, 25);
-  EXPECT_EQ(SettingsDocument[1].Comment, "after\tmark");
+  doc.Parse(SettingsFixture("lines_after_the_last_crlf.ini"));
+  EXPECT_EQ(doc.Get(kKeyLanguage), "0");
+  EXPECT_EQ(doc.Get(kKeyDimension), "3");
+  EXPECT_EQ(doc.Get(kKeyWindowTop), "");
+  EXPECT_EQ(doc.Get(kKeyWindowLeft), "");
+  doc.Parse(SettingsFixture("tab_before_comment.ini"));
+  EXPECT_EQ(doc.Lines()[1].Indent, 8);
+  EXPECT_EQ(doc.Lines()[1].CommentColumn, 25);
+  EXPECT_EQ(doc.Lines()[1].Comment, "after\tmark");
 }
 
 TEST_F(SettingsDocumentTest, WhatMakesATextValidOrNot) {
@@ -131,15 +135,14 @@ TEST_F(SettingsDocumentTest, WhatMakesATextValidOrNot) {
       {"characters between key and =", "VERSION=MORVEL\r\nLANGUAGE x =1\r\n", kSettingsDone},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ParseSettingsText(c.text), c.result) << c.name;
+    EXPECT_EQ(doc.Parse(c.text), c.result) << c.name;
   }
 }
 
 TEST_F(SettingsDocumentTest, ParsingStopsAtABrokenLine) {
-  EXPECT_EQ(ParseSettingsText("VERSION=MORVEL\r\n'note\r\nLANGUAGE=\r\nDIMENSION=3\r\n"),
-            kSettingsFailed);
-  EXPECT_EQ(SettingsDocument.size(), 2u);
-  EXPECT_EQ(GetSettingValue(kKeyDimension), "");
+  EXPECT_EQ(doc.Parse("VERSION=MORVEL\r\n'note\r\nLANGUAGE=\r\nDIMENSION=3\r\n"), kSettingsFailed);
+  EXPECT_EQ(doc.Lines().size(), 2u);
+  EXPECT_EQ(doc.Get(kKeyDimension), "");
 }
 
 TEST_F(SettingsDocumentTest, BlanksBetweenKeyAndEqualsAreKeptAndOtherCharactersBecomeBlanks) {
@@ -148,30 +151,30 @@ TEST_F(SettingsDocumentTest, BlanksBetweenKeyAndEqualsAreKeptAndOtherCharactersB
 }
 
 TEST_F(SettingsDocumentTest, TheUppermostLineIsReadAndChanged) {
-  ParseSettingsText("VERSION=MORVEL\r\nLANGUAGE=0 'upper\r\nLANGUAGE=1 'lower\r\n");
-  EXPECT_EQ(GetSettingValue(kKeyLanguage), "0");
-  SetSettingValue(kKeyLanguage, "1");
-  EXPECT_EQ(FormatSettingsDocument(),
-            "VERSION=MORVEL\r\nLANGUAGE=1 'upper\r\nLANGUAGE=1 'lower\r\n");
-  SetSettingValue(kKeyLanguage, "0");
-  EXPECT_EQ(SettingsDocument[2].Value, "1");
+  doc.Parse("VERSION=MORVEL\r\nLANGUAGE=0 'upper\r\nLANGUAGE=1 'lower\r\n");
+  EXPECT_EQ(doc.Get(kKeyLanguage), "0");
+  doc.Set(kKeyLanguage, "1");
+  EXPECT_EQ(doc.Format(), "VERSION=MORVEL\r\nLANGUAGE=1 'upper\r\nLANGUAGE=1 'lower\r\n");
+  doc.Set(kKeyLanguage, "0");
+  EXPECT_EQ(doc.Lines()[2].Value, "1");
 }
 
 TEST_F(SettingsDocumentTest, AMissingKeyIsAppendedWithoutBlanks) {
-  ParseSettingsText("VERSION=MORVEL  'v\r\n");
-  EXPECT_EQ(GetSettingValue(kKeyDimension), "");
-  SetSettingValue(kKeyDimension, "12");
-  EXPECT_EQ(FormatSettingsDocument(), "VERSION=MORVEL  'v\r\nDIMENSION=12\r\n");
+  doc.Parse("VERSION=MORVEL  'v\r\n");
+  EXPECT_EQ(doc.Get(kKeyDimension), "");
+  doc.Set(kKeyDimension, "12");
+  EXPECT_EQ(doc.Format(), "VERSION=MORVEL  'v\r\nDIMENSION=12\r\n");
 }
 
 TEST_F(SettingsDocumentTest, IndexesOutsideTheRegistryReadEmptyAndChangeNothing) {
-  ParseSettingsText(Fixture("first_start.ini"));
-  const std::string before = FormatSettingsDocument();
-  for (std::int16_t index : {std::int16_t{-1}, static_cast<std::int16_t>(SettingKeys.size())}) {
-    EXPECT_EQ(GetSettingValue(index), "");
-    SetSettingValue(index, "5");
+  doc.Parse(SettingsFixture("first_start.ini"));
+  const std::string before = doc.Format();
+  for (std::int16_t index :
+       {std::int16_t{-1}, static_cast<std::int16_t>(kSettingKeyNames.size())}) {
+    EXPECT_EQ(doc.Get(index), "");
+    doc.Set(index, "5");
   }
-  EXPECT_EQ(FormatSettingsDocument(), before);
+  EXPECT_EQ(doc.Format(), before);
 }
 
 TEST_F(SettingsDocumentTest, OnlyOnePairOfEnclosingQuotesIsRemoved) {
@@ -182,8 +185,8 @@ TEST_F(SettingsDocumentTest, OnlyOnePairOfEnclosingQuotesIsRemoved) {
       {"\"\"", ""}, {"\"", "\""}, {"\"\"x\"\"", "\"x\""}, {"\"a", "\"a"}, {"a\"", "a\""},
   };
   for (const auto& c : cases) {
-    SetSettingValue(kKeyFormColor, c.value);
-    EXPECT_EQ(GetSettingValue(kKeyFormColor), c.read) << c.value;
+    doc.Set(kKeyFormColor, c.value);
+    EXPECT_EQ(doc.Get(kKeyFormColor), c.read) << c.value;
   }
 }
 
@@ -200,26 +203,24 @@ TEST_F(SettingsDocumentTest, ACommentReachedByItsLineMovesOneBlankAfterTheText) 
       {40, " ", 51},
   };
   for (const auto& c : cases) {
-    BuildSettingsTemplate(window);
+    doc = SettingsDocument::Template(window);
     const std::string value(c.valueLength, '7');
-    SetSettingValue(kKeyLanguage, value);
-    EXPECT_EQ(FormatSettingsLine(10),
-              "LANGUAGE=" + value + c.between + "'0)English 1)Japanese.\r\n");
-    EXPECT_EQ(SettingsDocument[10].CommentColumn, c.column) << c.valueLength;
+    doc.Set(kKeyLanguage, value);
+    EXPECT_EQ(doc.FormatLine(10), "LANGUAGE=" + value + c.between + "'0)English 1)Japanese.\r\n");
+    EXPECT_EQ(doc.Lines()[10].CommentColumn, c.column) << c.valueLength;
   }
   // Once moved, the comment stays in its new column for a shorter value.
-  SetSettingValue(kKeyLanguage, "1");
-  EXPECT_EQ(FormatSettingsLine(10),
-            "LANGUAGE=1" + std::string(40, ' ') + "'0)English 1)Japanese.\r\n");
+  doc.Set(kKeyLanguage, "1");
+  EXPECT_EQ(doc.FormatLine(10), "LANGUAGE=1" + std::string(40, ' ') + "'0)English 1)Japanese.\r\n");
 }
 
 TEST_F(SettingsDocumentTest, TemplateLinesInheritThePreviousCommentColumn) {
-  SettingsDocument.clear();
-  AddTemplateLine(-1, "", "a", 5);
-  AddTemplateLine(-1, "", "b");
-  AddTemplateLine(kKeyDimension, "3", "c", 0);
-  AddTemplateLine(kKeyLanguage, "1", "d");
-  EXPECT_EQ(FormatSettingsDocument(), "    'a\r\n    'b\r\nDIMENSION=3 'c\r\nLANGUAGE=1 'd\r\n");
+  doc = SettingsDocument();
+  doc.AddTemplateLine(-1, "", "a", 5);
+  doc.AddTemplateLine(-1, "", "b");
+  doc.AddTemplateLine(kKeyDimension, "3", "c", 0);
+  doc.AddTemplateLine(kKeyLanguage, "1", "d");
+  EXPECT_EQ(doc.Format(), "    'a\r\n    'b\r\nDIMENSION=3 'c\r\nLANGUAGE=1 'd\r\n");
 }
 
 TEST_F(SettingsDocumentTest, NumbersAreWrittenPositionallyWithoutLocale) {

@@ -8,21 +8,22 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "app/current_settings.h"
 #include "app/errors.h"
 #include "app/messages.h"
-#include "app/program_directory.h"
 #include "app/report.h"
 #include "settings/fake_window.h"
 #include "settings/file_replacement.h"
 #include "settings/injecting_file_system.h"
+#include "support/file_text.h"
 #include "support/scripted_message_box.h"
+#include "support/temp_dir.h"
 
 namespace taz {
 namespace {
@@ -31,19 +32,14 @@ namespace fs = std::filesystem;
 using testing::FileOp;
 using testing::ShownMessage;
 
-std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(TAZ_TEST_DATA_DIR) + "/settings/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing::ReadFileBytes;
+using testing::SettingsFixture;
+using testing::WriteFileBytes;
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
+// The settings file beside a portable program in `directory`.
+SettingsLocation BesideTheProgramIn(const std::string& directory) {
+  const std::string path = directory + "/Tazmerin.ini";
+  return {path, path, ""};
 }
 
 bool IsRoot() {
@@ -52,26 +48,34 @@ bool IsRoot() {
 
 constexpr uid_t kNobody = 65534;
 
+// The real file system with the answers of CheckWritable chosen per path.
+class RefusingFileSystem : public PosixSettingsFileSystem {
+ public:
+  std::map<std::string, int> refused;  // path -> errno value
+  int CheckWritable(const std::string& path) override {
+    const auto it = refused.find(path);
+    return it != refused.end() ? it->second : PosixSettingsFileSystem::CheckWritable(path);
+  }
+};
+
+// "@" in `text` replaced by `root`.
+std::string Under(const std::string& root, std::string text) {
+  for (std::size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, root);
+  return text;
+}
+
 // A temporary program directory with the defaults of a fresh start: the
 // settings in force, the template built from the hidden window, English
 // messages so the texts below read plainly.
 class SettingsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "taz-settings-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    SetProgramDirectory(dir);
     MessageCatalogue = {kEnglishMessages, kJapaneseMessages};
     CurrentSettings = {};
     WindowPlacement = {};
-    BuildSettingsTemplate(window);
+    store.BuildTemplate(window);
   }
   void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir, ec);
-    SetProgramDirectory("");
     CurrentSettings = {};
     WindowPlacement = {};
   }
@@ -89,12 +93,12 @@ class SettingsStoreTest : public ::testing::Test {
 
   // The first-start file with another language, as a user's earlier run left it.
   std::string EnglishFile() const {
-    std::string text = Fixture("first_start.ini");
+    std::string text = SettingsFixture("first_start.ini");
     text.replace(text.find("LANGUAGE=1"), 10, "LANGUAGE=0");
     return text;
   }
   // The text a save writes when the language in force is Japanese.
-  std::string JapaneseFile() const { return Fixture("first_start.ini"); }
+  std::string JapaneseFile() const { return SettingsFixture("first_start.ini"); }
   // The English file as a save with dimension 3 in force writes it.
   std::string EnglishFileWithDimension3() const {
     std::string text = EnglishFile();
@@ -171,19 +175,21 @@ class SettingsStoreTest : public ::testing::Test {
   // What a save did, as text that crosses from a child process: its result,
   // then the text and title of every box shown.
   std::string SaveFacts() {
-    std::string facts = std::to_string(SaveSettings(window));
+    std::string facts = std::to_string(store.Save(window));
     for (const ShownMessage& shown : box.shown()) facts += "|" + shown.text + "|" + shown.title;
     return facts;
   }
 
   // Loads a file the program wrote, so that saves replace it without a backup.
   void LoadEnglishFile() {
-    WriteBytes(Path(), EnglishFile());
-    LoadSettings(window);
+    WriteFileBytes(Path(), EnglishFile());
+    store.Load(window);
     ASSERT_TRUE(box.shown().empty());
   }
 
-  std::string dir;
+  testing::TempDir temp{"taz-settings"};
+  std::string dir = temp.str();
+  SettingsStore store{BesideTheProgramIn(dir)};
   testing::FakeWindow window;
   testing::ScriptedMessageBox box;
 };
@@ -204,29 +210,21 @@ TEST(WithTrailingSeparator, OnlyAPathEndingInASlashStaysAsItIs) {
   for (const auto& c : cases) EXPECT_EQ(WithTrailingSeparator(c.path), c.result) << c.path;
 }
 
-TEST_F(SettingsStoreTest, SettingsFilePathIsBesideTheProgram) {
-  EXPECT_EQ(SettingsFilePath(), Path());
-  SetProgramDirectory(dir + "/");
-  EXPECT_EQ(SettingsFilePath(), Path());
-  SetProgramDirectory("");
-  EXPECT_EQ(SettingsFilePath(), "Tazmerin.ini");
-}
-
 TEST_F(SettingsStoreTest, FirstStartWritesTheTemplateSilentlyAndTheNextStartReadsIt) {
-  LoadSettings(window);
+  store.Load(window);
   EXPECT_TRUE(box.shown().empty());
-  EXPECT_EQ(ReadBytes(Path()), Fixture("first_start.ini"));
+  EXPECT_EQ(ReadFileBytes(Path()), SettingsFixture("first_start.ini"));
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 
   // Second start: the file is read, not written again.
   testing::InjectingFileSystem files;
   CurrentSettings = {};
-  BuildSettingsTemplate(window);
-  LoadSettings(window);
-  ApplySettings(window);
+  store.BuildTemplate(window);
+  store.Load(window);
+  store.Apply(window);
   EXPECT_TRUE(box.shown().empty());
   EXPECT_EQ(files.Calls(FileOp::kCreateNew), 0);
-  EXPECT_EQ(FormatSettingsDocument(), Fixture("first_start.ini"));
+  EXPECT_EQ(store.Document().Format(), SettingsFixture("first_start.ini"));
   EXPECT_EQ(CurrentSettings.Language, 1);
   EXPECT_EQ(window.width, 6225);
   EXPECT_EQ(window.top, 1215);
@@ -247,29 +245,29 @@ TEST_F(SettingsStoreTest, UnusableFilesAreRepairedSilentlyAndTheirBytesKept) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteBytes(BackupPath(), "older backup");
-    WriteBytes(Path(), c.old);
+    WriteFileBytes(BackupPath(), "older backup");
+    WriteFileBytes(Path(), c.old);
     CurrentSettings = {};
-    BuildSettingsTemplate(window);
-    LoadSettings(window);
-    ApplySettings(window);
+    store.BuildTemplate(window);
+    store.Load(window);
+    store.Apply(window);
     EXPECT_TRUE(box.shown().empty());
-    EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
-    EXPECT_EQ(ReadBytes(BackupPath()), c.backedUp ? c.old : "older backup");
+    EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
+    EXPECT_EQ(ReadFileBytes(BackupPath()), c.backedUp ? c.old : "older backup");
     EXPECT_EQ(CurrentSettings.Language, 1);  // nothing of the old file applied
     EXPECT_EQ(CurrentSettings.Dimension, 0);
     EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak"}));
     // The repaired file mirrors the document: the next save needs no backup.
     fs::remove(BackupPath());
-    EXPECT_EQ(SaveSettings(window), kSettingsDone);
+    EXPECT_EQ(store.Save(window), kSettingsDone);
     EXPECT_FALSE(fs::exists(BackupPath()));
   }
 }
 
 TEST_F(SettingsStoreTest, ASaveKeepsTheUsersLayoutAndChangesOnlyTheValues) {
-  WriteBytes(Path(), Fixture("user_layout.ini"));
-  LoadSettings(window);
-  ApplySettings(window);
+  WriteFileBytes(Path(), SettingsFixture("user_layout.ini"));
+  store.Load(window);
+  store.Apply(window);
   EXPECT_TRUE(box.shown().empty());
   EXPECT_EQ(CurrentSettings.Language, 1);  // no LANGUAGE line: the default stays
   EXPECT_EQ(CurrentSettings.Dimension, 4);
@@ -284,8 +282,8 @@ TEST_F(SettingsStoreTest, ASaveKeepsTheUsersLayoutAndChangesOnlyTheValues) {
   WindowPlacement.Height = 3100;
   window.left = 12345;
   window.top = 400;
-  EXPECT_EQ(SaveSettings(window), kSettingsDone);
-  EXPECT_EQ(ReadBytes(Path()), Fixture("user_layout.expected.ini"));
+  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(ReadFileBytes(Path()), SettingsFixture("user_layout.expected.ini"));
   EXPECT_FALSE(fs::exists(BackupPath()));
 }
 
@@ -302,32 +300,32 @@ TEST_F(SettingsStoreTest, LinesAddedWithoutCrLfSurviveTheNextSave) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.added);
-    WriteBytes(Path(), EnglishFile() + c.added);
+    WriteFileBytes(Path(), EnglishFile() + c.added);
     CurrentSettings = {};
-    BuildSettingsTemplate(window);
-    LoadSettings(window);
-    ApplySettings(window);
-    EXPECT_EQ(SaveSettings(window), kSettingsDone);
+    store.BuildTemplate(window);
+    store.Load(window);
+    store.Apply(window);
+    EXPECT_EQ(store.Save(window), kSettingsDone);
     EXPECT_TRUE(box.shown().empty());
-    EXPECT_EQ(ReadBytes(Path()), EnglishFile() + c.saved);
+    EXPECT_EQ(ReadFileBytes(Path()), EnglishFile() + c.saved);
     EXPECT_EQ(window.top, 1215);  // the upper WINDOW_TOP line decides
     EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
   }
 }
 
 TEST_F(SettingsStoreTest, AMinimisedWindowSavesItsLastNormalPosition) {
-  LoadSettings(window);
+  store.Load(window);
   WindowPlacement.Left = 2000;
   WindowPlacement.Top = 3000;
   window.normal = false;
   window.left = -32000;
   window.top = -32000;
-  EXPECT_EQ(SaveSettings(window), kSettingsDone);
-  EXPECT_EQ(GetSettingValue(kKeyWindowLeft), "2000");
-  EXPECT_EQ(GetSettingValue(kKeyWindowTop), "3000");
+  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(store.Document().Get(kKeyWindowLeft), "2000");
+  EXPECT_EQ(store.Document().Get(kKeyWindowTop), "3000");
   window.normal = true;
-  EXPECT_EQ(SaveSettings(window), kSettingsDone);
-  EXPECT_EQ(GetSettingValue(kKeyWindowLeft), "-32000");
+  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(store.Document().Get(kKeyWindowLeft), "-32000");
 }
 
 TEST_F(SettingsStoreTest, ApplyTurnsValuesIntoSettings) {
@@ -358,14 +356,14 @@ TEST_F(SettingsStoreTest, ApplyTurnsValuesIntoSettings) {
       {kKeyWindowLeft, "-500.25", 1, 0, 6225, 2850, -500.25f},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(SettingKeys[c.key]) + "=" + c.value);
+    SCOPED_TRACE(std::string(kSettingKeyNames[c.key]) + "=" + c.value);
     CurrentSettings = {};
     window = {};
     window.twipsPerPixelY = 12;
-    BuildSettingsTemplate(window);
-    SetSettingValue(kKeyLanguage, "1");
-    SetSettingValue(c.key, c.value);
-    ApplySettings(window);
+    store.BuildTemplate(window);
+    store.Document().Set(kKeyLanguage, "1");
+    store.Document().Set(c.key, c.value);
+    store.Apply(window);
     EXPECT_EQ(CurrentSettings.Language, c.language);
     EXPECT_EQ(CurrentSettings.Dimension, c.dimension);
     EXPECT_EQ(window.width, c.width);
@@ -375,12 +373,12 @@ TEST_F(SettingsStoreTest, ApplyTurnsValuesIntoSettings) {
 }
 
 TEST_F(SettingsStoreTest, ALanguageOutOfRangeIsEnglishEvenWithoutALanguageLine) {
-  ParseSettingsText("VERSION=MORVEL\r\n");
+  store.Document().Parse("VERSION=MORVEL\r\n");
   CurrentSettings.Language = 5;
-  ApplySettings(window);
+  store.Apply(window);
   EXPECT_EQ(CurrentSettings.Language, 0);
   CurrentSettings.Language = 1;
-  ApplySettings(window);
+  store.Apply(window);
   EXPECT_EQ(CurrentSettings.Language, 1);
 }
 
@@ -402,12 +400,12 @@ TEST_F(SettingsStoreTest, AValueOutOfRangeStopsApplyingAndReachesTheCallersTrap)
     CurrentSettings = {};
     window = {};
     if (c.windowRefuses) window.refuseTop = kErrInvalidPropertyValue;
-    BuildSettingsTemplate(window);
-    SetSettingValue(c.key, c.value);
-    SetSettingValue(kKeyWindowWidth, "9000");  // a key after the failing one...
-    SetSettingValue(kKeyWindowTop, "10");
+    store.BuildTemplate(window);
+    store.Document().Set(c.key, c.value);
+    store.Document().Set(kKeyWindowWidth, "9000");  // a key after the failing one...
+    store.Document().Set(kKeyWindowTop, "10");
     try {
-      ApplySettings(window);
+      store.Apply(window);
       ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.number(), c.number);
@@ -462,19 +460,19 @@ TEST_F(SettingsStoreTest, AValueThatFailedIsNotSavedAndTheKeysAfterItAreKeptAsRe
     } else {
       text.replace(line + 2, text.find(' ', line) - line - 2, c.failing);
     }
-    WriteBytes(Path(), text);
+    WriteFileBytes(Path(), text);
     // A run: defaults, load, apply, close.
     CurrentSettings = {};
     WindowPlacement = {};
     window = {};
     if (c.windowRefusesTop) window.refuseTop = kErrInvalidPropertyValue;
-    BuildSettingsTemplate(window);
-    LoadSettings(window);
-    EXPECT_THROW(ApplySettings(window), Failure);
+    store.BuildTemplate(window);
+    store.Load(window);
+    EXPECT_THROW(store.Apply(window), Failure);
     WindowPlacement.Width = window.width;  // as the window's layout records it
     WindowPlacement.Height = window.height;
-    ASSERT_EQ(SaveSettings(window), kSettingsDone);
-    const std::string saved = ReadBytes(Path());
+    ASSERT_EQ(store.Save(window), kSettingsDone);
+    const std::string saved = ReadFileBytes(Path());
     for (const std::string& expected : c.saved) {
       const std::size_t at = saved.find("\r\n" + expected);
       const char after = at == std::string::npos ? 0 : saved[at + 2 + expected.size()];
@@ -484,12 +482,12 @@ TEST_F(SettingsStoreTest, AValueThatFailedIsNotSavedAndTheKeysAfterItAreKeptAsRe
     CurrentSettings = {};
     WindowPlacement = {};
     window = {};
-    BuildSettingsTemplate(window);
-    LoadSettings(window);
-    EXPECT_NO_THROW(ApplySettings(window));
+    store.BuildTemplate(window);
+    store.Load(window);
+    EXPECT_NO_THROW(store.Apply(window));
     WindowPlacement = {window.width, window.height, window.left, window.top};
-    ASSERT_EQ(SaveSettings(window), kSettingsDone);
-    EXPECT_EQ(ReadBytes(Path()), saved);
+    ASSERT_EQ(store.Save(window), kSettingsDone);
+    EXPECT_EQ(ReadFileBytes(Path()), saved);
     EXPECT_TRUE(box.shown().empty());
   }
 }
@@ -542,10 +540,10 @@ TEST_F(SettingsStoreTest, SaveFailuresAreReportedAndLeaveTheFileAsItWas) {
     CurrentSettings.Language = 0;  // English reports
     CurrentSettings.Dimension = 3;
     for (MessageResult answer : c.answers) box.Answer({answer});
-    const SettingsResult result = SaveSettings(window);
+    const SettingsResult result = store.Save(window);
     EXPECT_EQ(result, c.result);
     ExpectShown(c.reported, Path());
-    EXPECT_EQ(ReadBytes(Path()),
+    EXPECT_EQ(ReadFileBytes(Path()),
               result == kSettingsDone ? EnglishFileWithDimension3() : EnglishFile());
     EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
     CurrentSettings = {};
@@ -587,7 +585,7 @@ TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
   };
   std::set<std::string> kept = {"Tazmerin.ini", "Tazmerin.ini.bak"};
   for (const auto& c : cases) {
-    WriteBytes(dir + "/" + c.name, "partial");
+    WriteFileBytes(dir + "/" + c.name, "partial");
     if (c.old) {
       const auto twoHoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
       fs::last_write_time(dir + "/" + c.name, twoHoursAgo);
@@ -595,9 +593,9 @@ TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
     if (!c.removed) kept.insert(c.name);
   }
   // A foreign file is replaced: its backup is written, then the new file.
-  WriteBytes(Path(), "[foreign]\r\n");
-  LoadSettings(window);
-  EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
+  WriteFileBytes(Path(), "[foreign]\r\n");
+  store.Load(window);
+  EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
   EXPECT_EQ(Entries(), kept);
   EXPECT_TRUE(box.shown().empty());
 
@@ -606,7 +604,7 @@ TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
   files.FailNext(FileOp::kRename, EIO);
   files.FailNext(FileOp::kRemove, EIO, 1, ".tmp");
   box.Answer({MessageResult::kCancel});
-  EXPECT_EQ(SaveSettings(window), kSettingsFailed);
+  EXPECT_EQ(store.Save(window), kSettingsFailed);
   kept.insert(TemporaryFileName("Tazmerin.ini", host, static_cast<long>(::getpid()), 0));
   EXPECT_EQ(Entries(), kept);
 }
@@ -617,10 +615,10 @@ TEST_F(SettingsStoreTest, ARetriedSaveWritesTheNewSettings) {
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kRename, EIO);
   box.Answer({MessageResult::kRetry});
-  EXPECT_EQ(SaveSettings(window), kSettingsDone);
+  EXPECT_EQ(store.Save(window), kSettingsDone);
   EXPECT_EQ(box.shown().size(), 1u);
   EXPECT_EQ(files.Calls(FileOp::kRename), 2);
-  EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
+  EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 }
 
@@ -655,59 +653,59 @@ TEST_F(SettingsStoreTest, LoadFailuresAreReportedAndRetryReadsAgain) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteBytes(Path(), EnglishFile());
+    WriteFileBytes(Path(), EnglishFile());
     testing::InjectingFileSystem files;
     files.FailNext(c.op, c.errnoValue, static_cast<int>(c.reported.size()));
     CurrentSettings.Language = 0;
-    BuildSettingsTemplate(window);
-    const std::string templateText = FormatSettingsDocument();
+    store.BuildTemplate(window);
+    const std::string templateText = store.Document().Format();
     box.Clear();
     for (MessageResult answer : c.answers) box.Answer({answer});
-    LoadSettings(window);
+    store.Load(window);
     ExpectShown(c.reported, Path());
-    EXPECT_EQ(FormatSettingsDocument(), c.parsed ? EnglishFile() : templateText);
-    EXPECT_EQ(ReadBytes(Path()), EnglishFile());  // untouched
+    EXPECT_EQ(store.Document().Format(), c.parsed ? EnglishFile() : templateText);
+    EXPECT_EQ(ReadFileBytes(Path()), EnglishFile());  // untouched
     EXPECT_EQ(files.Calls(FileOp::kCreateNew), 0);
   }
 }
 
 TEST_F(SettingsStoreTest, TheSaveAfterAFailedReadKeepsTheOldFileAsBackup) {
-  WriteBytes(Path(), Fixture("user_layout.ini"));
+  WriteFileBytes(Path(), SettingsFixture("user_layout.ini"));
   {
     testing::InjectingFileSystem files;
     files.FailNext(FileOp::kReadFile, EIO);
     box.Answer({MessageResult::kCancel});
-    LoadSettings(window);
+    store.Load(window);
   }
-  ApplySettings(window);  // the template's values
+  store.Apply(window);  // the template's values
   EXPECT_EQ(CurrentSettings.Language, 0);
   CurrentSettings.Language = 1;
-  EXPECT_EQ(SaveSettings(window), kSettingsDone);
-  EXPECT_EQ(ReadBytes(BackupPath()), Fixture("user_layout.ini"));
-  EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
+  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(ReadFileBytes(BackupPath()), SettingsFixture("user_layout.ini"));
+  EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
 }
 
 TEST_F(SettingsStoreTest, NoBackupNoReplacement) {
   const std::string foreign = "[Settings]\r\nlang=en\r\n";
-  WriteBytes(Path(), foreign);
+  WriteFileBytes(Path(), foreign);
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kCreateNew, EIO, 1, ".bak");
   CurrentSettings.Language = 0;
   box.Answer({MessageResult::kCancel});
-  LoadSettings(window);
+  store.Load(window);
   ExpectShown({57}, Path());
-  EXPECT_EQ(ReadBytes(Path()), foreign);
+  EXPECT_EQ(ReadFileBytes(Path()), foreign);
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
   // At the end of the run the backup is tried again before the file is replaced.
-  EXPECT_EQ(SaveSettings(window), kSettingsDone);
-  EXPECT_EQ(ReadBytes(BackupPath()), foreign);
+  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(ReadFileBytes(BackupPath()), foreign);
 }
 
 TEST_F(SettingsStoreTest, ADirectoryWhereTheFileShouldBeIsAnAccessError) {
   fs::create_directory(Path());
   CurrentSettings.Language = 0;
-  LoadSettings(window);
-  EXPECT_EQ(SaveSettings(window), kSettingsFailed);
+  store.Load(window);
+  EXPECT_EQ(store.Save(window), kSettingsFailed);
   ExpectShown({75, 75}, Path());
   EXPECT_TRUE(fs::is_directory(Path()));
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
@@ -717,40 +715,41 @@ TEST_F(SettingsStoreTest, APipeWhereTheFileShouldBeIsNeitherReadNorReplaced) {
   // Reading a pipe would wait for a writer for ever, at start and at exit.
   ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
   CurrentSettings.Language = 0;
-  LoadSettings(window);
-  EXPECT_EQ(SaveSettings(window), kSettingsFailed);
+  store.Load(window);
+  EXPECT_EQ(store.Save(window), kSettingsFailed);
   ExpectShown({75, 75}, Path());
   EXPECT_TRUE(fs::is_fifo(Path()));
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 }
 
 TEST_F(SettingsStoreTest, AMissingDirectoryIsPathNotFound) {
-  SetProgramDirectory(dir + "/gone");
+  store = SettingsStore(BesideTheProgramIn(dir + "/gone"));
+  store.BuildTemplate(window);
   CurrentSettings.Language = 0;
-  LoadSettings(window);  // no silent repair: the file could not be made
-  EXPECT_EQ(SaveSettings(window), kSettingsFailed);
+  store.Load(window);  // no silent repair: the file could not be made
+  EXPECT_EQ(store.Save(window), kSettingsFailed);
   ExpectShown({76, 76}, dir + "/gone/Tazmerin.ini");
   EXPECT_TRUE(Entries().empty());
 }
 
 TEST_F(SettingsStoreTest, ASymbolicLinkIsFollowedAndItsTargetReplaced) {
   fs::create_directory(dir + "/real");
-  WriteBytes(dir + "/real/settings.ini", EnglishFile());
+  WriteFileBytes(dir + "/real/settings.ini", EnglishFile());
   fs::create_symlink("real/settings.ini", Path());
-  LoadSettings(window);
+  store.Load(window);
   CurrentSettings.Language = 1;
-  EXPECT_EQ(SaveSettings(window), kSettingsDone);
+  EXPECT_EQ(store.Save(window), kSettingsDone);
   EXPECT_TRUE(box.shown().empty());
   EXPECT_TRUE(fs::is_symlink(Path()));
-  EXPECT_EQ(ReadBytes(dir + "/real/settings.ini"), JapaneseFile());
+  EXPECT_EQ(ReadFileBytes(dir + "/real/settings.ini"), JapaneseFile());
   EXPECT_EQ(Entries(dir + "/real"), std::set<std::string>{"settings.ini"});
 }
 
 TEST_F(SettingsStoreTest, ALoopOfSymbolicLinksIsABadFileName) {
   fs::create_symlink("Tazmerin.ini", Path());
   CurrentSettings.Language = 0;
-  LoadSettings(window);
-  EXPECT_EQ(SaveSettings(window), kSettingsFailed);
+  store.Load(window);
+  EXPECT_EQ(store.Save(window), kSettingsFailed);
   ExpectShown({52, 52}, Path());
   EXPECT_TRUE(fs::is_symlink(Path()));
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
@@ -760,11 +759,11 @@ TEST_F(SettingsStoreTest, TheFileKeepsItsPermissionBits) {
   LoadEnglishFile();
   CurrentSettings.Language = 1;
   ::chmod(Path().c_str(), 0640);
-  EXPECT_EQ(SaveSettings(window), kSettingsDone);
+  EXPECT_EQ(store.Save(window), kSettingsDone);
   struct stat st {};
   ASSERT_EQ(::stat(Path().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
+  EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
 }
 
 TEST_F(SettingsStoreTest, AFileTheUserMayNotWriteIsPermissionDenied) {
@@ -775,7 +774,7 @@ TEST_F(SettingsStoreTest, AFileTheUserMayNotWriteIsPermissionDenied) {
   const ShownMessage expected = Expected(70, Path());
   EXPECT_EQ(AsOrdinaryUser([this] { return SaveFacts(); }),
             std::to_string(kSettingsFailed) + "|" + expected.text + "|" + expected.title);
-  EXPECT_EQ(ReadBytes(Path()), EnglishFile());
+  EXPECT_EQ(ReadFileBytes(Path()), EnglishFile());
 }
 
 TEST_F(SettingsStoreTest, WithoutRoomForANewFileTheFileIsWrittenInPlace) {
@@ -783,26 +782,26 @@ TEST_F(SettingsStoreTest, WithoutRoomForANewFileTheFileIsWrittenInPlace) {
   CurrentSettings.Language = 1;
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kCreateNew, EACCES);
-  EXPECT_EQ(SaveSettings(window), kSettingsDone);
+  EXPECT_EQ(store.Save(window), kSettingsDone);
   EXPECT_TRUE(box.shown().empty());
   EXPECT_EQ(files.Calls(FileOp::kOpenExisting), 1);
-  EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
+  EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 }
 
 TEST_F(SettingsStoreTest, AnInPlaceWriteThatFailsPutsTheOldBytesBack) {
   // Longer than the new text, so a cut-short file would show.
   const std::string old = EnglishFile() + "'" + std::string(300, '=') + "\r\n";
-  WriteBytes(Path(), old);
-  LoadSettings(window);
-  SettingsDocument.pop_back();
+  WriteFileBytes(Path(), old);
+  store.Load(window);
+  store.Document().Lines().pop_back();
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kCreateNew, EACCES);
   files.FailNext(FileOp::kSync, ENOSPC);
   CurrentSettings.Language = 0;
-  EXPECT_EQ(SaveSettings(window), kSettingsFailed);
+  EXPECT_EQ(store.Save(window), kSettingsFailed);
   ExpectShown({61}, Path());
-  EXPECT_EQ(ReadBytes(Path()), old);
+  EXPECT_EQ(ReadFileBytes(Path()), old);
 }
 
 TEST_F(SettingsStoreTest, AReadOnlyDirectoryStillTakesTheFileInPlace) {
@@ -811,8 +810,381 @@ TEST_F(SettingsStoreTest, AReadOnlyDirectoryStillTakesTheFileInPlace) {
   ::chmod(dir.c_str(), 0555);
   EXPECT_EQ(AsOrdinaryUser([this] { return SaveFacts(); }), std::to_string(kSettingsDone));
   ::chmod(dir.c_str(), 0755);
-  EXPECT_EQ(ReadBytes(Path()), JapaneseFile());
+  EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
+}
+
+// The places of the tests below, all under the test's directory: the
+// program in usr/bin, its help beside it (portable) or in
+// usr/share/tazmerin (installed), the home in home, site folders site1 and
+// site2.
+class SettingsPlacesTest : public SettingsStoreTest {
+ protected:
+  void Lay(bool installed, const std::string& program = "usr/bin") {
+    fs::create_directories(dir + "/" + program);
+    fs::create_directories(dir + "/usr/share/tazmerin");
+    fs::create_directories(dir + "/home");
+    WriteFileBytes(installed ? dir + "/usr/share/tazmerin/Tazmerin.hlp"
+                             : dir + "/" + program + "/Tazmerin.hlp",
+                   "help");
+  }
+  SettingsEnvironment Environment(std::optional<std::string> configHome,
+                                  std::optional<std::string> configDirs,
+                                  const std::string& program = "usr/bin") const {
+    return {dir + "/" + program, dir + "/home",
+            configHome ? std::optional<std::string>(Under(dir, *configHome)) : std::nullopt,
+            configDirs ? std::optional<std::string>(Under(dir, *configDirs)) : std::nullopt};
+  }
+  void PutSiteFile(const std::string& site, const std::string& text) const {
+    fs::create_directories(dir + "/" + site + "/tazmerin");
+    WriteFileBytes(dir + "/" + site + "/tazmerin/Tazmerin.ini", text);
+  }
+  std::string Mode(const std::string& path) const {
+    struct stat st {};
+    if (::stat((dir + "/" + path).c_str(), &st) != 0) return "missing";
+    char text[8];
+    std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(st.st_mode & 07777));
+    return text;
+  }
+};
+
+TEST_F(SettingsPlacesTest, TheLayoutTheFoldersAndTheEnvironmentDecideWhereTheSettingsLive) {
+  const std::string user = "@/cfg/tazmerin/Tazmerin.ini";
+  const std::string homeUser = "@/home/.config/tazmerin/Tazmerin.ini";
+  const std::string beside = "@/usr/bin/Tazmerin.ini";
+  const struct {
+    const char* name;
+    bool installed;
+    bool besideFile;
+    std::map<std::string, int> refused;  // CheckWritable of these paths fails
+    std::optional<std::string> configHome;
+    std::vector<std::string> siteFiles;  // site folders holding a Tazmerin.ini
+    bool userFile;
+    std::string read;
+    std::string write;
+    std::string program = "usr/bin";
+  } cases[] = {
+      {"installed: the user's file, though the program's folder is writable",
+       true,
+       false,
+       {},
+       "@/cfg",
+       {},
+       false,
+       user,
+       user},
+      {"installed: a file beside the program is not used",
+       true,
+       true,
+       {},
+       "@/cfg",
+       {},
+       false,
+       user,
+       user},
+      {"installed, XDG_CONFIG_HOME unset",
+       true,
+       false,
+       {},
+       std::nullopt,
+       {},
+       false,
+       homeUser,
+       homeUser},
+      {"installed, XDG_CONFIG_HOME empty", true, false, {}, "", {}, false, homeUser, homeUser},
+      {"installed, XDG_CONFIG_HOME relative",
+       true,
+       false,
+       {},
+       "cfg",
+       {},
+       false,
+       homeUser,
+       homeUser},
+      {"portable, writable folder", false, false, {}, "@/cfg", {}, false, beside, beside},
+      {"portable, read-only folder",
+       false,
+       false,
+       {{"@/usr/bin", EACCES}},
+       "@/cfg",
+       {},
+       false,
+       user,
+       user},
+      {"portable, read-only file in a read-only folder",
+       false,
+       true,
+       {{"@/usr/bin", EROFS}, {beside, EROFS}},
+       "@/cfg",
+       {},
+       false,
+       user,
+       user},
+      {"portable, read-only file in a writable folder",
+       false,
+       true,
+       {{beside, EACCES}},
+       "@/cfg",
+       {},
+       false,
+       beside,
+       beside},
+      {"portable, writable file in a read-only folder",
+       false,
+       true,
+       {{"@/usr/bin", EACCES}},
+       "@/cfg",
+       {},
+       false,
+       beside,
+       beside},
+      {"portable, a folder that is gone stays for the save to report",
+       false,
+       false,
+       {},
+       "@/cfg",
+       {},
+       false,
+       "@/gone/Tazmerin.ini",
+       "@/gone/Tazmerin.ini",
+       "gone"},
+      {"site default read while the user has no file",
+       true,
+       false,
+       {},
+       "@/cfg",
+       {"site2"},
+       false,
+       "@/site2/tazmerin/Tazmerin.ini",
+       user},
+      {"the first site folder that has one",
+       true,
+       false,
+       {},
+       "@/cfg",
+       {"site1", "site2"},
+       false,
+       "@/site1/tazmerin/Tazmerin.ini",
+       user},
+      {"site default of a read-only portable copy",
+       false,
+       false,
+       {{"@/usr/bin", EACCES}},
+       "@/cfg",
+       {"site2"},
+       false,
+       "@/site2/tazmerin/Tazmerin.ini",
+       user},
+      {"no site default once the user has a file",
+       true,
+       false,
+       {},
+       "@/cfg",
+       {"site1"},
+       true,
+       user,
+       user},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    if (c.program != "gone") Lay(c.installed, c.program);
+    if (c.besideFile) WriteFileBytes(Under(dir, beside), EnglishFile());
+    for (const std::string& site : c.siteFiles) PutSiteFile(site, EnglishFile());
+    if (c.userFile) {
+      fs::create_directories(dir + "/cfg/tazmerin");
+      WriteFileBytes(Under(dir, user), EnglishFile());
+    }
+    RefusingFileSystem files;
+    for (const auto& [path, e] : c.refused) files.refused[Under(dir, path)] = e;
+    const SettingsLocation location = DecideSettingsLocation(
+        files, Environment(c.configHome, "@/site1:relative:@/site2", c.program));
+    EXPECT_EQ(location.readPath, Under(dir, c.read));
+    EXPECT_EQ(location.writePath, Under(dir, c.write));
+    // Only the user's folder is made; the program's folder is never created.
+    const bool userFolder = c.write.rfind("@/cfg/", 0) == 0 || c.write.rfind("@/home/", 0) == 0;
+    EXPECT_EQ(location.folderToMake,
+              userFolder ? location.writePath.substr(0, location.writePath.rfind('/')) : "");
+  }
+}
+
+TEST_F(SettingsPlacesTest, ASiteDefaultIsReadAndTheUsersCopyWrittenInAFolderMadeForIt) {
+  Lay(true);
+  const std::string site = "' set up for everyone\r\n" + EnglishFileWithDimension3();
+  PutSiteFile("site1", site);
+  ::chmod((dir + "/site1/tazmerin/Tazmerin.ini").c_str(), 0644);
+  store = SettingsStore(
+      DecideSettingsLocation(SettingsFiles(), Environment("@/cfg/deeper", "@/site1")));
+  store.BuildTemplate(window);
+  store.Load(window);
+  store.Apply(window);
+  EXPECT_EQ(CurrentSettings.Language, 0);
+  EXPECT_EQ(CurrentSettings.Dimension, 3);
+  EXPECT_FALSE(fs::exists(dir + "/cfg"));  // nothing written at the start
+  WindowPlacement = {window.width, window.height, window.left, window.top};
+  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_TRUE(box.shown().empty());
+  EXPECT_EQ(ReadFileBytes(dir + "/cfg/deeper/tazmerin/Tazmerin.ini"), site);
+  EXPECT_EQ(Entries(dir + "/cfg/deeper/tazmerin"), std::set<std::string>{"Tazmerin.ini"});
+  for (const char* folder : {"cfg", "cfg/deeper", "cfg/deeper/tazmerin"}) {
+    EXPECT_EQ(Mode(folder), "700") << folder;
+  }
+  EXPECT_EQ(ReadFileBytes(dir + "/site1/tazmerin/Tazmerin.ini"), site);
+  EXPECT_EQ(Entries(dir + "/site1/tazmerin"), std::set<std::string>{"Tazmerin.ini"});
+  // From now on the user's own file is read.
+  EXPECT_EQ(
+      DecideSettingsLocation(SettingsFiles(), Environment("@/cfg/deeper", "@/site1")).readPath,
+      dir + "/cfg/deeper/tazmerin/Tazmerin.ini");
+}
+
+TEST_F(SettingsPlacesTest, TheFirstStartOfAnInstalledProgramOrABrokenSiteDefaultMakeTheUsersFile) {
+  for (const char* siteText : {"", "[foreign]\r\nlang=en\r\n"}) {
+    SCOPED_TRACE(siteText);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    Lay(true);
+    if (*siteText) PutSiteFile("site1", siteText);
+    store = SettingsStore(DecideSettingsLocation(SettingsFiles(), Environment("@/cfg", "@/site1")));
+    CurrentSettings = {};
+    store.BuildTemplate(window);
+    store.Load(window);
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_EQ(ReadFileBytes(dir + "/cfg/tazmerin/Tazmerin.ini"), JapaneseFile());
+    EXPECT_EQ(Entries(dir + "/cfg/tazmerin"), std::set<std::string>{"Tazmerin.ini"});
+    EXPECT_EQ(Mode("cfg/tazmerin"), "700");
+    EXPECT_EQ(Entries(dir + "/usr/bin"), std::set<std::string>{});
+    if (*siteText) {
+      // Repaired into the user's file: no backup beside the site file.
+      EXPECT_EQ(ReadFileBytes(dir + "/site1/tazmerin/Tazmerin.ini"), siteText);
+      EXPECT_EQ(Entries(dir + "/site1/tazmerin"), std::set<std::string>{"Tazmerin.ini"});
+    }
+  }
+}
+
+TEST_F(SettingsPlacesTest, AConfigFolderTheUserMayNotWriteIsReportedAsAnyOtherFile) {
+  const struct {
+    const char* name;
+    const char* readOnly;  // made read-only before the start
+    const char* made;      // made before the start
+  } cases[] = {
+      {"the settings folder", "cfg/tazmerin", "cfg/tazmerin"},
+      {"the folder the settings folder goes in", "cfg", "cfg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    Lay(true);
+    fs::create_directories(dir + "/" + c.made);
+    ::chmod((dir + "/" + c.readOnly).c_str(), 0555);
+    const std::string path = dir + "/cfg/tazmerin/Tazmerin.ini";
+    const ShownMessage expected = Expected(70, path);
+    box.Clear();
+    // The first start's silent creation meets the refusal.
+    EXPECT_EQ(AsOrdinaryUser([this] {
+                store = SettingsStore(
+                    DecideSettingsLocation(SettingsFiles(), Environment("@/cfg", "@/none")));
+                CurrentSettings.Language = 0;  // English reports
+                store.BuildTemplate(window);
+                box.Answer({MessageResult::kCancel});
+                store.Load(window);
+                std::string facts = store.Location().writePath;
+                for (const ShownMessage& shown : box.shown()) {
+                  facts += "|" + shown.text + "|" + shown.title;
+                }
+                return facts;
+              }),
+              path + "|" + expected.text + "|" + expected.title);
+    EXPECT_FALSE(fs::exists(path));
+  }
+}
+
+// LIVE_CONVERSION is written only once the user has turned the option on,
+// and otherwise as the file had it.
+TEST_F(SettingsStoreTest, TheLiveConversionKeyIsWrittenOnlyWhenTheUserChangesTheOption) {
+  const struct {
+    const char* name;
+    const char* line;              // added at the end of the file read; "" none
+    std::optional<bool> userSets;  // what the user leaves the option at
+    bool on;                       // in force after the start
+    const char* saved;             // the file's last line after the save; "" none
+    const char* failing = "";      // a line that fails to apply, put in front
+  } cases[] = {
+      {"absent and left off", "", std::nullopt, false, ""},
+      {"absent, turned on: added at the end", "", true, false, "LIVE_CONVERSION=1"},
+      {"on and left on", "LIVE_CONVERSION=1", std::nullopt, true, "LIVE_CONVERSION=1"},
+      {"on, turned off", "LIVE_CONVERSION=1", false, true, "LIVE_CONVERSION=0"},
+      {"off, turned on", "LIVE_CONVERSION=0", true, false, "LIVE_CONVERSION=1"},
+      {"another text is off and kept", "LIVE_CONVERSION=yes", std::nullopt, false,
+       "LIVE_CONVERSION=yes"},
+      {"another text, turned on", "live_conversion = 2", true, false, "LIVE_CONVERSION = 1"},
+      {"quoted", "LIVE_CONVERSION=\"1\"", std::nullopt, true, "LIVE_CONVERSION=\"1\""},
+      {"kept after a failing window key", "LIVE_CONVERSION=1", std::nullopt, true,
+       "LIVE_CONVERSION=1", "WINDOW_WIDTH=1E+39"},
+      {"not applied after an earlier failure, kept", "LIVE_CONVERSION=1", std::nullopt, false,
+       "LIVE_CONVERSION=1", "LANGUAGE=40000"},
+      {"not applied, then turned on", "LIVE_CONVERSION=0", true, false, "LIVE_CONVERSION=1",
+       "LANGUAGE=40000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = EnglishFile();
+    if (*c.failing) {
+      const std::string key = std::string(c.failing).substr(0, std::string(c.failing).find('='));
+      text.insert(0, std::string(c.failing) + "\r\n");
+    }
+    if (*c.line) text += std::string(c.line) + "\r\n";
+    WriteFileBytes(Path(), text);
+    CurrentSettings = {};
+    WindowPlacement = {};
+    store = SettingsStore(BesideTheProgramIn(dir));
+    store.BuildTemplate(window);
+    store.Load(window);
+    if (*c.failing) {
+      EXPECT_THROW(store.Apply(window), Failure);
+    } else {
+      store.Apply(window);
+    }
+    EXPECT_EQ(CurrentSettings.LiveConversion, c.on);
+    if (c.userSets) CurrentSettings.LiveConversion = *c.userSets;
+    ASSERT_EQ(store.Save(window), kSettingsDone);
+    const std::string saved = ReadFileBytes(Path());
+    const std::size_t last = saved.rfind("\r\n", saved.size() - 3);
+    const std::string lastLine = saved.substr(last + 2, saved.size() - last - 4);
+    EXPECT_EQ(*c.saved ? lastLine : std::string(), c.saved) << saved;
+    if (!*c.saved) EXPECT_EQ(saved.find("LIVE_CONVERSION"), std::string::npos);
+    EXPECT_EQ(saved.find("LIVE_CONVERSION"), saved.rfind("LIVE_CONVERSION"));
+  }
+}
+
+TEST_F(SettingsStoreTest, TheLiveConversionOptionRoundTripsAndIsAddedOnce) {
+  // Run after run: what the user leaves the option at, and the file's last
+  // line after the close.
+  const struct {
+    std::optional<bool> userSets;
+    const char* lastLine;
+  } runs[] = {
+      {std::nullopt, "WINDOW_TOP=1215"},   {true, "LIVE_CONVERSION=1"},
+      {std::nullopt, "LIVE_CONVERSION=1"}, {false, "LIVE_CONVERSION=0"},
+      {std::nullopt, "LIVE_CONVERSION=0"}, {true, "LIVE_CONVERSION=1"},
+  };
+  for (const auto& run : runs) {
+    CurrentSettings = {};
+    WindowPlacement = {};
+    store = SettingsStore(BesideTheProgramIn(dir));
+    store.BuildTemplate(window);
+    store.Load(window);
+    store.Apply(window);
+    if (run.userSets) CurrentSettings.LiveConversion = *run.userSets;
+    const bool inForce = CurrentSettings.LiveConversion;
+    ASSERT_EQ(store.Save(window), kSettingsDone);
+    const std::string saved = ReadFileBytes(Path());
+    EXPECT_EQ(saved.substr(0, 805), JapaneseFile().substr(0, 805));
+    EXPECT_EQ(saved.substr(805),
+              inForce || saved.size() > 805 ? std::string(run.lastLine) + "\r\n" : std::string());
+  }
+  EXPECT_TRUE(box.shown().empty());
 }
 
 }  // namespace

@@ -2,73 +2,55 @@
 // saves, the next run applies to the hidden window, shows and saves again,
 // byte for byte, with the offscreen platform's frame appearing on show.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QTest>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/current_settings.h"
-#include "app/program_directory.h"
 #include "catalogue/name_tables.h"
-#include "settings/settings_document.h"
 #include "settings/settings_store.h"
+#include "support/file_text.h"
 #include "support/scripted_message_box.h"
+#include "support/temp_dir.h"
 #include "ui/main_form.h"
 
 namespace taz {
 namespace {
 
-namespace fs = std::filesystem;
-
 class SettingsRoundTripTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "taz-ui-settings-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-    SetProgramDirectory(directory_.string());
-  }
-  void TearDown() override {
-    SetProgramDirectory("");
-    std::error_code ignored;
-    fs::remove_all(directory_, ignored);
-  }
-
   std::string FileText() const {
-    std::ifstream in(directory_ / "Tazmerin.ini", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testing::ReadFileBytes(directory_.path() / "Tazmerin.ini");
   }
 
   // One run of the program up to its close, in start-up order; `use` stands
   // for what the user does meanwhile.
   void Run(const std::function<void(MainForm&)>& use) {
     MainForm form;
+    const std::string path = (directory_.path() / "Tazmerin.ini").string();
+    SettingsStore store({path, path, ""});
     CurrentSettings = SettingsRecord{};
     WindowPlacement = PlacementRecord{};
     form.ChooseUiFont();
-    BuildSettingsTemplate(form);
+    store.BuildTemplate(form);
     BuildTextTables();
     form.ComputeMinimumSize();
-    LoadSettings(form);
+    store.Load(form);
     form.ApplyUiFontToControls();
     form.FixLagPanelSizes();
-    ApplySettings(form);
+    store.Apply(form);
     form.ApplyLanguage();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
     use(form);
     CurrentSettings.Dimension = static_cast<std::int16_t>(form.DimCombo().ListIndex());
-    ASSERT_EQ(SaveSettings(form), kSettingsDone);
+    ASSERT_EQ(store.Save(form), kSettingsDone);
   }
 
   testing::ScriptedMessageBox messages;
-  fs::path directory_;
+  testing::TempDir directory_{"taz-ui-settings"};
 };
 
 bool HasLine(const std::string& text, const std::string& start) {
