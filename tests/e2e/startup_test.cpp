@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "settings/settings_document.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
+#include "ui/all_units_form.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/qt_message_box.h"
 #include "ui/windows/help_viewer.h"
@@ -401,6 +403,32 @@ TEST_F(StartupTest, CloseSavesTheSelectedDimensionAndClosesTheHelp) {
   EXPECT_EQ(Runs("QuitHelp"), 1);
 }
 
+TEST_F(StartupTest, CloseClosesTheAllUnitsWindowBeforeTheSaveAndTheHelp) {
+  MainForm form;
+  ConnectMainFormHandlers(form);
+  ASSERT_TRUE(StartProgram(form));
+  form.AllUnits().click();
+  ASSERT_NE(form.AllUnitsWindow(), nullptr);
+  ASSERT_TRUE(form.AllUnitsWindow()->isVisible());
+  bool openAtSave = true;
+  onStep_ = [&](const std::string& step) {
+    if (step == "SaveSettings") openAtSave = form.AllUnitsWindow()->isVisible();
+  };
+
+  EXPECT_TRUE(form.close());
+
+  EXPECT_FALSE(form.AllUnitsWindow()->isVisible());
+  EXPECT_FALSE(openAtSave);
+  const auto at = [this](const char* step) {
+    return std::find(steps_.begin(), steps_.end(), step) - steps_.begin();
+  };
+  EXPECT_LT(at("CloseAllUnits"), at("Dimension"));
+  EXPECT_LT(at("Dimension"), at("SaveSettings"));
+  EXPECT_LT(at("SaveSettings"), at("QuitHelp"));
+  // Its place is not among the settings.
+  EXPECT_EQ(ReadBytes(SettingsFile()).find("ALL_UNITS"), std::string::npos);
+}
+
 TEST_F(StartupTest, CloseGoesAheadWhenTheFileCannotBeWritten) {
   MainForm form;
   ConnectMainFormHandlers(form);
@@ -434,6 +462,13 @@ TEST_F(StartupTest, TheHelpButtonAndF1OpenTheHelpAtTheirTopics) {
   ASSERT_NE(OpenHelpViewer(), nullptr);
   EXPECT_FALSE(OpenHelpViewer()->ShowsMissingFileNotice());
   EXPECT_TRUE(OpenHelpViewer()->HasAnchor("ja-3000"));
+
+  // The all-units window's F1 opens its own topic.
+  form.AllUnits().click();
+  AllUnitsForm& allUnits = *form.AllUnitsWindow();
+  ASSERT_TRUE(WaitUntil([&] { return allUnits.isActiveWindow(); }));
+  QTest::keyClick(&allUnits.Table(), Qt::Key_F1);
+  EXPECT_TRUE(OpenHelpViewer()->HasAnchor("ja-5000"));
 
   form.HelpAlias().click();
   EXPECT_TRUE(OpenHelpViewer()->isVisible());
