@@ -84,14 +84,16 @@ TEST_F(HelpViewerTest, TheHelpFileHasContentsAndTopicsInBothLanguages) {
   ASSERT_FALSE(viewer->ShowsMissingFileNotice());
   for (const char* language : {"en", "ja"}) {
     EXPECT_TRUE(viewer->HasAnchor(language)) << language;
-    for (int topic : {kHelpTopicContents, kHelpTopicConversion, kHelpTopicVersion}) {
+    for (int topic :
+         {kHelpTopicContents, kHelpTopicConversion, kHelpTopicVersion, kHelpTopicAllUnits}) {
       const QString anchor = QString("%1-%2").arg(language).arg(topic);
       EXPECT_TRUE(viewer->HasAnchor(anchor)) << anchor.toStdString();
     }
   }
   const QString text = viewer->Browser()->toPlainText();
-  for (const char* key : {"Tazmerin.ini", "VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR",
-                          "WINDOW_WIDTH", "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP"}) {
+  for (const char* key :
+       {"Tazmerin.ini", "VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR", "WINDOW_WIDTH",
+        "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP", "LIVE_CONVERSION"}) {
     EXPECT_TRUE(text.contains(key)) << key;
   }
 }
