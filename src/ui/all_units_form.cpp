@@ -83,6 +83,8 @@ void AllUnitsForm::SetLanguage(int language) {
 
 void AllUnitsForm::SetRows(const std::vector<Row>& rows) {
   const int current = table_->currentRow();
+  // One line of text a row, for the font in use.
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const Row& row = rows[static_cast<std::size_t>(r)];
