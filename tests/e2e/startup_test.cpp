@@ -13,8 +13,10 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -458,10 +460,14 @@ TEST_F(StartupTest, TheHelpButtonAndF1OpenTheHelpAtTheirTopics) {
   form.ValText(1).setFocus();
   ASSERT_TRUE(WaitUntil([&] { return form.ValText(1).hasFocus(); }));
 
+  // The topics lie in the file in the order contents, 3000, 5000: each is
+  // scrolled to further down.
+  const auto scrolled = [] { return OpenHelpViewer()->Browser()->verticalScrollBar()->value(); };
   QTest::keyClick(&form.ValText(1), Qt::Key_F1);
   ASSERT_NE(OpenHelpViewer(), nullptr);
   EXPECT_FALSE(OpenHelpViewer()->ShowsMissingFileNotice());
   EXPECT_TRUE(OpenHelpViewer()->HasAnchor("ja-3000"));
+  const int conversionTopic = scrolled();
 
   // The all-units window's F1 opens its own topic.
   form.AllUnits().click();
@@ -469,9 +475,11 @@ TEST_F(StartupTest, TheHelpButtonAndF1OpenTheHelpAtTheirTopics) {
   ASSERT_TRUE(WaitUntil([&] { return allUnits.isActiveWindow(); }));
   QTest::keyClick(&allUnits.Table(), Qt::Key_F1);
   EXPECT_TRUE(OpenHelpViewer()->HasAnchor("ja-5000"));
+  EXPECT_GT(scrolled(), conversionTopic);
 
   form.HelpAlias().click();
   EXPECT_TRUE(OpenHelpViewer()->isVisible());
+  EXPECT_LT(scrolled(), conversionTopic);
   const QWidgetList windows = QApplication::topLevelWidgets();
   EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
                           [](QWidget* w) { return qobject_cast<HelpViewer*>(w) != nullptr; }),

@@ -172,27 +172,8 @@ TEST_F(HelpViewerTest, QuitClosesTheWindow) {
   EXPECT_EQ(HelpWindowCount(), 0);
 }
 
-TEST_F(HelpViewerTest, F1OpensTheTopicOfTheFocusedControl) {
-  InstallHelpKey();
-  QWidget window;
-  QWidget* control = new QWidget(&window);
-  control->setFocusPolicy(Qt::StrongFocus);
-  SetHelpContext(control, kHelpTopicConversion);
-  window.show();
-  control->setFocus();
-  QApplication::setActiveWindow(&window);
-
-  RegisterHelpFile(QString());
-  QTest::keyClick(control, Qt::Key_F1);
-  EXPECT_EQ(OpenHelpViewer(), nullptr) << "no help file registered yet";
-
-  RegisterHelpFile(TAZ_BUILT_HELP_FILE);
-  QTest::keyClick(control, Qt::Key_F1);
-  ASSERT_NE(OpenHelpViewer(), nullptr);
-  EXPECT_GT(ScrollPosition(), 0);
-  EXPECT_EQ(HelpContextOf(control), kHelpTopicConversion);
-  EXPECT_EQ(HelpContextOf(&window), 0);
-}
+// F1 is the main window's key, tested with the running program's handlers
+// (TheHelpButtonAndF1OpenTheHelpAtTheirTopics).
 
 }  // namespace
 }  // namespace taz
