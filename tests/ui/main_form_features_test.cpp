@@ -18,10 +18,12 @@
 
 #include "app/current_settings.h"
 #include "catalogue/name_tables.h"
+#include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
+#include "support/temporary_program_directory.h"
 #include "ui/all_units_form.h"
-#include "ui/default_load.h"
 #include "ui/main_form.h"
+#include "ui/startup.h"
 #include "ui/unit_list_search.h"
 
 namespace taz {
@@ -55,7 +57,8 @@ std::vector<CompanionRow> CompanionAll(const QStringList& arguments) {
 class MainFormFeaturesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LoadMainFormWithDefaults(form);
+    // The program's own load handler, on a first start.
+    ASSERT_FALSE(MainForm_Load(form).has_value());
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -146,6 +149,9 @@ class MainFormFeaturesTest : public ::testing::Test {
   }
 
   testing::ScriptedMessageBox messages;
+  // A first start: Japanese, whatever the developer's locale.
+  testing::ScopedVariable locale{"LC_ALL", "C.UTF-8"};
+  testing::TemporaryProgramDirectory directory;
   MainForm form;
 };
 

@@ -5,14 +5,16 @@
 // square metres.
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
 #include <cstdio>
 
 #include "app/current_settings.h"
+#include "app/program_directory.h"
 #include "ui/all_units_form.h"
-#include "ui/default_load.h"
 #include "ui/main_form.h"
+#include "ui/startup.h"
 
 namespace {
 
@@ -44,8 +46,12 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   const QDir out(QString::fromLocal8Bit(argv[1]));
 
+  // A first start, with its settings file out of the way.
+  QTemporaryDir programDirectory;
+  if (!programDirectory.isValid()) return 1;
+  taz::SetProgramDirectory(programDirectory.path().toStdString());
   taz::MainForm form;
-  taz::LoadMainFormWithDefaults(form);
+  taz::MainForm_Load(form);
   form.show();
   form.activateWindow();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;

@@ -2,7 +2,6 @@
 // saves, the next run applies to the hidden window, shows and saves again,
 // byte for byte, with the offscreen platform's frame appearing on show.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QTest>
 #include <filesystem>
@@ -10,65 +9,41 @@
 #include <sstream>
 #include <string>
 
-#include "app/current_settings.h"
-#include "app/program_directory.h"
-#include "catalogue/name_tables.h"
-#include "settings/settings_document.h"
-#include "settings/settings_store.h"
+#include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
+#include "support/temporary_program_directory.h"
 #include "ui/main_form.h"
+#include "ui/startup.h"
 
 namespace taz {
 namespace {
 
-namespace fs = std::filesystem;
-
 class SettingsRoundTripTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "taz-ui-settings-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-    SetProgramDirectory(directory_.string());
-  }
-  void TearDown() override {
-    SetProgramDirectory("");
-    std::error_code ignored;
-    fs::remove_all(directory_, ignored);
-  }
-
   std::string FileText() const {
-    std::ifstream in(directory_ / "Tazmerin.ini", std::ios::binary);
+    std::ifstream in(directory_.path() / "Tazmerin.ini", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
   }
 
-  // One run of the program up to its close, in start-up order; `use` stands
-  // for what the user does meanwhile.
+  // One run of the program through its own load and close handlers; `use`
+  // stands for what the user does meanwhile.
   void Run(const std::function<void(MainForm&)>& use) {
     MainForm form;
-    CurrentSettings = SettingsRecord{};
-    WindowPlacement = PlacementRecord{};
-    form.ChooseUiFont();
-    BuildSettingsTemplate(form);
-    BuildTextTables();
-    form.ComputeMinimumSize();
-    LoadSettings(form);
-    form.ApplyUiFontToControls();
-    form.FixLagPanelSizes();
-    ApplySettings(form);
-    form.ApplyLanguage();
+    ASSERT_FALSE(MainForm_Load(form).has_value());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
     use(form);
-    CurrentSettings.Dimension = static_cast<std::int16_t>(form.DimCombo().ListIndex());
-    ASSERT_EQ(SaveSettings(form), kSettingsDone);
+    MainForm_QueryUnload(form);
+    ASSERT_TRUE(messages.shown().empty());
   }
 
   testing::ScriptedMessageBox messages;
-  fs::path directory_;
+  // A first start: Japanese, whatever the developer's locale.
+  testing::ScopedVariable locale{"LC_ALL", "C.UTF-8"};
+  testing::TemporaryProgramDirectory directory_;
 };
 
 bool HasLine(const std::string& text, const std::string& start) {
