@@ -304,7 +304,6 @@ QMenu* MainForm::ShowContextMenu(int box, const QPoint& globalPosition) {
   if (box == 0 || box == 1) {
     TextBox& valueBox = ValText(box);
     menu = valueBox.createStandardContextMenu();
-    menu->setParent(this, menu->windowFlags());
     menu->addSeparator();
   } else {
     menu = new QMenu(this);

@@ -280,6 +280,7 @@ TEST_F(MainFormFeaturesTest, AllUnitsFollowsConversionsSwapsDimensionsAndLanguag
   ASSERT_EQ(window.Table().rowCount(), form.UnitCombo(0).ListCount());
   EXPECT_EQ(window.Table().item(0, 0)->text(), "");
   EXPECT_EQ(window.Table().item(0, 1)->text(), "m(meter)");
+  EXPECT_EQ(window.Table().accessibleName(), "all units");
 
   ChooseUnits("miles", "m(meter)");
   Type(0, "5");
@@ -292,6 +293,8 @@ TEST_F(MainFormFeaturesTest, AllUnitsFollowsConversionsSwapsDimensionsAndLanguag
 
   QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);  // Japanese
   EXPECT_EQ(window.windowTitle(), Q("Tazmerin - 全単位"));
+  EXPECT_EQ(window.Table().accessibleName(), Q("全単位"));
+  EXPECT_EQ(window.Table().horizontalHeaderItem(0)->text(), Q("値"));
   EXPECT_EQ(window.Table().item(0, 1)->text(), Q("ﾒｰﾄﾙ"));
 
   form.DimCombo().SetListIndex(1);
