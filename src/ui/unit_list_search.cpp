@@ -1,5 +1,6 @@
 #include "ui/unit_list_search.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -31,8 +32,11 @@ bool TypesIntoSearch(const QKeyEvent& event) {
 UnitListSearch::UnitListSearch(DropDownList& list, std::function<std::vector<std::int16_t>()> codes)
     : QObject(&list), list_(list), codes_(std::move(codes)) {
   // A list without an edit field gets no input-method text unless it asks.
-  list_.setAttribute(Qt::WA_InputMethodEnabled, true);
-  list_.installEventFilter(this);
+  // The open list's own view searches by first letters too.
+  for (QWidget* target : {static_cast<QWidget*>(&list_), static_cast<QWidget*>(list_.view())}) {
+    target->setAttribute(Qt::WA_InputMethodEnabled, true);
+    target->installEventFilter(this);
+  }
   pause_.setSingleShot(true);
   pause_.setInterval(kPauseMilliseconds);
   connect(&pause_, &QTimer::timeout, this, &UnitListSearch::Reset);
@@ -56,7 +60,7 @@ void UnitListSearch::Reset() {
 }
 
 bool UnitListSearch::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != &list_) return false;
+  if (watched != &list_ && watched != list_.view()) return false;
   switch (event->type()) {
     case QEvent::KeyPress:
       return HandleKey(*static_cast<QKeyEvent*>(event));
@@ -128,7 +132,12 @@ void UnitListSearch::Changed() {
   for (std::size_t i = 0; i < codes.size(); ++i) {
     if (codes[i] != found.front()) continue;
     const int position = static_cast<int>(i);
-    if (position != list_.currentIndex()) list_.PickByUser(position);
+    if (list_.view()->isVisible()) {
+      // In the open list the unit is only marked; Enter or a click picks it.
+      list_.view()->setCurrentIndex(list_.model()->index(position, list_.modelColumn()));
+    } else if (position != list_.currentIndex()) {
+      list_.PickByUser(position);
+    }
     return;
   }
 }

@@ -5,9 +5,10 @@
 // to the text, as names hold blanks. Each change picks, among the list's
 // own units, the first whose name in either language, alias or reading
 // begins with the text, else the first that contains it (SearchUnits), as a
-// user's pick with the arrow keys would. It replaces the list's own search
-// by first letters; keys with Alt or Ctrl that reach the list (no shortcut
-// took them) add nothing.
+// user's pick with the arrow keys would; in the open list the unit found is
+// only marked, for Enter or a click to pick. It replaces the list's own
+// search by first letters, closed or open; keys with Alt or Ctrl that reach
+// the list (no shortcut took them) add nothing.
 #pragma once
 
 #include <QObject>

@@ -3,6 +3,7 @@
 // widgets in both languages.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -403,6 +404,18 @@ TEST_F(MainFormFeaturesTest, UnitSearchBackspaceAltKeysAndTheUserPick) {
   EXPECT_EQ(form.UnitSearch(0).SearchText(), "");
   EXPECT_FALSE(form.UnitSearch(0).Field().isVisible());
 
+  // The open list searches the same way; Enter there picks the unit.
+  const QString before = list.currentText();
+  list.showPopup();
+  QAbstractItemView* view = list.view();
+  ASSERT_TRUE(view->isVisible());
+  QTest::keyClicks(view, "pico");
+  EXPECT_EQ(view->currentIndex().data().toString(), "pico meters");
+  EXPECT_EQ(list.currentText(), before) << "only marked while the list is open";
+  QTest::keyClick(view, Qt::Key_Return);
+  EXPECT_FALSE(view->isVisible());
+  EXPECT_EQ(list.currentText(), "pico meters");
+
   // A unit found is a pick by the user: live conversion follows it, and
   // Enter converts as before.
   form.SetLiveConversion(true);
@@ -467,6 +480,13 @@ TEST_F(MainFormFeaturesTest, LiveConversionFollowsTheUsersEditsOnly) {
   Convert(1, "1609.344");
   EXPECT_EQ(Text(0), "1");
   EXPECT_EQ(form.ValText(1).selectedText(), "1609.344");
+
+  // In Japanese the reason is in Japanese.
+  QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
+  ChooseUnits("ﾏｲﾙ", "ﾒｰﾄﾙ");
+  Type(0, "1e39");
+  EXPECT_EQ(Text(1), "");
+  EXPECT_EQ(form.ValText(1).toolTip(), Q("オーバーフローしました。"));
 }
 
 TEST_F(MainFormFeaturesTest, CopyWithUnitFromTheBoxMenuAndCtrlShiftC) {
