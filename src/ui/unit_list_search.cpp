@@ -30,7 +30,7 @@ bool TypesIntoSearch(const QKeyEvent& event) {
 }
 
 UnitListSearch::UnitListSearch(DropDownList& list, std::function<std::vector<std::int16_t>()> codes)
-    : QObject(&list), list_(list), codes_(std::move(codes)) {
+    : QObject(&list), list_(list), view_(list.view()), codes_(std::move(codes)) {
   // A list without an edit field gets no input-method text unless it asks.
   // The open list's own view searches by first letters too.
   for (QWidget* target : {static_cast<QWidget*>(&list_), static_cast<QWidget*>(list_.view())}) {
@@ -56,11 +56,11 @@ UnitListSearch::UnitListSearch(DropDownList& list, std::function<std::vector<std
 void UnitListSearch::Reset() {
   pause_.stop();
   text_.clear();
-  field_->hide();
+  if (field_) field_->hide();
 }
 
 bool UnitListSearch::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != &list_ && watched != list_.view()) return false;
+  if (watched != &list_ && watched != view_) return false;
   switch (event->type()) {
     case QEvent::KeyPress:
       return HandleKey(*static_cast<QKeyEvent*>(event));

@@ -11,15 +11,17 @@
 // the list (no shortcut took them) add nothing.
 #pragma once
 
+#include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+class QAbstractItemView;
 class QKeyEvent;
-class QLabel;
 
 namespace taz {
 
@@ -49,10 +51,13 @@ class UnitListSearch : public QObject {
   void Changed();
 
   DropDownList& list_;
+  // The list's own view, kept: events of a list being destroyed must not
+  // call into it.
+  QObject* view_ = nullptr;
   std::function<std::vector<std::int16_t>()> codes_;
   QString text_;
   QTimer pause_;
-  QLabel* field_ = nullptr;
+  QPointer<QLabel> field_;
 };
 
 }  // namespace taz
