@@ -230,6 +230,7 @@ AllUnitsForm* MainForm::AllUnitsWindow() const {
 }
 
 void MainForm::AllUnits_Click() {
+  const BusyPointer busy(*this);
   if (!allUnitsForm_) {
     allUnitsForm_ = new AllUnitsForm(this);
     allUnitsForm_->OnRowChosen([this](int row) { ChooseAllUnitsRow(row); });
