@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders the main window in English and in Japanese on the offscreen
-# platform into docs/screenshots/main-en.png and main-ja.png, and the splash
+# Renders the main window and the all-units window in English and in
+# Japanese on the offscreen platform into docs/screenshots/main-en.png,
+# main-ja.png, all-units-en.png and all-units-ja.png, and the splash
 # and the version window into splash.png, version-en.png and version-ja.png.
 #   scripts/screenshots.sh [BUILD_DIR]
 set -euo pipefail
@@ -12,4 +13,4 @@ cmake --build "$build_dir" --target taz_ui_screenshots taz_windows_screenshots >
 mkdir -p docs/screenshots
 QT_QPA_PLATFORM=offscreen "$build_dir/tests/ui/taz_ui_screenshots" docs/screenshots
 QT_QPA_PLATFORM=offscreen "$build_dir/tests/ui_windows/taz_windows_screenshots" docs/screenshots
-echo "Wrote docs/screenshots/main-{en,ja}.png, splash.png and version-{en,ja}.png"
+echo "Wrote docs/screenshots/main-{en,ja}.png, all-units-{en,ja}.png, splash.png and version-{en,ja}.png"

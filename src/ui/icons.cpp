@@ -5,6 +5,11 @@
 #include <initializer_list>
 #include <string_view>
 
+// Outside any namespace, as the resource initialiser must be.
+static void LoadButtonPictures() {
+  Q_INIT_RESOURCE(buttons);
+}
+
 namespace taz {
 namespace {
 
@@ -83,6 +88,16 @@ QPixmap HelpIcon() {
             "..XX...",
         });
   return QPixmap::fromImage(image);
+}
+
+QPixmap SwapIcon() {
+  LoadButtonPictures();
+  return QPixmap(QStringLiteral(":/taz/buttons/swap.png"));
+}
+
+QPixmap AllUnitsIcon() {
+  LoadButtonPictures();
+  return QPixmap(QStringLiteral(":/taz/buttons/all_units.png"));
 }
 
 }  // namespace taz

@@ -187,6 +187,7 @@ MainForm::MainForm() {
   geometry_ = new OuterGeometry(*this);
   CreateControls();
   SetUpAccessibility();
+  CreateFeatureControls();
   // A list's height is its own, whatever its design said.
   for (DropDownList* list : {dimCombo_, unitCombo_[0], unitCombo_[1]}) {
     list->resize(list->width(), list->OwnHeight());
@@ -505,6 +506,7 @@ void MainForm::ApplyLanguage(bool full) {
       [&] { SetAccessibleNames(language); },
       [&] { SetToolTips(language); },
       [&] { UseQtTranslation(language); },
+      [&] { ApplyLanguageToFeatures(language); },
   });
 }
 
@@ -591,6 +593,12 @@ void MainForm::LayOutMainWindow() {
         MoveTo(*lagPanel_, x, y + (HeightOf(*verInfo_) - HeightOf(*lagPanel_)) / 2 - 2);
       },
       [&] {
+        for (IconButton* button : {swap_, allUnits_}) {
+          x = x - kGap - WidthOf(*button);
+          MoveTo(*button, x, y);
+        }
+      },
+      [&] {
         MoveTo(*lagFrame_[0], LeftOf(*lagPanel_) - 2, TopOf(*verInfo_));
         MoveTo(*lagFrame_[1], LeftOf(*lagPanel_) - 1, TopOf(*verInfo_) + 1);
       },
@@ -637,6 +645,7 @@ void MainForm::DimCombo_Click() {
   dimensionChanged_ = false;
   valText_[0]->SetText("");
   valText_[1]->SetText("");
+  AfterDimensionChange();
 }
 
 void MainForm::ValText_GotFocus(int index) {
@@ -679,6 +688,7 @@ void MainForm::Conversion_Click() {
   TextBox& input = ValText(outcome.inputBox);
   input.SetSelection(0, static_cast<int>(input.text().size()));
   input.setFocus(Qt::OtherFocusReason);
+  AfterConversion(outcome.inputBox);
 }
 
 void MainForm::VerInfo_Click() {

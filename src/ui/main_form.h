@@ -23,9 +23,14 @@
 #include "ui/toolkit/rectangle_shape.h"
 #include "ui/toolkit/text_box.h"
 
+class QAction;
+class QMenu;
 class QPushButton;
 
 namespace taz {
+
+class AllUnitsForm;
+class UnitListSearch;
 
 // Help topics stored on the controls.
 inline constexpr const char* kHelpTopicProperty = "helpTopic";
@@ -50,6 +55,11 @@ class MainForm : public QWidget, public MainWindowGeometry {
   RectangleShape& LagFrame(int index) { return *lagFrame_.at(static_cast<std::size_t>(index)); }
   IconButton& VerInfo() { return *verInfo_; }
   IconButton& HelpAlias() { return *helpAlias_; }
+  IconButton& Swap() { return *swap_; }
+  IconButton& AllUnits() { return *allUnits_; }
+  UnitListSearch& UnitSearch(int index) { return *unitSearch_.at(static_cast<std::size_t>(index)); }
+  // The all-units window, or nullptr until it is first opened.
+  AllUnitsForm* AllUnitsWindow() const;
 
   // Load steps.
   // Tries the candidate faces on the window until one is accepted and fills
@@ -85,6 +95,33 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void VerInfo_Click();
   void HelpAlias_Click();
 
+  // Swap (Alt+S): the selected units and the texts of the two boxes change
+  // places, and the input moves with its text, so the direction flips. With
+  // both boxes empty only the units change places. Nothing is converted.
+  void Swap_Click();
+  // All units (Alt+A): opens the all-units window, or brings it to the
+  // front. It shows the last conversion's input (with live conversion on,
+  // what is typed) in every unit of the dimension.
+  void AllUnits_Click();
+  void CloseAllUnitsWindow();
+  // The box converted from by the next conversion, and the other one.
+  int InputBox() const;
+  int OutputBox() const { return 1 - InputBox(); }
+  // "8046.72 m(meter)": the box's text and its unit's name; "" when the box
+  // is empty. CopyWithUnit puts it on the clipboard (Ctrl+Shift+C: the
+  // output box).
+  std::string TextWithUnit(int box) const;
+  void CopyWithUnit(int box);
+  // Live conversion: the user's edits and unit picks convert at once, with
+  // no report; a failure empties the output and puts the reason in its
+  // tooltip. Kept in CurrentSettings.LiveConversion.
+  bool LiveConversion() const;
+  void SetLiveConversion(bool on);
+  // Opens the context menu at `globalPosition`: a value box's own items
+  // followed by the window's (box 0 or 1), or the window's alone (-1). The
+  // menu deletes itself when closed.
+  QMenu* ShowContextMenu(int box, const QPoint& globalPosition);
+
   // State.
   bool ReverseDirection() const { return reverseDirection_; }
   void SetReverseDirection(bool reverse) { reverseDirection_ = reverse; }
@@ -119,6 +156,7 @@ class MainForm : public QWidget, public MainWindowGeometry {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void CreateControls();
@@ -129,6 +167,21 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void SetToolTips(int language);
   void UpdateUnitToolTip(int index);
   int HelpTopicOfFocus() const;
+
+  // The swap and all-units buttons, the window's actions and the unit lists'
+  // search (main_form_features.cpp).
+  void CreateFeatureControls();
+  void ApplyLanguageToFeatures(int language);
+  void ShowContextMenuForFocus();
+  void UnitCombo_UserPick(int index);
+  void ValText_Edited(int index);
+  void LiveConvert(int inputBox);
+  void AfterConversion(int inputBox);
+  void AfterDimensionChange();
+  // What the all-units window shows: the text and unit of `inputBox` now.
+  void RecordAllUnitsInput(int inputBox);
+  void RefreshAllUnits();
+  void ChooseAllUnitsRow(int row);
 
   OuterGeometry* geometry_ = nullptr;
   Label* expLabel_ = nullptr;
@@ -142,6 +195,16 @@ class MainForm : public QWidget, public MainWindowGeometry {
   std::array<RectangleShape*, 2> lagFrame_{};
   IconButton* verInfo_ = nullptr;
   IconButton* helpAlias_ = nullptr;
+  IconButton* swap_ = nullptr;
+  IconButton* allUnits_ = nullptr;
+  std::array<UnitListSearch*, 2> unitSearch_{};
+  QAction* swapAction_ = nullptr;
+  QAction* allUnitsAction_ = nullptr;
+  QAction* copyWithUnitAction_ = nullptr;
+  QAction* liveConversionAction_ = nullptr;
+  AllUnitsForm* allUnitsForm_ = nullptr;
+  std::string allUnitsText_;
+  int allUnitsUnit_ = 0;
 
   bool reverseDirection_ = false;
   bool dimensionChanged_ = false;

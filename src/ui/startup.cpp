@@ -112,6 +112,9 @@ std::optional<ActionCode> MainForm_Load(MainForm& form) {
 void MainForm_QueryUnload(MainForm& form) {
   RunTrapped(
       {
+          // Its geometry is not kept, and an open window of its own would
+          // keep the program running.
+          Named("CloseAllUnits", [&form] { form.CloseAllUnitsWindow(); }),
           Named("Dimension",
                 [&form] {
                   // A list without a selection is never saved as -1, which

@@ -49,8 +49,8 @@ std::optional<ActionCode> InitializeDefaults(MainForm& form);
 // nullopt when every step ran.
 std::optional<ActionCode> MainForm_Load(MainForm& form);
 
-// The main window's close-query handler: the selected dimension into
-// CurrentSettings (kept as it was when the list has no selection), the
+// The main window's close-query handler: the all-units window closed, the
+// selected dimension into CurrentSettings (kept as it was when the list has no selection), the
 // settings saved, the help closed. Never cancels the close.
 void MainForm_QueryUnload(MainForm& form);
 

@@ -679,7 +679,9 @@ TEST_F(ProgramTest, TheInstalledProgramKeepsTheSettingsInTheUsersConfigFolder) {
   EXPECT_EQ(folder.st_mode & 07777, 0700u);
   ASSERT_EQ(::stat(config.c_str(), &folder), 0);
   EXPECT_EQ(folder.st_mode & 07777, 0700u);
-  if (root) EXPECT_EQ(folder.st_uid, kNobody);
+  if (root) {
+    EXPECT_EQ(folder.st_uid, kNobody);
+  }
   EXPECT_EQ(Entries(usr / "bin"), std::set<std::string>{"tazmerin"});
   EXPECT_EQ(Entries(usr / "share" / "tazmerin"), std::set<std::string>{"Tazmerin.hlp"});
 }
@@ -715,7 +717,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalBurstTest, ::testing::Values(SIGTERM, SI
 // A dimension the list cannot show is reported while the splash is up; a
 // signal then answers the report and the program closes with one save.
 TEST_F(ProgramTest, ASignalDuringAStartUpReportAnswersItAndClosesTheProgram) {
-  WriteBytes(SettingsFile(), Replaced(FirstStartFile(), "DIMENSION=0", "DIMENSION=-5"));
+  WriteFileBytes(SettingsFile(), Replaced(FirstStartFile(), "DIMENSION=0", "DIMENSION=-5"));
   WindowWatcher watcher(xvfb_->display());
   ASSERT_TRUE(watcher.ok());
   WriteCounter writes(directory_, "Tazmerin.ini");

@@ -13,7 +13,10 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -30,6 +33,7 @@
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
 #include "support/temp_dir.h"
+#include "ui/all_units_form.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/qt_message_box.h"
 #include "ui/windows/help_viewer.h"
@@ -389,6 +393,32 @@ TEST_F(StartupTest, CloseSavesTheSelectedDimensionAndClosesTheHelp) {
   EXPECT_EQ(Runs("QuitHelp"), 1);
 }
 
+TEST_F(StartupTest, CloseClosesTheAllUnitsWindowBeforeTheSaveAndTheHelp) {
+  MainForm form;
+  ConnectMainFormHandlers(form);
+  ASSERT_TRUE(StartProgram(form));
+  form.AllUnits().click();
+  ASSERT_NE(form.AllUnitsWindow(), nullptr);
+  ASSERT_TRUE(form.AllUnitsWindow()->isVisible());
+  bool openAtSave = true;
+  onStep_ = [&](const std::string& step) {
+    if (step == "SaveSettings") openAtSave = form.AllUnitsWindow()->isVisible();
+  };
+
+  EXPECT_TRUE(form.close());
+
+  EXPECT_FALSE(form.AllUnitsWindow()->isVisible());
+  EXPECT_FALSE(openAtSave);
+  const auto at = [this](const char* step) {
+    return std::find(steps_.begin(), steps_.end(), step) - steps_.begin();
+  };
+  EXPECT_LT(at("CloseAllUnits"), at("Dimension"));
+  EXPECT_LT(at("Dimension"), at("SaveSettings"));
+  EXPECT_LT(at("SaveSettings"), at("QuitHelp"));
+  // Its place is not among the settings.
+  EXPECT_EQ(ReadFileBytes(SettingsFile()).find("ALL_UNITS"), std::string::npos);
+}
+
 TEST_F(StartupTest, CloseGoesAheadWhenTheFileCannotBeWritten) {
   MainForm form;
   ConnectMainFormHandlers(form);
@@ -418,13 +448,26 @@ TEST_F(StartupTest, TheHelpButtonAndF1OpenTheHelpAtTheirTopics) {
   form.ValText(1).setFocus();
   ASSERT_TRUE(WaitUntil([&] { return form.ValText(1).hasFocus(); }));
 
+  // The topics lie in the file in the order contents, 3000, 5000: each is
+  // scrolled to further down.
+  const auto scrolled = [] { return OpenHelpViewer()->Browser()->verticalScrollBar()->value(); };
   QTest::keyClick(&form.ValText(1), Qt::Key_F1);
   ASSERT_NE(OpenHelpViewer(), nullptr);
   EXPECT_FALSE(OpenHelpViewer()->ShowsMissingFileNotice());
   EXPECT_TRUE(OpenHelpViewer()->HasAnchor("ja-3000"));
+  const int conversionTopic = scrolled();
+
+  // The all-units window's F1 opens its own topic.
+  form.AllUnits().click();
+  AllUnitsForm& allUnits = *form.AllUnitsWindow();
+  ASSERT_TRUE(WaitUntil([&] { return allUnits.isActiveWindow(); }));
+  QTest::keyClick(&allUnits.Table(), Qt::Key_F1);
+  EXPECT_TRUE(OpenHelpViewer()->HasAnchor("ja-5000"));
+  EXPECT_GT(scrolled(), conversionTopic);
 
   form.HelpAlias().click();
   EXPECT_TRUE(OpenHelpViewer()->isVisible());
+  EXPECT_LT(scrolled(), conversionTopic);
   const QWidgetList windows = QApplication::topLevelWidgets();
   EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
                           [](QWidget* w) { return qobject_cast<HelpViewer*>(w) != nullptr; }),

@@ -1153,7 +1153,9 @@ TEST_F(SettingsStoreTest, TheLiveConversionKeyIsWrittenOnlyWhenTheUserChangesThe
     const std::size_t last = saved.rfind("\r\n", saved.size() - 3);
     const std::string lastLine = saved.substr(last + 2, saved.size() - last - 4);
     EXPECT_EQ(*c.saved ? lastLine : std::string(), c.saved) << saved;
-    if (!*c.saved) EXPECT_EQ(saved.find("LIVE_CONVERSION"), std::string::npos);
+    if (!*c.saved) {
+      EXPECT_EQ(saved.find("LIVE_CONVERSION"), std::string::npos);
+    }
     EXPECT_EQ(saved.find("LIVE_CONVERSION"), saved.rfind("LIVE_CONVERSION"));
   }
 }

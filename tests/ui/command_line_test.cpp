@@ -28,7 +28,9 @@ TEST(ProgramOptions, VersionAndHelpAnswerEverythingElseGoesToQt) {
     std::ostringstream out;
     EXPECT_EQ(AnswerProgramOptions(c.arguments, out), c.status) << c.name;
     EXPECT_EQ(out.str().substr(0, c.startOfOutput.size()), c.startOfOutput) << c.name;
-    if (!c.status) EXPECT_EQ(out.str(), "") << c.name;
+    if (!c.status) {
+      EXPECT_EQ(out.str(), "") << c.name;
+    }
   }
 }
 

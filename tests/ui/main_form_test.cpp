@@ -23,8 +23,10 @@
 #include "app/current_settings.h"
 #include "app/message_box.h"
 #include "catalogue/name_tables.h"
+#include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
-#include "ui/default_load.h"
+#include "support/temporary_program_directory.h"
+#include "ui/startup.h"
 #include "ui/toolkit/font_face.h"
 #include "ui/toolkit/mouse_pointer.h"
 #include "ui/ui_font.h"
@@ -43,7 +45,8 @@ int Round(float value) {
 class MainFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LoadMainFormWithDefaults(form);
+    // The program's own load handler, on a first start.
+    ASSERT_FALSE(MainForm_Load(form).has_value());
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -85,6 +88,9 @@ class MainFormTest : public ::testing::Test {
   }
 
   testing::ScriptedMessageBox messages;  // installed for the form's whole life
+  // A first start: Japanese, whatever the developer's locale.
+  testing::ScopedVariable locale{"LC_ALL", "C.UTF-8"};
+  testing::TemporaryProgramDirectory directory;
   MainForm form;
 };
 
@@ -599,7 +605,8 @@ TEST_F(MainFormTest, ScreenReadersHearEachListAndBoxByItsLabelAndThePanelsState)
   }
   const QStringList expected = {"ExpLabel(0)",  "LagFrame(0)",  "LagFrame(1)", "DimCombo",
                                 "ValText(0)",   "UnitCombo(0)", "Conversion",  "ValText(1)",
-                                "UnitCombo(1)", "LagPanel",     "VerInfo",     "HelpAlias"};
+                                "UnitCombo(1)", "LagPanel",     "VerInfo",     "HelpAlias",
+                                "Swap",         "AllUnits"};
   EXPECT_EQ(children, expected);
   EXPECT_EQ(window->indexOfChild(QAccessible::queryAccessibleInterface(&form.HideLabel(0))), -1);
 }

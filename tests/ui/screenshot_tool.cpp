@@ -1,20 +1,24 @@
-// Renders the main window in English and in Japanese to PNG files:
+// Renders the main window and the all-units window in English and in
+// Japanese to PNG files:
 //   taz_ui_screenshots OUTPUT_DIRECTORY
 // Each picture shows a finished conversion: 5 miles in metres, 2 坪 in
 // square metres.
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
 #include <cstdio>
 
 #include "app/current_settings.h"
-#include "ui/default_load.h"
+#include "app/program_directory.h"
+#include "ui/all_units_form.h"
 #include "ui/main_form.h"
+#include "ui/startup.h"
 
 namespace {
 
-bool Save(taz::MainForm& form, const QString& path) {
+bool Save(QWidget& form, const QString& path) {
   QCoreApplication::processEvents();
   if (form.grab().save(path)) return true;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -42,8 +46,12 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   const QDir out(QString::fromLocal8Bit(argv[1]));
 
+  // A first start, with its settings file out of the way.
+  QTemporaryDir programDirectory;
+  if (!programDirectory.isValid()) return 1;
+  taz::SetProgramDirectory(programDirectory.path().toStdString());
   taz::MainForm form;
-  taz::LoadMainFormWithDefaults(form);
+  taz::MainForm_Load(form);
   form.show();
   form.activateWindow();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
@@ -52,9 +60,14 @@ int main(int argc, char** argv) {
   form.ApplyLanguage();
   Convert(form, 0, 7, 0, "5");
   if (!Save(form, out.filePath(QStringLiteral("main-en.png")))) return 1;
+  form.AllUnits_Click();
+  if (!Save(*form.AllUnitsWindow(), out.filePath(QStringLiteral("all-units-en.png")))) return 1;
 
   form.LagPanel_DblClick();  // to Japanese
   Convert(form, 1, 12, 0, "2");
+  if (!Save(*form.AllUnitsWindow(), out.filePath(QStringLiteral("all-units-ja.png")))) return 1;
+  form.AllUnitsWindow()->close();
+  form.activateWindow();
   if (!Save(form, out.filePath(QStringLiteral("main-ja.png")))) return 1;
   return 0;
 }

@@ -7,13 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/current_settings.h"
-#include "catalogue/name_tables.h"
-#include "settings/settings_store.h"
 #include "support/file_text.h"
+#include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
-#include "support/temp_dir.h"
+#include "support/temporary_program_directory.h"
 #include "ui/main_form.h"
+#include "ui/startup.h"
 
 namespace taz {
 namespace {
@@ -24,33 +23,23 @@ class SettingsRoundTripTest : public ::testing::Test {
     return testing::ReadFileBytes(directory_.path() / "Tazmerin.ini");
   }
 
-  // One run of the program up to its close, in start-up order; `use` stands
-  // for what the user does meanwhile.
+  // One run of the program through its own load and close handlers; `use`
+  // stands for what the user does meanwhile.
   void Run(const std::function<void(MainForm&)>& use) {
     MainForm form;
-    const std::string path = (directory_.path() / "Tazmerin.ini").string();
-    SettingsStore store({path, path, ""});
-    CurrentSettings = SettingsRecord{};
-    WindowPlacement = PlacementRecord{};
-    form.ChooseUiFont();
-    store.BuildTemplate(form);
-    BuildTextTables();
-    form.ComputeMinimumSize();
-    store.Load(form);
-    form.ApplyUiFontToControls();
-    form.FixLagPanelSizes();
-    store.Apply(form);
-    form.ApplyLanguage();
+    ASSERT_FALSE(MainForm_Load(form).has_value());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
     use(form);
-    CurrentSettings.Dimension = static_cast<std::int16_t>(form.DimCombo().ListIndex());
-    ASSERT_EQ(store.Save(form), kSettingsDone);
+    MainForm_QueryUnload(form);
+    ASSERT_TRUE(messages.shown().empty());
   }
 
   testing::ScriptedMessageBox messages;
-  testing::TempDir directory_{"taz-ui-settings"};
+  // A first start: Japanese, whatever the developer's locale.
+  testing::ScopedVariable locale{"LC_ALL", "C.UTF-8"};
+  testing::TemporaryProgramDirectory directory_;
 };
 
 bool HasLine(const std::string& text, const std::string& start) {

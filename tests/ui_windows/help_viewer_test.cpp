@@ -84,14 +84,16 @@ TEST_F(HelpViewerTest, TheHelpFileHasContentsAndTopicsInBothLanguages) {
   ASSERT_FALSE(viewer->ShowsMissingFileNotice());
   for (const char* language : {"en", "ja"}) {
     EXPECT_TRUE(viewer->HasAnchor(language)) << language;
-    for (int topic : {kHelpTopicContents, kHelpTopicConversion, kHelpTopicVersion}) {
+    for (int topic :
+         {kHelpTopicContents, kHelpTopicConversion, kHelpTopicVersion, kHelpTopicAllUnits}) {
       const QString anchor = QString("%1-%2").arg(language).arg(topic);
       EXPECT_TRUE(viewer->HasAnchor(anchor)) << anchor.toStdString();
     }
   }
   const QString text = viewer->Browser()->toPlainText();
-  for (const char* key : {"Tazmerin.ini", "VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR",
-                          "WINDOW_WIDTH", "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP"}) {
+  for (const char* key :
+       {"Tazmerin.ini", "VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR", "WINDOW_WIDTH",
+        "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP", "LIVE_CONVERSION"}) {
     EXPECT_TRUE(text.contains(key)) << key;
   }
 }
@@ -170,27 +172,8 @@ TEST_F(HelpViewerTest, QuitClosesTheWindow) {
   EXPECT_EQ(HelpWindowCount(), 0);
 }
 
-TEST_F(HelpViewerTest, F1OpensTheTopicOfTheFocusedControl) {
-  InstallHelpKey();
-  QWidget window;
-  QWidget* control = new QWidget(&window);
-  control->setFocusPolicy(Qt::StrongFocus);
-  SetHelpContext(control, kHelpTopicConversion);
-  window.show();
-  control->setFocus();
-  QApplication::setActiveWindow(&window);
-
-  RegisterHelpFile(QString());
-  QTest::keyClick(control, Qt::Key_F1);
-  EXPECT_EQ(OpenHelpViewer(), nullptr) << "no help file registered yet";
-
-  RegisterHelpFile(TAZ_BUILT_HELP_FILE);
-  QTest::keyClick(control, Qt::Key_F1);
-  ASSERT_NE(OpenHelpViewer(), nullptr);
-  EXPECT_GT(ScrollPosition(), 0);
-  EXPECT_EQ(HelpContextOf(control), kHelpTopicConversion);
-  EXPECT_EQ(HelpContextOf(&window), 0);
-}
+// F1 is the main window's key, tested with the running program's handlers
+// (TheHelpButtonAndF1OpenTheHelpAtTheirTopics).
 
 }  // namespace
 }  // namespace taz

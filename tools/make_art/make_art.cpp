@@ -1,4 +1,5 @@
-// Draws every picture of the splash and version windows and writes them as
+// Draws every picture of the splash and version windows (and the drawn
+// buttons of the main window) and writes them as
 // 16-colour PNGs into the folder given as the first argument. The windows
 // were laid out for 16-colour icons and bitmaps, so every picture is reduced
 // to the classic 16-colour palette (plus full transparency for icons).
@@ -316,6 +317,72 @@ void Emblem(QPainter& p, QRectF oval, int letterPixels) {
   }
 }
 
+// The main window's drawn buttons share the look of its other icon
+// buttons: a disc in the middle 19 x 19 pixels with a darker rim, a grey
+// shadow one pixel down and right and a light spot at the upper left.
+void ButtonDisc(QPainter& p, Colour fill, Colour rim) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(C(kGrey));
+  p.drawEllipse(QRect(7, 7, 18, 18));
+  p.setPen(C(rim));
+  p.setBrush(C(fill));
+  p.drawEllipse(QRect(6, 6, 18, 18));
+  p.setPen(C(kWhite));
+  p.drawArc(QRect(8, 8, 14, 14), 115 * 16, 40 * 16);
+}
+
+// Sets the pixels marked 'X' in `rows`, whose top-left lands at (left, top).
+void PixelRows(QPainter& p, int left, int top, Colour colour, const QStringList& rows) {
+  p.setPen(C(colour));
+  for (int y = 0; y < rows.size(); ++y) {
+    for (int x = 0; x < rows[y].size(); ++x) {
+      if (rows[y][x] == 'X') p.drawPoint(left + x, top + y);
+    }
+  }
+}
+
+// Swap: an arrow to the right above one to the left on a green disc.
+void SwapButton(QPainter& p) {
+  ButtonDisc(p, kGreen, kBlack);
+  PixelRows(p, 9, 9, kWhite,
+            {
+                ".........X...",
+                ".........XX..",
+                "XXXXXXXXXXXX.",
+                "XXXXXXXXXXXXX",
+                "XXXXXXXXXXXX.",
+                ".........XX..",
+                ".........X...",
+                ".............",
+                "...X.........",
+                "..XX.........",
+                ".XXXXXXXXXXXX",
+                "XXXXXXXXXXXXX",
+                ".XXXXXXXXXXXX",
+                "..XX.........",
+                "...X.........",
+            });
+}
+
+// All units: a list of values, a mark and a line per row, on a teal disc.
+void AllUnitsButton(QPainter& p) {
+  ButtonDisc(p, kTeal, kNavy);
+  PixelRows(p, 10, 10, kWhite,
+            {
+                "XX.XXXXXXX",
+                "XX.XXXXXXX",
+                "..........",
+                "XX.XXXXX..",
+                "XX.XXXXX..",
+                "..........",
+                "XX.XXXXXXX",
+                "XX.XXXXXXX",
+                "..........",
+                "XX.XXXX...",
+                "XX.XXXX...",
+            });
+}
+
 // 3 x 5 pixel digits for the small mark.
 void PixelText(QPainter& p, int left, int top, const char* text, Colour colour) {
   static const char* kDigits[10][5] = {
@@ -524,6 +591,10 @@ int main(int argc, char** argv) {
   ProductPicture("product_picture_1", {"Catalogue", "30 dimensions", "296 units"});
   ProductPicture("product_picture_2", {"Two languages", "English", QString::fromUtf8("日本語")});
   ProductPicture("product_picture_3", {"Made with", "C++20, Qt 6", "MIT License"});
+
+  // The main window's swap and all-units buttons.
+  Draw("button_swap", 32, 32, SwapButton);
+  Draw("button_all_units", 32, 32, AllUnitsButton);
 
   if (argc == 3) DesktopIcons(QString::fromLocal8Bit(argv[2]));
   return 0;

@@ -32,6 +32,12 @@ void DropDownList::SetListIndex(int position) {
   RunClick();
 }
 
+void DropDownList::PickByUser(int position) {
+  if (position < 0 || position >= count()) return;
+  setCurrentIndex(position);
+  emit activated(position);
+}
+
 void DropDownList::RunClick() {
   if (click_) click_();
 }

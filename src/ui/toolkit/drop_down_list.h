@@ -5,7 +5,8 @@
 // Setting the position runs the Click handler at once, inside the call,
 // also when the list already stands there; a position outside -1..count-1
 // fails with Failure(380). A pick by the user (mouse, arrow keys, wheel)
-// runs the same handler.
+// runs the same handler and, unlike a position set by the program, emits
+// activated.
 #pragma once
 
 #include <QComboBox>
@@ -27,6 +28,10 @@ class DropDownList : public QComboBox {
   int ListCount() const { return count(); }
   int ListIndex() const { return currentIndex(); }
   void SetListIndex(int position);
+  // Selects `position` as the user's pick does (the arrow keys, the mouse):
+  // the list's activated signal, then the Click handler. Outside
+  // 0..count-1 nothing happens.
+  void PickByUser(int position);
   // The height the list takes for its font.
   int OwnHeight() const { return sizeHint().height(); }
 

@@ -1,9 +1,7 @@
 #include "ui/windows/help_viewer.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -22,7 +20,6 @@ namespace {
 
 QString helpFile;
 QPointer<HelpViewer> viewer;
-const char* const kHelpContextProperty = "tazHelpContext";
 
 // Anchors of the help file: "en" and "ja" open each language's contents,
 // "en-3000" and "ja-3000" its topics.
@@ -45,27 +42,6 @@ void ShowAt(const QString& anchor) {
   // Shown first, so that the topic is scrolled to at the window's own size.
   viewer->Open(helpFile, anchor);
 }
-
-class HelpKeyFilter : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
-    if (helpFile.isEmpty() || !watched->isWidgetType()) return false;
-    const QWidget* focus = QApplication::focusWidget();
-    const int topic = HelpContextOf(focus ? focus : static_cast<QWidget*>(watched));
-    if (topic > 0) {
-      ShowHelpTopic(topic);
-    } else {
-      ShowHelpContents();
-    }
-    return true;
-  }
-};
 
 }  // namespace
 
@@ -111,26 +87,6 @@ void QuitHelp() {
 
 HelpViewer* OpenHelpViewer() {
   return viewer;
-}
-
-void SetHelpContext(QWidget* control, int contextNumber) {
-  control->setProperty(kHelpContextProperty, contextNumber);
-}
-
-int HelpContextOf(const QWidget* control) {
-  for (const QWidget* w = control; w; w = w->parentWidget()) {
-    const int topic = w->property(kHelpContextProperty).toInt();
-    if (topic > 0) return topic;
-    if (w->isWindow()) break;
-  }
-  return 0;
-}
-
-void InstallHelpKey() {
-  static HelpKeyFilter* filter = nullptr;
-  if (filter || !qApp) return;
-  filter = new HelpKeyFilter(qApp);
-  qApp->installEventFilter(filter);
 }
 
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {

@@ -45,14 +45,6 @@ void QuitHelp();
 class HelpViewer;
 HelpViewer* OpenHelpViewer();
 
-// F1: the help context number a control carries (0 = none, the contents).
-void SetHelpContext(QWidget* control, int contextNumber);
-int HelpContextOf(const QWidget* control);
-// Makes F1 anywhere in the program open the registered help file at the
-// topic of the focused control (or its nearest parent with a number). Does
-// nothing until a help file is registered.
-void InstallHelpKey();
-
 class HelpViewer : public QWidget {
   Q_OBJECT
  public:

@@ -1,0 +1,145 @@
+#include "ui/unit_list_search.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "catalogue/unit_search.h"
+#include "ui/toolkit/accessibility.h"
+#include "ui/toolkit/drop_down_list.h"
+
+namespace taz {
+namespace {
+
+constexpr int kPauseMilliseconds = 1000;
+
+}  // namespace
+
+bool TypesIntoSearch(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+    return false;
+  }
+  const QString text = event.text();
+  if (text.isEmpty()) return false;
+  for (const QChar c : text) {
+    if (!c.isPrint()) return false;
+  }
+  return true;
+}
+
+UnitListSearch::UnitListSearch(DropDownList& list, std::function<std::vector<std::int16_t>()> codes)
+    : QObject(&list), list_(list), view_(list.view()), codes_(std::move(codes)) {
+  // A list without an edit field gets no input-method text unless it asks.
+  // The open list's own view searches by first letters too.
+  for (QWidget* target : {static_cast<QWidget*>(&list_), static_cast<QWidget*>(list_.view())}) {
+    target->setAttribute(Qt::WA_InputMethodEnabled, true);
+    target->installEventFilter(this);
+  }
+  pause_.setSingleShot(true);
+  pause_.setInterval(kPauseMilliseconds);
+  connect(&pause_, &QTimer::timeout, this, &UnitListSearch::Reset);
+
+  field_ = new QLabel(list_.parentWidget());
+  field_->setObjectName(list_.objectName() + QStringLiteral(".Search"));
+  field_->setFrameShape(QFrame::Box);
+  field_->setAutoFillBackground(true);
+  field_->setBackgroundRole(QPalette::ToolTipBase);
+  field_->setForegroundRole(QPalette::ToolTipText);
+  field_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  field_->hide();
+  // A screen reader hears the unit found, as the list announces its item.
+  LeaveOutOfAccessibleTree(*field_);
+}
+
+void UnitListSearch::Reset() {
+  pause_.stop();
+  text_.clear();
+  if (field_) field_->hide();
+}
+
+bool UnitListSearch::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &list_ && watched != view_) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return HandleKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod: {
+      auto& commit = *static_cast<QInputMethodEvent*>(event);
+      if (!commit.commitString().isEmpty()) Add(commit.commitString());
+      commit.accept();
+      return true;
+    }
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+      Reset();
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool UnitListSearch::HandleKey(QKeyEvent& event) {
+  const bool plain =
+      !(event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+  if (plain && event.key() == Qt::Key_Escape && !text_.isEmpty()) {
+    Reset();
+    event.accept();
+    return true;
+  }
+  if (plain && event.key() == Qt::Key_Backspace) {
+    if (!text_.isEmpty()) {
+      text_.chop(1);
+      if (text_.isEmpty()) {
+        Reset();
+      } else {
+        Changed();
+      }
+    }
+    event.accept();
+    return true;
+  }
+  if (TypesIntoSearch(event)) {
+    Add(event.text());
+    event.accept();
+    return true;
+  }
+  // An Alt or Ctrl key with a character that no shortcut took would start
+  // the list's own search by first letters: it goes nowhere.
+  if (!plain && !event.text().isEmpty() && event.text().at(0).isPrint()) {
+    event.accept();
+    return true;
+  }
+  return false;
+}
+
+void UnitListSearch::Add(const QString& text) {
+  text_ += text;
+  Changed();
+}
+
+void UnitListSearch::Changed() {
+  pause_.start();
+  field_->setText(text_);
+  field_->adjustSize();
+  field_->move(list_.x(), list_.y() + list_.height());
+  field_->raise();
+  field_->show();
+
+  const std::vector<std::int16_t> codes = codes_();
+  const std::vector<std::int16_t> found = SearchUnits(text_.toStdString(), codes, 1);
+  if (found.empty()) return;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] != found.front()) continue;
+    const int position = static_cast<int>(i);
+    if (list_.view()->isVisible()) {
+      // In the open list the unit is only marked; Enter or a click picks it.
+      list_.view()->setCurrentIndex(list_.model()->index(position, list_.modelColumn()));
+    } else if (position != list_.currentIndex()) {
+      list_.PickByUser(position);
+    }
+    return;
+  }
+}
+
+}  // namespace taz

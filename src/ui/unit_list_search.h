@@ -1,0 +1,63 @@
+// Finding a unit by typing in a focused unit list. Typed characters and
+// text committed by an input method gather a search text, shown in a small
+// field under the list while it is active; it is reset after a second
+// without typing, by Escape, or by Backspace down to nothing. Space belongs
+// to the text, as names hold blanks. Each change picks, among the list's
+// own units, the first whose name in either language, alias or reading
+// begins with the text, else the first that contains it (SearchUnits), as a
+// user's pick with the arrow keys would; in the open list the unit found is
+// only marked, for Enter or a click to pick. It replaces the list's own
+// search by first letters, closed or open; keys with Alt or Ctrl that reach
+// the list (no shortcut took them) add nothing.
+#pragma once
+
+#include <QLabel>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QAbstractItemView;
+class QKeyEvent;
+
+namespace taz {
+
+class DropDownList;
+
+// Whether a key adds its text to a list's search: a printable character
+// typed without Alt, Ctrl or Meta.
+bool TypesIntoSearch(const QKeyEvent& event);
+
+class UnitListSearch : public QObject {
+  Q_OBJECT
+
+ public:
+  // `codes` gives the unit codes of the list's entries, in list order.
+  UnitListSearch(DropDownList& list, std::function<std::vector<std::int16_t>()> codes);
+
+  const QString& SearchText() const { return text_; }
+  QLabel& Field() { return *field_; }
+  void Reset();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool HandleKey(QKeyEvent& event);
+  void Add(const QString& text);
+  void Changed();
+
+  DropDownList& list_;
+  // The list's own view, kept: events of a list being destroyed must not
+  // call into it.
+  QObject* view_ = nullptr;
+  std::function<std::vector<std::int16_t>()> codes_;
+  QString text_;
+  QTimer pause_;
+  QPointer<QLabel> field_;
+};
+
+}  // namespace taz

@@ -1,0 +1,557 @@
+// The main window's swap, all-units window, unit search by typing, copy
+// with the unit, live conversion and context menu, through the real
+// widgets in both languages.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/current_settings.h"
+#include "catalogue/name_tables.h"
+#include "support/scoped_variable.h"
+#include "support/scripted_message_box.h"
+#include "support/temporary_program_directory.h"
+#include "ui/all_units_form.h"
+#include "ui/main_form.h"
+#include "ui/startup.h"
+#include "ui/unit_list_search.h"
+
+namespace taz {
+namespace {
+
+QString Q(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The companion's --all rows: unit name and value text.
+struct CompanionRow {
+  QString unit;
+  QString value;
+};
+
+std::vector<CompanionRow> CompanionAll(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(TAZ_CONVERT_BINARY), arguments);
+  EXPECT_TRUE(process.waitForFinished(30000));
+  std::vector<CompanionRow> rows;
+  const QStringList lines =
+      QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  for (const QString& line : lines) {
+    const QStringList fields = line.split('\t');
+    EXPECT_EQ(fields.size(), 3) << line.toStdString();
+    if (fields.size() == 3) rows.push_back({fields[1], fields[2]});
+  }
+  return rows;
+}
+
+class MainFormFeaturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The program's own load handler, on a first start.
+    ASSERT_FALSE(MainForm_Load(form).has_value());
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(messages.shown().empty());
+  }
+
+  void TearDown() override {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    EXPECT_TRUE(messages.shown().empty());
+  }
+
+  void InLanguage(int language) {
+    CurrentSettings.Language = static_cast<std::int16_t>(language);
+    form.ApplyLanguage();
+  }
+
+  void ChooseUnits(const char* first, const char* second) {
+    for (int i = 0; i < 2; ++i) {
+      DropDownList& list = form.UnitCombo(i);
+      const int position = list.findText(Q(i == 0 ? first : second));
+      ASSERT_GE(position, 0) << (i == 0 ? first : second);
+      list.SetListIndex(position);
+    }
+  }
+
+  void Type(int box, const char* text) {
+    form.ValText(box).setFocus();
+    QTest::keyClicks(&form.ValText(box), Q(text));
+  }
+
+  void Convert(int box, const char* text) {
+    Type(box, text);
+    QTest::keyClick(&form.ValText(box), Qt::Key_Return);
+  }
+
+  void Commit(QWidget& widget, const char* text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(Q(text));
+    QApplication::sendEvent(&widget, &commit);
+  }
+
+  std::string Text(int box) { return form.ValText(box).Text(); }
+  QString Unit(int list) { return form.UnitCombo(list).currentText(); }
+
+  AllUnitsForm& OpenAllUnits() {
+    QTest::keyClick(&form, Qt::Key_A, Qt::AltModifier);
+    AllUnitsForm* window = form.AllUnitsWindow();
+    EXPECT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    return *window;
+  }
+
+  static std::vector<CompanionRow> Rows(AllUnitsForm& window) {
+    std::vector<CompanionRow> rows;
+    QTableWidget& table = window.Table();
+    for (int r = 0; r < table.rowCount(); ++r) {
+      rows.push_back({table.item(r, 1)->text(), table.item(r, 0)->text()});
+    }
+    return rows;
+  }
+
+  static void ExpectRows(const std::vector<CompanionRow>& actual,
+                         const std::vector<CompanionRow>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t r = 0; r < actual.size(); ++r) {
+      EXPECT_EQ(actual[r].unit, expected[r].unit) << r;
+      EXPECT_EQ(actual[r].value, expected[r].value) << expected[r].unit.toStdString();
+    }
+  }
+
+  // The menu the last Shift+F10, Menu key or right click opened.
+  static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+  static QStringList ItemTexts(const QMenu& menu) {
+    QStringList texts;
+    for (QAction* action : menu.actions()) {
+      if (!action->isSeparator()) texts << action->text();
+    }
+    return texts;
+  }
+
+  static QAction* Item(const QMenu& menu, const QString& text) {
+    for (QAction* action : menu.actions()) {
+      if (action->text() == text) return action;
+    }
+    ADD_FAILURE() << "no item " << text.toStdString();
+    return nullptr;
+  }
+
+  testing::ScriptedMessageBox messages;
+  // A first start: Japanese, whatever the developer's locale.
+  testing::ScopedVariable locale{"LC_ALL", "C.UTF-8"};
+  testing::TemporaryProgramDirectory directory;
+  MainForm form;
+};
+
+TEST_F(MainFormFeaturesTest, SwapExchangesUnitsAndTextsAndTheInputMovesWithItsText) {
+  InLanguage(0);
+  ChooseUnits("miles", "m(meter)");
+  Convert(0, "5");
+  ASSERT_EQ(Text(1), "8046.72");
+  ASSERT_FALSE(form.ReverseDirection());
+
+  QTest::keyClick(&form.ValText(0), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(Unit(0), "m(meter)");
+  EXPECT_EQ(Unit(1), "miles");
+  EXPECT_EQ(Text(0), "8046.72");
+  EXPECT_EQ(Text(1), "5");
+  EXPECT_TRUE(form.ReverseDirection()) << "5 miles is still the input";
+  // The next conversion starts from the input's text.
+  QTest::mouseClick(&form.Conversion(), Qt::LeftButton);
+  EXPECT_EQ(Text(0), "8046.72");
+  EXPECT_EQ(Text(1), "5");
+
+  // With both boxes empty only the units change places, by mouse as well.
+  form.DimCombo().SetListIndex(0);
+  ChooseUnits("miles", "inch");
+  const bool reverse = form.ReverseDirection();
+  QTest::mouseClick(&form.Swap(), Qt::LeftButton);
+  EXPECT_EQ(Unit(0), "inch");
+  EXPECT_EQ(Unit(1), "miles");
+  EXPECT_EQ(Text(0), "");
+  EXPECT_EQ(Text(1), "");
+  EXPECT_EQ(form.ReverseDirection(), reverse);
+}
+
+TEST_F(MainFormFeaturesTest, SwapAfterAnInputInTheSecondBoxAloneKeepsThatTextTheInput) {
+  InLanguage(0);
+  ChooseUnits("miles", "m(meter)");
+  // A blank first box makes the second the input whatever the direction.
+  form.ValText(1).SetText("5");
+  QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(Text(0), "5");
+  EXPECT_EQ(Text(1), "");
+  EXPECT_FALSE(form.ReverseDirection());
+  QTest::mouseClick(&form.Conversion(), Qt::LeftButton);
+  EXPECT_EQ(Text(1), "0.003106856");
+}
+
+TEST_F(MainFormFeaturesTest, NewButtonsSitInTheIconRowWithTooltipsAndNamesInEachLanguage) {
+  struct Case {
+    IconButton* button;
+    const char* english;
+    const char* japanese;
+    const char* englishName;
+    const char* japaneseName;
+  };
+  const Case cases[] = {
+      {&form.Swap(), "Swap (Alt+S)", "入替 (Alt+S)", "swap", "入替"},
+      {&form.AllUnits(), "All units (Alt+A)", "全単位 (Alt+A)", "all units", "全単位"},
+  };
+  for (int language : {0, 1}) {
+    InLanguage(language);
+    for (const Case& c : cases) {
+      EXPECT_EQ(c.button->toolTip(), Q(language == 0 ? c.english : c.japanese));
+      EXPECT_EQ(c.button->accessibleName(), Q(language == 0 ? c.englishName : c.japaneseName));
+    }
+  }
+  // Same size as the other icon buttons, in their row left of the language
+  // panel, at the design size and at a larger one.
+  for (const float width : {form.Width(), form.Width() * 1.5f}) {
+    form.SetWidth(width);
+    QApplication::processEvents();
+    for (const Case& c : cases) {
+      EXPECT_EQ(c.button->size(), form.VerInfo().size());
+      EXPECT_EQ(c.button->y(), form.VerInfo().y());
+      EXPECT_LT(c.button->geometry().right(), form.LagPanel().x());
+    }
+    EXPECT_LT(form.AllUnits().geometry().right(), form.Swap().x());
+    EXPECT_FALSE(form.Swap().Picture().isNull());
+    EXPECT_FALSE(form.AllUnits().Picture().isNull());
+  }
+}
+
+TEST_F(MainFormFeaturesTest, AllUnitsRowsAgreeWithTheCompanionInBothLanguages) {
+  struct Case {
+    int language;
+    const char* first;
+    const char* second;
+    const char* value;
+  };
+  // 1e30 miles is beyond single precision in micro, nano and pico meters.
+  const Case cases[] = {
+      {0, "miles", "m(meter)", "5"},
+      {1, "ﾏｲﾙ", "ﾒｰﾄﾙ", "5"},
+      {0, "miles", "m(meter)", "1e30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    InLanguage(c.language);
+    ChooseUnits(c.first, c.second);
+    Convert(0, c.value);
+    AllUnitsForm& window = OpenAllUnits();
+    EXPECT_EQ(window.windowTitle(),
+              Q(c.language == 0 ? "Tazmerin - All units" : "Tazmerin - 全単位"));
+    QStringList arguments{"--all", c.value, "107"};
+    if (c.language == 1) arguments.prepend("--lang=ja");
+    ExpectRows(Rows(window), CompanionAll(arguments));
+    window.close();
+  }
+  // The failing rows are blank with the reason as their tooltip.
+  AllUnitsForm& window = OpenAllUnits();
+  const int micro = form.UnitCombo(0).findText("micro meters");
+  QTableWidgetItem* failing = window.Table().item(micro, 0);
+  EXPECT_EQ(failing->text(), "");
+  EXPECT_EQ(failing->toolTip(), "Overflow");
+  EXPECT_EQ(window.Table().item(0, 0)->toolTip(), "");
+  QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);  // Japanese
+  form.UnitCombo(0).SetListIndex(form.UnitCombo(0).findText(Q("ﾏｲﾙ")));
+  Convert(0, "1e30");
+  EXPECT_EQ(window.Table().item(micro, 0)->toolTip(), Q("オーバーフローしました。"));
+}
+
+TEST_F(MainFormFeaturesTest, AllUnitsFollowsConversionsSwapsDimensionsAndLanguage) {
+  InLanguage(0);
+  AllUnitsForm& window = OpenAllUnits();
+  EXPECT_EQ(&OpenAllUnits(), &window) << "one window, brought to the front";
+  // Nothing converted yet: every unit, no values.
+  ASSERT_EQ(window.Table().rowCount(), form.UnitCombo(0).ListCount());
+  EXPECT_EQ(window.Table().item(0, 0)->text(), "");
+  EXPECT_EQ(window.Table().item(0, 1)->text(), "m(meter)");
+  EXPECT_EQ(window.Table().accessibleName(), "all units");
+
+  ChooseUnits("miles", "m(meter)");
+  Type(0, "5");
+  EXPECT_EQ(window.Table().item(0, 0)->text(), "") << "typing alone converts nothing";
+  QTest::keyClick(&form.ValText(0), Qt::Key_Return);
+  EXPECT_EQ(window.Table().item(0, 0)->text(), "8046.72");
+
+  QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(window.Table().item(0, 0)->text(), "8046.72") << "the input moved with its text";
+
+  QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);  // Japanese
+  EXPECT_EQ(window.windowTitle(), Q("Tazmerin - 全単位"));
+  EXPECT_EQ(window.Table().accessibleName(), Q("全単位"));
+  EXPECT_EQ(window.Table().horizontalHeaderItem(0)->text(), Q("値"));
+  EXPECT_EQ(window.Table().item(0, 1)->text(), Q("ﾒｰﾄﾙ"));
+
+  form.DimCombo().SetListIndex(1);
+  ASSERT_EQ(window.Table().rowCount(), form.UnitCombo(0).ListCount());
+  EXPECT_EQ(window.Table().item(0, 1)->text(), Q(UnitNames[1][1][0]));
+  EXPECT_EQ(window.Table().item(0, 0)->text(), "");
+}
+
+TEST_F(MainFormFeaturesTest, AllUnitsRowsChooseTheOutputUnitCopyAndClose) {
+  InLanguage(0);
+  ChooseUnits("miles", "m(meter)");
+  Convert(0, "5");
+  AllUnitsForm& window = OpenAllUnits();
+  QApplication::processEvents();  // the activation
+  ASSERT_TRUE(window.isActiveWindow());
+  QTableWidget& table = window.Table();
+  const int km = form.UnitCombo(1).findText("kilo meters");
+
+  table.setFocus();
+  table.setCurrentCell(km, 0);
+  QTest::keyClick(&table, Qt::Key_Return);
+  EXPECT_EQ(Unit(1), "kilo meters");
+  EXPECT_EQ(Text(1), "8.04672");
+
+  const int inch = form.UnitCombo(1).findText("inch");
+  const QPoint inchAt = table.visualItemRect(table.item(inch, 1)).center();
+  // A double click is a press, a release and a second press that doubles.
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, inchAt);
+  QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, inchAt);
+  EXPECT_EQ(Unit(1), "inch");
+  EXPECT_EQ(Text(1), "316800");
+
+  table.clearSelection();
+  table.selectRow(0);
+  table.selectionModel()->select(table.model()->index(km, 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "8046.72\tm(meter)\n8.04672\tkilo meters\n");
+  QTest::keyClick(&table, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(table.selectionModel()->selectedRows().size(), table.rowCount());
+
+  int topic = 0;
+  form.OnHelpRequested([&topic](int t) { topic = t; });
+  QTest::keyClick(&table, Qt::Key_F1);
+  EXPECT_EQ(topic, kHelpTopicAllUnits);
+
+  QTest::keyClick(&table, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainFormFeaturesTest, TypingInAUnitListFindsAUnitByAnyOfItsNames) {
+  constexpr int kArea = 1;
+  struct Case {
+    const char* name;
+    int language;
+    int dimension;
+    const char* typed;      // typed keys
+    const char* committed;  // then committed by an input method
+    const char* found;
+  };
+  const Case cases[] = {
+      {"an alias", 0, 0, "km", "", "kilo meters"},
+      {"a name with a blank", 0, 0, "kilo m", "", "kilo meters"},
+      {"contained, not at the start", 0, 0, "co m", "", "pico meters"},
+      {"a reading", 1, kArea, "tsu", "", "坪"},
+      {"an input-method commit", 1, kArea, "", "つ", "坪"},
+      {"a half-width Japanese name", 1, 0, "", "ﾒｰ", "ﾒｰﾄﾙ"},
+      {"the other language's name", 1, 0, "miles", "", "ﾏｲﾙ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InLanguage(c.language);
+    form.DimCombo().SetListIndex(c.dimension);
+    DropDownList& list = form.UnitCombo(1);
+    list.setFocus();
+    QTest::keyClicks(&list, Q(c.typed));
+    if (*c.committed) Commit(list, c.committed);
+    EXPECT_EQ(list.currentText(), Q(c.found));
+    EXPECT_EQ(form.UnitSearch(1).SearchText(), Q(c.typed) + Q(c.committed));
+    EXPECT_TRUE(form.UnitSearch(1).Field().isVisible());
+    EXPECT_EQ(form.UnitSearch(1).Field().text(), Q(c.typed) + Q(c.committed));
+    QTest::keyClick(&list, Qt::Key_Escape);
+    EXPECT_EQ(form.UnitSearch(1).SearchText(), "");
+    EXPECT_FALSE(form.UnitSearch(1).Field().isVisible());
+  }
+}
+
+TEST_F(MainFormFeaturesTest, UnitSearchBackspaceAltKeysAndTheUserPick) {
+  InLanguage(0);
+  form.DimCombo().SetListIndex(0);
+  DropDownList& list = form.UnitCombo(0);
+  list.setFocus();
+  QTest::keyClicks(&list, "mi");
+  EXPECT_EQ(list.currentText(), "milli meters");
+  // Alt and Ctrl keys no shortcut takes add nothing (Qt's own search would
+  // jump to the first name with that letter).
+  QTest::keyClick(&list, Qt::Key_P, Qt::AltModifier);
+  QTest::keyClick(&list, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(form.UnitSearch(0).SearchText(), "mi");
+  EXPECT_EQ(list.currentText(), "milli meters");
+  QTest::keyClicks(&list, "le");
+  EXPECT_EQ(list.currentText(), "miles");
+  QTest::keyClick(&list, Qt::Key_Backspace);
+  EXPECT_EQ(form.UnitSearch(0).SearchText(), "mil");
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&list, Qt::Key_Backspace);
+  EXPECT_EQ(form.UnitSearch(0).SearchText(), "");
+  EXPECT_FALSE(form.UnitSearch(0).Field().isVisible());
+
+  // The open list searches the same way; Enter there picks the unit.
+  const QString before = list.currentText();
+  list.showPopup();
+  QAbstractItemView* view = list.view();
+  ASSERT_TRUE(view->isVisible());
+  QTest::keyClicks(view, "pico");
+  EXPECT_EQ(view->currentIndex().data().toString(), "pico meters");
+  EXPECT_EQ(list.currentText(), before) << "only marked while the list is open";
+  QTest::keyClick(view, Qt::Key_Return);
+  EXPECT_FALSE(view->isVisible());
+  EXPECT_EQ(list.currentText(), "pico meters");
+
+  // A unit found is a pick by the user: live conversion follows it, and
+  // Enter converts as before.
+  form.SetLiveConversion(true);
+  form.UnitCombo(1).SetListIndex(0);
+  form.ValText(0).SetText("1");
+  list.setFocus();
+  QTest::keyClicks(&list, "km");
+  EXPECT_EQ(Text(1), "1000");
+  QTest::keyClick(&list, Qt::Key_Return);
+  EXPECT_EQ(Text(1), "1000");
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainFormFeaturesTest, LiveConversionFollowsTheUsersEditsOnly) {
+  InLanguage(0);
+  ChooseUnits("miles", "m(meter)");
+  // Off by default: typing converts nothing.
+  EXPECT_FALSE(form.LiveConversion());
+  Type(0, "5");
+  EXPECT_EQ(Text(1), "");
+
+  form.SetLiveConversion(true);
+  EXPECT_TRUE(CurrentSettings.LiveConversion);
+  QTest::keyClick(&form.ValText(0), Qt::Key_0);
+  EXPECT_EQ(Text(1), "80467.2");
+  EXPECT_TRUE(form.ValText(0).hasFocus());
+  EXPECT_EQ(form.ValText(0).selectedText(), "") << "the input is not selected";
+
+  // A value beyond single precision: the output empties with the reason as
+  // its tooltip, and no box opens.
+  form.ValText(0).selectAll();
+  QTest::keyClicks(&form.ValText(0), "1e39");
+  EXPECT_EQ(Text(1), "");
+  EXPECT_EQ(form.ValText(1).toolTip(), "Overflow");
+  QTest::keyClick(&form.ValText(0), Qt::Key_Backspace);
+  EXPECT_EQ(Text(1), "1609344");
+  EXPECT_EQ(form.ValText(1).toolTip(), "Value 2 (Alt+2)");
+
+  // Text an input method commits converts too, in Japanese the reason too.
+  form.ValText(0).selectAll();
+  Commit(form.ValText(0), "2");
+  EXPECT_EQ(Text(1), "3218.688");
+
+  // A pick of a unit converts; a unit the program sets does not.
+  QTest::keyClick(&form.UnitCombo(1), Qt::Key_Down);  // kilo meters
+  EXPECT_EQ(Text(1), "3.218688");
+  form.UnitCombo(1).SetListIndex(0);
+  EXPECT_EQ(Text(1), "3.218688");
+
+  // The second box as the input, then emptied: the output empties and the
+  // direction stays.
+  Type(1, "1000");
+  EXPECT_EQ(Text(0), "0.6213712");
+  ASSERT_TRUE(form.ReverseDirection());
+  form.ValText(1).selectAll();
+  QTest::keyClick(&form.ValText(1), Qt::Key_Delete);
+  EXPECT_EQ(Text(0), "");
+  EXPECT_TRUE(form.ReverseDirection());
+  EXPECT_TRUE(messages.shown().empty());
+
+  // Enter converts as it always did: input selected.
+  Convert(1, "1609.344");
+  EXPECT_EQ(Text(0), "1");
+  EXPECT_EQ(form.ValText(1).selectedText(), "1609.344");
+
+  // In Japanese the reason is in Japanese.
+  QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
+  ChooseUnits("ﾏｲﾙ", "ﾒｰﾄﾙ");
+  Type(0, "1e39");
+  EXPECT_EQ(Text(1), "");
+  EXPECT_EQ(form.ValText(1).toolTip(), Q("オーバーフローしました。"));
+}
+
+TEST_F(MainFormFeaturesTest, CopyWithUnitFromTheBoxMenuAndCtrlShiftC) {
+  InLanguage(0);
+  ChooseUnits("miles", "m(meter)");
+  Convert(0, "5");
+  QTest::keyClick(&form.ValText(0), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "8046.72 m(meter)");
+
+  // The value box's menu keeps Qt's items and copies its own box.
+  form.ValText(0).setFocus();
+  QTest::keyClick(&form.ValText(0), Qt::Key_F10, Qt::ShiftModifier);
+  QMenu* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  const QStringList texts = ItemTexts(*menu);
+  EXPECT_GT(texts.size(), 4) << "Qt's own items";
+  EXPECT_TRUE(texts.contains("&Copy\tCtrl+C")) << texts.join('|').toStdString();
+  Item(*menu, "Copy with unit (&W)")->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "5 miles");
+}
+
+TEST_F(MainFormFeaturesTest, TheContextMenuInEachLanguageByKeyAndMouse) {
+  struct Round {
+    int language;
+    QStringList items;
+  };
+  const Round rounds[] = {
+      {0, {"Swap (&S)", "All units (&A)", "Copy with unit (&W)", "Live conversion (&L)"}},
+      {1, {Q("入替(&S)"), Q("全単位(&A)"), Q("単位付きでコピー(&W)"), Q("入力中に換算(&L)")}},
+  };
+  for (const Round& r : rounds) {
+    InLanguage(r.language);
+    // The window's menu: right click on the window, the Menu key on a list.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), form.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&form, &click);
+    ASSERT_NE(OpenMenu(), nullptr);
+    EXPECT_EQ(ItemTexts(*OpenMenu()), r.items);
+    OpenMenu()->close();
+
+    form.UnitCombo(0).setFocus();
+    QTest::keyClick(&form.UnitCombo(0), Qt::Key_Menu);
+    ASSERT_NE(OpenMenu(), nullptr);
+    EXPECT_EQ(ItemTexts(*OpenMenu()), r.items);
+    OpenMenu()->close();
+
+    // A value box's menu: its own items, then the same four.
+    form.ValText(1).setFocus();
+    QTest::keyClick(&form.ValText(1), Qt::Key_Menu);
+    ASSERT_NE(OpenMenu(), nullptr);
+    EXPECT_EQ(ItemTexts(*OpenMenu()).mid(ItemTexts(*OpenMenu()).size() - 4), r.items);
+    OpenMenu()->close();
+  }
+  // The items do what the keys do.
+  InLanguage(0);
+  QTest::keyClick(&form.UnitCombo(0), Qt::Key_F10, Qt::ShiftModifier);
+  Item(*OpenMenu(), "Live conversion (&L)")->trigger();
+  EXPECT_TRUE(CurrentSettings.LiveConversion);
+  EXPECT_TRUE(form.LiveConversion());
+  OpenMenu()->close();
+  QTest::keyClick(&form.UnitCombo(0), Qt::Key_F10, Qt::ShiftModifier);
+  Item(*OpenMenu(), "All units (&A)")->trigger();
+  ASSERT_NE(form.AllUnitsWindow(), nullptr);
+  EXPECT_TRUE(form.AllUnitsWindow()->isVisible());
+  form.AllUnitsWindow()->close();
+}
+
+}  // namespace
+}  // namespace taz
