@@ -74,5 +74,26 @@ TEST_F(SettingsRoundTripTest, GeometryComesBackUnchangedRunAfterRun) {
   EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(SettingsRoundTripTest, LiveConversionIsKeptOnceTheUserTurnsItOn) {
+  Run([](MainForm& form) { EXPECT_FALSE(form.LiveConversion()); });
+  const std::string first = FileText();
+  EXPECT_EQ(first.find("LIVE_CONVERSION"), std::string::npos);
+
+  Run([](MainForm& form) { form.SetLiveConversion(true); });
+  const std::string on = FileText();
+  EXPECT_EQ(on.substr(0, first.size()), first) << "the user's lines stay as they were";
+  EXPECT_TRUE(HasLine(on, "LIVE_CONVERSION=1")) << on;
+
+  Run([](MainForm& form) {
+    EXPECT_TRUE(form.LiveConversion()) << "the next start has it on";
+    form.SetLiveConversion(false);
+  });
+  const std::string off = FileText();
+  EXPECT_TRUE(HasLine(off, "LIVE_CONVERSION=0")) << off;
+  EXPECT_EQ(off.find("LIVE_CONVERSION"), off.rfind("LIVE_CONVERSION"));
+  Run([](MainForm& form) { EXPECT_FALSE(form.LiveConversion()); });
+  EXPECT_EQ(FileText(), off);
+}
+
 }  // namespace
 }  // namespace taz
