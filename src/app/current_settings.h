@@ -31,10 +31,7 @@ struct PlacementRecord {
 extern SettingsRecord CurrentSettings;
 extern PlacementRecord WindowPlacement;
 
-// The language whose texts a report uses: 1 stays Japanese, anything else is
-// English (the index may briefly be 2 while the language panel switches).
-inline int LanguageInForce() {
-  return CurrentSettings.Language == kLanguageJapanese ? kLanguageJapanese : kLanguageEnglish;
-}
+// The language whose texts the program shows now (see LanguageIndex).
+inline int LanguageInForce() { return LanguageIndex(CurrentSettings.Language); }
 
 }  // namespace taz

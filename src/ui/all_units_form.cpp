@@ -9,11 +9,15 @@
 #include <algorithm>
 #include <array>
 
+#include "app/language.h"
+#include "ui/toolkit/utf8_text.h"
+#include "version.h"
+
 namespace taz {
 namespace {
 
 struct AllUnitsTexts {
-  const char* title;
+  const char* title;  // after the product name and " - "
   const char* value;
   const char* unit;
   const char* table;
@@ -21,9 +25,9 @@ struct AllUnitsTexts {
 };
 
 constexpr std::array<AllUnitsTexts, 2> kTexts{{
-    {"Tazmerin - All units", "Value", "Unit", "all units",
+    {"All units", "Value", "Unit", "all units",
      "Enter: use this unit for the output; Ctrl+C: copy the selected rows"},
-    {"Tazmerin - 全単位", "値", "単位", "全単位",
+    {"全単位", "値", "単位", "全単位",
      "Enter: この単位に換算します。Ctrl+C: 選んだ行をコピーします"},
 }};
 
@@ -71,9 +75,10 @@ AllUnitsForm::AllUnitsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void AllUnitsForm::SetLanguage(int language) {
-  const AllUnitsTexts& texts = kTexts[language == 1 ? 1 : 0];
-  setWindowTitle(QString::fromUtf8(texts.title));
-  setAccessibleName(QString::fromUtf8(texts.title));
+  const AllUnitsTexts& texts = kTexts[LanguageIndex(language)];
+  const QString title = FromUtf8(kProductTitle) + QStringLiteral(" - ") + FromUtf8(texts.title);
+  setWindowTitle(title);
+  setAccessibleName(title);
   table_->setHorizontalHeaderLabels(
       {QString::fromUtf8(texts.value), QString::fromUtf8(texts.unit)});
   table_->setAccessibleName(QString::fromUtf8(texts.table));

@@ -439,7 +439,7 @@ void MainForm::ApplyLanguage(bool full) {
   int s1 = 0;
   RunEachStep({
       [&] {
-        if (CurrentSettings.Language == 1) {
+        if (CurrentSettings.Language == kLanguageJapanese) {
           lagPanel_->SetCaption("JP");
         } else {
           lagPanel_->SetCaption("US");
@@ -521,7 +521,7 @@ void MainForm::SetHiddenLabelCaptions() {
 }
 
 void MainForm::SetAccessibleNames(int language) {
-  const AccessibleTexts& texts = kAccessibleTexts[language == 1 ? 1 : 0];
+  const AccessibleTexts& texts = kAccessibleTexts[LanguageIndex(language)];
   dimCombo_->setAccessibleName(QString::fromUtf8(texts.dimension));
   for (std::size_t i = 0; i < 2; ++i) {
     valText_[i]->setAccessibleName(QString::fromUtf8(texts.values[i]));
@@ -537,7 +537,7 @@ void MainForm::SetAccessibleNames(int language) {
 }
 
 void MainForm::SetToolTips(int language) {
-  const ToolTipTexts& texts = kToolTipTexts[language == 1 ? 1 : 0];
+  const ToolTipTexts& texts = kToolTipTexts[LanguageIndex(language)];
   for (QWidget* control : {static_cast<QWidget*>(expLabel_), static_cast<QWidget*>(dimCombo_)}) {
     control->setToolTip(QString::fromUtf8(texts.dimension));
   }
@@ -656,14 +656,14 @@ void MainForm::ValText_GotFocus(int index) {
 void MainForm::ValText_KeyPress(int index, int& keyAscii) {
   // Every key counts, so the box typed into last is the next input.
   reverseDirection_ = index == 1;
-  if (keyAscii == 13) {
+  if (keyAscii == kKeyEnter) {
     Conversion_Click();
     keyAscii = 0;
   }
 }
 
 void MainForm::UnitCombo_KeyPress(int, int& keyAscii) {
-  if (keyAscii == 13) Conversion_Click();
+  if (keyAscii == kKeyEnter) Conversion_Click();
 }
 
 void MainForm::LagPanel_DblClick() {

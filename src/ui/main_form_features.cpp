@@ -48,7 +48,7 @@ constexpr std::array<FeatureTexts, 2> kFeatureTexts{{
 }};
 
 const FeatureTexts& TextsFor(int language) {
-  return kFeatureTexts[language == 1 ? 1 : 0];
+  return kFeatureTexts[LanguageIndex(language)];
 }
 
 QString Q(const char* utf8) {
