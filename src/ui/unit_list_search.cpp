@@ -9,6 +9,7 @@
 #include "catalogue/unit_search.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/drop_down_list.h"
+#include "ui/toolkit/key_press.h"
 
 namespace taz {
 namespace {
@@ -16,18 +17,6 @@ namespace {
 constexpr int kPauseMilliseconds = 1000;
 
 }  // namespace
-
-bool TypesIntoSearch(const QKeyEvent& event) {
-  if (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
-    return false;
-  }
-  const QString text = event.text();
-  if (text.isEmpty()) return false;
-  for (const QChar c : text) {
-    if (!c.isPrint()) return false;
-  }
-  return true;
-}
 
 UnitListSearch::UnitListSearch(DropDownList& list, std::function<std::vector<std::int16_t>()> codes)
     : QObject(&list), list_(list), view_(list.view()), codes_(std::move(codes)) {
@@ -99,8 +88,8 @@ bool UnitListSearch::HandleKey(QKeyEvent& event) {
     event.accept();
     return true;
   }
-  if (TypesIntoSearch(event)) {
-    Add(event.text());
+  if (const QString typed = TypedText(event); !typed.isEmpty()) {
+    Add(typed);
     event.accept();
     return true;
   }

@@ -27,10 +27,6 @@ namespace taz {
 
 class DropDownList;
 
-// Whether a key adds its text to a list's search: a printable character
-// typed without Alt, Ctrl or Meta.
-bool TypesIntoSearch(const QKeyEvent& event);
-
 class UnitListSearch : public QObject {
   Q_OBJECT
 
