@@ -8,14 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "version.h"  // kInstalledDataDirectory
+
 namespace taz {
 
 const std::string& ProgramDirectory();
 void SetProgramDirectory(std::string directory);
-
-// Where an installed program keeps its data, relative to the directory of
-// its binary ("bin" beside "share").
-inline constexpr std::string_view kInstalledDataDirectory = "../share/tazmerin";
 
 // `directory` joined with `name`, a "/" between them where needed.
 std::string InDirectory(std::string_view directory, std::string_view name);

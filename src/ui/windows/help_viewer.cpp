@@ -57,9 +57,9 @@ std::string FindHelpFile(std::string_view programDirectory) {
   const std::string beside = HelpFilePath(programDirectory);
   std::error_code error;
   if (fs::is_regular_file(beside, error)) return beside;
-  const fs::path installed =
-      (fs::path(programDirectory) / TAZ_INSTALLED_HELP_DIRECTORY / kHelpFileName)
-          .lexically_normal();
+  const fs::path installed = (fs::path(programDirectory) /
+                              std::string(kInstalledDataDirectory) / std::string(kHelpFileName))
+                                 .lexically_normal();
   if (fs::is_regular_file(installed, error)) return installed.string();
   return beside;
 }
