@@ -9,8 +9,7 @@ cd "$(dirname "$0")/.."
 build_dir="${1:-build}"
 # Set-up installs the fonts the pictures need; then only the renderer is built.
 [ -f "$build_dir/build.ninja" ] || scripts/setup.sh "$build_dir" >/dev/null
-cmake --build "$build_dir" --target taz_ui_screenshots taz_windows_screenshots >/dev/null
+cmake --build "$build_dir" --target taz_ui_screenshots >/dev/null
 mkdir -p docs/screenshots
 QT_QPA_PLATFORM=offscreen "$build_dir/tests/ui/taz_ui_screenshots" docs/screenshots
-QT_QPA_PLATFORM=offscreen "$build_dir/tests/ui_windows/taz_windows_screenshots" docs/screenshots
 echo "Wrote docs/screenshots/main-{en,ja}.png, all-units-{en,ja}.png, splash.png and version-{en,ja}.png"

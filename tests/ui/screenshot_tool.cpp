@@ -1,8 +1,9 @@
-// Renders the main window and the all-units window in English and in
-// Japanese to PNG files:
+// Renders the program's windows to PNG files for the README:
 //   taz_ui_screenshots OUTPUT_DIRECTORY
-// Each picture shows a finished conversion: 5 miles in metres, 2 坪 in
-// square metres.
+// the splash with its three lamps lit, the version window in English and in
+// Japanese (the symbol at full size), and the main window and the all-units
+// window in both languages, each showing a finished conversion: 5 miles in
+// metres, 2 坪 in square metres.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,9 +13,14 @@
 
 #include "app/current_settings.h"
 #include "app/program_directory.h"
+#include "catalogue/name_tables.h"
 #include "ui/all_units_form.h"
 #include "ui/main_form.h"
 #include "ui/startup.h"
+#include "ui/toolkit/utf8_text.h"
+#include "ui/windows/run_form.h"
+#include "ui/windows/vz_form.h"
+#include "version.h"
 
 namespace {
 
@@ -23,6 +29,29 @@ bool Save(QWidget& form, const QString& path) {
   if (form.grab().save(path)) return true;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   return false;
+}
+
+bool SaveSplash(const QString& path) {
+  bool saved = false;
+  taz::RunForm splash;
+  splash.Load(
+      [&] {
+        for (int step = 0; step < 3; ++step) splash.MarkStartupProgress(step);
+        saved = Save(splash, path);
+      },
+      [] {});
+  return saved;
+}
+
+bool SaveVersionWindow(int language, const QString& path) {
+  taz::CurrentSettings.Language = static_cast<std::int16_t>(language);
+  taz::VZForm form;
+  form.SetValues(0, taz::FromUtf8(taz::kProductTitle), taz::FromUtf8(taz::kProductVersion));
+  form.Load();
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return false;
+  for (int tick = 0; tick < 25; ++tick) form.vzTimer_Timer();
+  return Save(form, path);
 }
 
 void Convert(taz::MainForm& form, int dimension, int from, int to, const char* value) {
@@ -45,6 +74,11 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   const QDir out(QString::fromLocal8Bit(argv[1]));
+
+  taz::BuildTextTables();
+  if (!SaveSplash(out.filePath(QStringLiteral("splash.png")))) return 1;
+  if (!SaveVersionWindow(0, out.filePath(QStringLiteral("version-en.png")))) return 1;
+  if (!SaveVersionWindow(1, out.filePath(QStringLiteral("version-ja.png")))) return 1;
 
   // A first start, with its settings file out of the way.
   QTemporaryDir programDirectory;
