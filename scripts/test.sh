@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs every test: the full suite, then the
-# core suites again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets everything up, builds, checks the formatting of the code, and runs
+# every test: the full suite, then the core suites again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 
 scripts/setup.sh build
+scripts/check_format.sh
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
 
 scripts/setup.sh build-asan -DTAZ_SANITIZE=ON -DTAZ_BUILD_GUI=OFF -DTAZ_BUILD_BENCH=OFF \

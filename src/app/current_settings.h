@@ -32,6 +32,8 @@ extern SettingsRecord CurrentSettings;
 extern PlacementRecord WindowPlacement;
 
 // The language whose texts the program shows now (see LanguageIndex).
-inline int LanguageInForce() { return LanguageIndex(CurrentSettings.Language); }
+inline int LanguageInForce() {
+  return LanguageIndex(CurrentSettings.Language);
+}
 
 }  // namespace taz

@@ -8,7 +8,9 @@
 
 namespace taz {
 
-const char* Failure::what() const noexcept { return "Tazmerin run-time failure"; }
+const char* Failure::what() const noexcept {
+  return "Tazmerin run-time failure";
+}
 
 namespace {
 
@@ -77,33 +79,47 @@ std::string ErrorDescription(int number) {
 
 int ErrorNumberFromErrno(int errnoValue) {
   switch (errnoValue) {
-    case ENOENT: return kErrFileNotFound;
-    case ENOTDIR: return kErrPathNotFound;
+    case ENOENT:
+      return kErrFileNotFound;
+    case ENOTDIR:
+      return kErrPathNotFound;
     case ELOOP:  // a loop of symbolic links is a name that leads nowhere
     case ENAMETOOLONG:
     case EINVAL:
-    case EBADF: return kErrBadFileName;
+    case EBADF:
+      return kErrBadFileName;
     case EACCES:
     case EPERM:
-    case EROFS: return kErrPermissionDenied;
+    case EROFS:
+      return kErrPermissionDenied;
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-    case EFBIG: return kErrDiskFull;
-    case EIO: return kErrDeviceIo;
+    case EFBIG:
+      return kErrDiskFull;
+    case EIO:
+      return kErrDeviceIo;
     case ENXIO:
-    case ENODEV: return kErrDeviceUnavailable;
+    case ENODEV:
+      return kErrDeviceUnavailable;
 #ifdef ENOMEDIUM
-    case ENOMEDIUM: return kErrDiskNotReady;
+    case ENOMEDIUM:
+      return kErrDiskNotReady;
 #endif
-    case EAGAIN: return kErrDiskNotReady;
-    case ENOMEM: return kErrOutOfMemory;
+    case EAGAIN:
+      return kErrDiskNotReady;
+    case ENOMEM:
+      return kErrOutOfMemory;
     case EMFILE:
-    case ENFILE: return kErrTooManyFiles;
-    case EEXIST: return kErrFileExists;
-    case EXDEV: return kErrRenameAcrossDisks;
-    default: return kErrPathFileAccess;  // EISDIR, EBUSY, ETXTBSY and the rest
+    case ENFILE:
+      return kErrTooManyFiles;
+    case EEXIST:
+      return kErrFileExists;
+    case EXDEV:
+      return kErrRenameAcrossDisks;
+    default:
+      return kErrPathFileAccess;  // EISDIR, EBUSY, ETXTBSY and the rest
   }
 }
 

@@ -8,9 +8,13 @@ StderrMessageBox fallbackBox;
 MessageBoxService* installedBox = nullptr;
 }  // namespace
 
-MessageBoxService& MessageBox() { return installedBox ? *installedBox : fallbackBox; }
+MessageBoxService& MessageBox() {
+  return installedBox ? *installedBox : fallbackBox;
+}
 
-void SetMessageBoxService(MessageBoxService* service) { installedBox = service; }
+void SetMessageBoxService(MessageBoxService* service) {
+  installedBox = service;
+}
 
 std::string CarriageReturnsToNewlines(std::string_view text) {
   std::string out;

@@ -87,17 +87,26 @@ struct Entry {
 
 std::optional<Entry> EntryFor(int number) {
   switch (number) {
-    case 53: return Entry{Entry::kPathLine, &MessageTexts::MsgFileNotFound, false, false};
+    case 53:
+      return Entry{Entry::kPathLine, &MessageTexts::MsgFileNotFound, false, false};
     case 52:
-    case 75: return Entry{Entry::kPathLine, &MessageTexts::MsgBadFileName, true, false};
+    case 75:
+      return Entry{Entry::kPathLine, &MessageTexts::MsgBadFileName, true, false};
     case 57:
-    case 68: return Entry{Entry::kDriveLine, &MessageTexts::MsgDriveNotFound, true, true};
-    case 61: return Entry{Entry::kDriveLine, &MessageTexts::MsgDiskFull, true, false};
-    case 62: return Entry{Entry::kPathLine, &MessageTexts::MsgUnreadableFile, false, false};
-    case 70: return Entry{Entry::kDriveLine, &MessageTexts::MsgWriteProtected, false, true};
-    case 71: return Entry{Entry::kDriveLine, &MessageTexts::MsgInsertDisk, false, true};
-    case 76: return Entry{Entry::kPathLine, &MessageTexts::MsgPathNotFound, false, false};
-    default: return std::nullopt;
+    case 68:
+      return Entry{Entry::kDriveLine, &MessageTexts::MsgDriveNotFound, true, true};
+    case 61:
+      return Entry{Entry::kDriveLine, &MessageTexts::MsgDiskFull, true, false};
+    case 62:
+      return Entry{Entry::kPathLine, &MessageTexts::MsgUnreadableFile, false, false};
+    case 70:
+      return Entry{Entry::kDriveLine, &MessageTexts::MsgWriteProtected, false, true};
+    case 71:
+      return Entry{Entry::kDriveLine, &MessageTexts::MsgInsertDisk, false, true};
+    case 76:
+      return Entry{Entry::kPathLine, &MessageTexts::MsgPathNotFound, false, false};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -164,8 +173,8 @@ ActionCode ReportError(int number, std::optional<std::string_view> path) {
       ShowErrorReport(number, false);
       return ActionContinue;
     }
-    std::string text = entry->line == Entry::kPathLine ? std::string(file)
-                                                       : DriveLine(file, language);
+    std::string text =
+        entry->line == Entry::kPathLine ? std::string(file) : DriveLine(file, language);
     text += "\r\r";
     text += texts.*(entry->message);
     std::string_view title = entry->warningTitle ? std::string_view(warningTitle) : kProductTitle;

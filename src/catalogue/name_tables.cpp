@@ -21,8 +21,10 @@ constexpr bool EnglishIsPrefix() {
   for (int d = 0; d < kDimensionCount; ++d) {
     bool ended = false;
     for (const UnitRow& row : UnitsOf(d)) {
-      if (row.english == nullptr) ended = true;
-      else if (ended) return false;
+      if (row.english == nullptr)
+        ended = true;
+      else if (ended)
+        return false;
     }
   }
   return true;

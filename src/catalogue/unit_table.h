@@ -18,8 +18,8 @@ struct DimensionRow {
 };
 
 struct UnitRow {
-  std::int16_t code;     // (dimension index + 1) * 100 + unit index
-  const char* english;   // nullptr: only in the Japanese list
+  std::int16_t code;    // (dimension index + 1) * 100 + unit index
+  const char* english;  // nullptr: only in the Japanese list
   const char* japanese;
   double factor;
 };
@@ -398,9 +398,15 @@ inline constexpr std::array kUnits = std::to_array<UnitRow>({
 inline constexpr int kDimensionCount = static_cast<int>(kDimensions.size());
 inline constexpr int kUnitSlots = 36;
 
-constexpr int DimensionOfCode(int code) { return code / 100 - 1; }
-constexpr int UnitIndexOfCode(int code) { return code % 100; }
-constexpr int CodeOf(int dimension, int unitIndex) { return (dimension + 1) * 100 + unitIndex; }
+constexpr int DimensionOfCode(int code) {
+  return code / 100 - 1;
+}
+constexpr int UnitIndexOfCode(int code) {
+  return code % 100;
+}
+constexpr int CodeOf(int dimension, int unitIndex) {
+  return (dimension + 1) * 100 + unitIndex;
+}
 
 // The rows of one dimension, in list order.
 constexpr std::span<const UnitRow> UnitsOf(int dimension) {
@@ -412,7 +418,9 @@ constexpr std::span<const UnitRow> UnitsOf(int dimension) {
 }
 
 // Number of units in the Japanese list (every unit) and the English list.
-constexpr int JapaneseCount(int dimension) { return static_cast<int>(UnitsOf(dimension).size()); }
+constexpr int JapaneseCount(int dimension) {
+  return static_cast<int>(UnitsOf(dimension).size());
+}
 constexpr int EnglishCount(int dimension) {
   int count = 0;
   for (const UnitRow& row : UnitsOf(dimension)) count += row.english != nullptr;

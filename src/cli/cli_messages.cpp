@@ -16,7 +16,9 @@ namespace {
 struct Texts {
   std::string_view en;
   std::string_view ja;
-  std::string_view operator[](int language) const { return language == kLanguageJapanese ? ja : en; }
+  std::string_view operator[](int language) const {
+    return language == kLanguageJapanese ? ja : en;
+  }
 };
 
 constexpr std::size_t kQuotedCharacters = 64;
@@ -40,7 +42,8 @@ std::string_view UnitName(const UnitRow& row, int language) {
 }
 
 std::string_view DimensionName(int dimension, int language) {
-  return language == kLanguageJapanese ? kDimensions[dimension].japanese : kDimensions[dimension].english;
+  return language == kLanguageJapanese ? kDimensions[dimension].japanese
+                                       : kDimensions[dimension].english;
 }
 
 void AppendCandidate(std::string& out, std::int16_t code, int language) {

@@ -13,12 +13,12 @@
 #include "ui/main_form.h"
 #include "ui/toolkit/platform_version.h"
 #include "ui/toolkit/utf8_text.h"
-#include "version.h"
 #include "ui/ui_font.h"
 #include "ui/windows/help_viewer.h"
 #include "ui/windows/run_form.h"
 #include "ui/windows/signal_bridge.h"
 #include "ui/windows/vz_form.h"
+#include "version.h"
 
 namespace taz {
 namespace {

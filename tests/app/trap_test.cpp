@@ -27,14 +27,13 @@ TEST(RunTrapped, RetryRunsTheFailedStepAgainUntilItSucceeds) {
   ScriptedReporter reporter{{ActionRetry, ActionRetry}};
   std::vector<std::string> ran;
   int failuresLeft = 2;
-  const auto stop = RunTrapped(
-      {[&] { ran.push_back("a"); },
-       [&] {
-         ran.push_back("b");
-         if (failuresLeft-- > 0) throw Failure(70);
-       },
-       [&] { ran.push_back("c"); }},
-      reporter.AsReporter());
+  const auto stop = RunTrapped({[&] { ran.push_back("a"); },
+                                [&] {
+                                  ran.push_back("b");
+                                  if (failuresLeft-- > 0) throw Failure(70);
+                                },
+                                [&] { ran.push_back("c"); }},
+                               reporter.AsReporter());
   EXPECT_FALSE(stop.has_value());
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "b", "b", "c"}));
   EXPECT_EQ(reporter.reported, (std::vector<int>{70, 70}));

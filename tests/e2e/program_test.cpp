@@ -427,9 +427,8 @@ class ProgramTest : public ::testing::Test {
   // `display` when given, else on our Xvfb; with `signalsBlocked`, the
   // termination signals are blocked when the program starts, so one sent
   // now waits for it.
-  void Start(const fs::path& program, const fs::path& runtime,
-             const std::function<void()>& asUser, std::string display = {},
-             bool signalsBlocked = false) {
+  void Start(const fs::path& program, const fs::path& runtime, const std::function<void()>& asUser,
+             std::string display = {}, bool signalsBlocked = false) {
     // Shared memory comes as a file descriptor, which only the server's own
     // socket carries.
     const bool viaServersSocket = display.empty();

@@ -28,8 +28,9 @@ QString LanguagePrefix() {
 }
 
 QString ViewerTitle() {
-  return FromUtf8(kProductTitle) +
-         (LanguageInForce() == kLanguageJapanese ? QString::fromUtf8(" ヘルプ") : QStringLiteral(" Help"));
+  return FromUtf8(kProductTitle) + (LanguageInForce() == kLanguageJapanese
+                                        ? QString::fromUtf8(" ヘルプ")
+                                        : QStringLiteral(" Help"));
 }
 
 void ShowAt(const QString& anchor) {
@@ -57,8 +58,8 @@ std::string FindHelpFile(std::string_view programDirectory) {
   const std::string beside = HelpFilePath(programDirectory);
   std::error_code error;
   if (fs::is_regular_file(beside, error)) return beside;
-  const fs::path installed = (fs::path(programDirectory) /
-                              std::string(kInstalledDataDirectory) / std::string(kHelpFileName))
+  const fs::path installed = (fs::path(programDirectory) / std::string(kInstalledDataDirectory) /
+                              std::string(kHelpFileName))
                                  .lexically_normal();
   if (fs::is_regular_file(installed, error)) return installed.string();
   return beside;
