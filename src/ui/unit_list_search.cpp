@@ -15,6 +15,14 @@ namespace {
 
 constexpr int kPauseMilliseconds = 1000;
 
+// Only half-width and full-width spaces.
+bool IsBlank(const QString& text) {
+  for (const QChar c : text) {
+    if (c != QLatin1Char(' ') && c != QChar(0x3000)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool TypesIntoSearch(const QKeyEvent& event) {
@@ -100,6 +108,9 @@ bool UnitListSearch::HandleKey(QKeyEvent& event) {
     return true;
   }
   if (TypesIntoSearch(event)) {
+    // A blank finds nothing on its own: before any text it keeps the
+    // list's meaning (Space opens it).
+    if (text_.isEmpty() && IsBlank(event.text())) return false;
     Add(event.text());
     event.accept();
     return true;
@@ -114,6 +125,8 @@ bool UnitListSearch::HandleKey(QKeyEvent& event) {
 }
 
 void UnitListSearch::Add(const QString& text) {
+  // A search does not begin with blanks.
+  if (text_.isEmpty() && IsBlank(text)) return;
   text_ += text;
   Changed();
 }

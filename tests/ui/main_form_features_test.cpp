@@ -429,6 +429,22 @@ TEST_F(MainFormFeaturesTest, UnitSearchBackspaceAltKeysAndTheUserPick) {
   EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(MainFormFeaturesTest, ABlankBeginsNoSearchAndSpaceStillOpensTheList) {
+  InLanguage(0);
+  form.DimCombo().SetListIndex(0);
+  DropDownList& list = form.UnitCombo(0);
+  list.setFocus();
+  // A blank alone would find the first name holding one.
+  Commit(list, "　");
+  EXPECT_EQ(form.UnitSearch(0).SearchText(), "");
+  EXPECT_EQ(list.currentText(), "m(meter)");
+  QTest::keyClick(&list, Qt::Key_Space);
+  EXPECT_EQ(form.UnitSearch(0).SearchText(), "");
+  EXPECT_EQ(list.currentText(), "m(meter)");
+  EXPECT_TRUE(list.view()->isVisible());
+  list.hidePopup();
+}
+
 TEST_F(MainFormFeaturesTest, LiveConversionFollowsTheUsersEditsOnly) {
   InLanguage(0);
   ChooseUnits("miles", "m(meter)");
