@@ -277,6 +277,9 @@ TEST_F(MainFormFeaturesTest, AllUnitsFollowsConversionsSwapsDimensionsAndLanguag
   InLanguage(0);
   AllUnitsForm& window = OpenAllUnits();
   EXPECT_EQ(&OpenAllUnits(), &window) << "one window, brought to the front";
+  window.showMinimized();
+  EXPECT_EQ(&OpenAllUnits(), &window);
+  EXPECT_FALSE(window.isMinimized()) << "a minimised window comes back";
   // Nothing converted yet: every unit, no values.
   ASSERT_EQ(window.Table().rowCount(), form.UnitCombo(0).ListCount());
   EXPECT_EQ(window.Table().item(0, 0)->text(), "");
