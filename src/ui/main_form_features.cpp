@@ -240,6 +240,8 @@ void MainForm::AllUnits_Click() {
     allUnitsForm_->SetLanguage(LanguageInForce());
     if (!UiFontName.empty()) allUnitsForm_->setFont(dimCombo_->font());
   }
+  // Brought to the front, also from the task bar where it was minimised.
+  allUnitsForm_->setWindowState(allUnitsForm_->windowState() & ~Qt::WindowMinimized);
   allUnitsForm_->show();
   allUnitsForm_->raise();
   allUnitsForm_->activateWindow();

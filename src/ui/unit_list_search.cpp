@@ -16,6 +16,14 @@ namespace {
 
 constexpr int kPauseMilliseconds = 1000;
 
+// Only half-width and full-width spaces.
+bool IsBlank(const QString& text) {
+  for (const QChar c : text) {
+    if (c != QLatin1Char(' ') && c != QChar(0x3000)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 UnitListSearch::UnitListSearch(DropDownList& list, std::function<std::vector<std::int16_t>()> codes)
@@ -89,6 +97,9 @@ bool UnitListSearch::HandleKey(QKeyEvent& event) {
     return true;
   }
   if (const QString typed = TypedText(event); !typed.isEmpty()) {
+    // A blank finds nothing on its own: before any text it keeps the
+    // list's meaning (Space opens it).
+    if (text_.isEmpty() && IsBlank(typed)) return false;
     Add(typed);
     event.accept();
     return true;
@@ -103,6 +114,8 @@ bool UnitListSearch::HandleKey(QKeyEvent& event) {
 }
 
 void UnitListSearch::Add(const QString& text) {
+  // A search does not begin with blanks.
+  if (text_.isEmpty() && IsBlank(text)) return;
   text_ += text;
   Changed();
 }

@@ -2,7 +2,8 @@
 // text committed by an input method gather a search text, shown in a small
 // field under the list while it is active; it is reset after a second
 // without typing, by Escape, or by Backspace down to nothing. Space belongs
-// to the text, as names hold blanks. Each change picks, among the list's
+// to the text, as names hold blanks, but a blank begins no search: Space
+// then opens the list as it always did. Each change picks, among the list's
 // own units, the first whose name in either language, alias or reading
 // begins with the text, else the first that contains it (SearchUnits), as a
 // user's pick with the arrow keys would; in the open list the unit found is

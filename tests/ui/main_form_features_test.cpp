@@ -277,6 +277,9 @@ TEST_F(MainFormFeaturesTest, AllUnitsFollowsConversionsSwapsDimensionsAndLanguag
   InLanguage(0);
   AllUnitsForm& window = OpenAllUnits();
   EXPECT_EQ(&OpenAllUnits(), &window) << "one window, brought to the front";
+  window.showMinimized();
+  EXPECT_EQ(&OpenAllUnits(), &window);
+  EXPECT_FALSE(window.isMinimized()) << "a minimised window comes back";
   // Nothing converted yet: every unit, no values.
   ASSERT_EQ(window.Table().rowCount(), form.UnitCombo(0).ListCount());
   EXPECT_EQ(window.Table().item(0, 0)->text(), "");
@@ -427,6 +430,22 @@ TEST_F(MainFormFeaturesTest, UnitSearchBackspaceAltKeysAndTheUserPick) {
   QTest::keyClick(&list, Qt::Key_Return);
   EXPECT_EQ(Text(1), "1000");
   EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainFormFeaturesTest, ABlankBeginsNoSearchAndSpaceStillOpensTheList) {
+  InLanguage(0);
+  form.DimCombo().SetListIndex(0);
+  DropDownList& list = form.UnitCombo(0);
+  list.setFocus();
+  // A blank alone would find the first name holding one.
+  Commit(list, "　");
+  EXPECT_EQ(form.UnitSearch(0).SearchText(), "");
+  EXPECT_EQ(list.currentText(), "m(meter)");
+  QTest::keyClick(&list, Qt::Key_Space);
+  EXPECT_EQ(form.UnitSearch(0).SearchText(), "");
+  EXPECT_EQ(list.currentText(), "m(meter)");
+  EXPECT_TRUE(list.view()->isVisible());
+  list.hidePopup();
 }
 
 TEST_F(MainFormFeaturesTest, LiveConversionFollowsTheUsersEditsOnly) {
