@@ -27,8 +27,8 @@ files() {
     usr/share/tazmerin/Tazmerin.hlp
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
-    usr/share/man/man1/tazmerin.1
-    usr/share/man/man1/tazmerin-convert.1
+    usr/share/man/man1/tazmerin.1.gz
+    usr/share/man/man1/tazmerin-convert.1.gz
     usr/share/bash-completion/completions/tazmerin-convert
     usr/share/doc/tazmerin/LICENSE
     usr/share/doc/tazmerin/copyright
