@@ -244,6 +244,7 @@ def run_round(processes, environment, program, help_file, expected):
 
 def main():
     program, help_file = sys.argv[1:3]
+    os.environ.pop("AT_SPI_BUS_ADDRESS", None)  # a desktop's own bus, not ours
     if "TAZ_A11Y_INNER" not in os.environ:
         # Again, inside a session bus of its own; dbus-run-session leaves its
         # daemon unreaped, so this outer run stays to reap it.
