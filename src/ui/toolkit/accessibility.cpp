@@ -14,10 +14,12 @@ constexpr char kHasLeftOutProperty[] = "tazHasChildrenLeftOut";
 constexpr char kTextAsValueProperty[] = "tazTextAsAccessibleValue";
 
 // A widget whose accessible children skip the ones left out. Qt's own object
-// for such a plain widget has the client role.
+// for such a plain widget has the client role; a window keeps the window
+// role, which AT-SPI readers know as the application's frame.
 class FilteredChildren : public QAccessibleWidget {
  public:
-  explicit FilteredChildren(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Client) {}
+  explicit FilteredChildren(QWidget* widget)
+      : QAccessibleWidget(widget, widget->isWindow() ? QAccessible::Window : QAccessible::Client) {}
 
   int childCount() const override { return static_cast<int>(Children().size()); }
 
@@ -46,9 +48,37 @@ class FilteredChildren : public QAccessibleWidget {
   }
 };
 
-class TextAsValue : public QAccessibleWidget {
+// AT-SPI carries no text value: a reader there gets the shown text from the
+// label's text interface, read only, with no caret and no selection.
+class TextAsValue : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit TextAsValue(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(int startOffset, int endOffset) const override {
+    return Shown().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(Shown().size()); }
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = offset;
+    return {};
+  }
 
   QString text(QAccessible::Text kind) const override {
     const auto* label = static_cast<const QLabel*>(widget());
@@ -61,6 +91,9 @@ class TextAsValue : public QAccessibleWidget {
         return QAccessibleWidget::text(kind);
     }
   }
+
+ private:
+  QString Shown() const { return static_cast<const QLabel*>(widget())->text(); }
 };
 
 // Asked for each class of an object from the most derived one up; only the

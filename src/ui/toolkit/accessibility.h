@@ -19,7 +19,8 @@ namespace taz {
 void LeaveOutOfAccessibleTree(QWidget& widget);
 
 // A screen reader reads the label's accessible name as its name and the text
-// it shows ("US", "JP") as its value.
+// it shows ("US", "JP") as its value; over AT-SPI, which has no text value,
+// as its text.
 void ReadTextAsAccessibleValue(QLabel& label);
 
 }  // namespace taz
