@@ -4,11 +4,16 @@
 # process until its splash and its main window are mapped, and its resident
 # memory one second after the main window appeared. Medians over the runs.
 #
-#   bench/startup/measure.sh [--runs N] [--program PATH] [--windows N] [--record]
+#   bench/startup/measure.sh [--runs N] [--program PATH] [--baseline PATH]
+#                            [--windows N] [--record]
 #
 # --program  the program to measure (default: build/src/ui/tazmerin); it is
 #            copied with its help file into a fresh directory, so its
 #            settings file is its own. Without it only the bare window runs.
+# --baseline another build of the program (e.g. of an earlier commit), copied
+#            the same way into a directory of its own and started in turn
+#            with the program and the bare window, for a before-and-after
+#            comparison in one run.
 # --windows  how many top-level windows the program maps: 2 (splash, then
 #            main window; the default) or 1 (a build without the splash).
 # --record   also writes the table into bench/startup/README.md.
@@ -17,12 +22,14 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 runs=11
 program="$root/build/src/ui/tazmerin"
+baseline=""
 record=0
 windows=2
 while (($#)); do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --program) program="$2"; shift 2 ;;
+    --baseline) baseline="$2"; shift 2 ;;
     --windows) windows="$2"; shift 2 ;;
     --record) record=1; shift ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
@@ -54,15 +61,27 @@ unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# Copies a build with its help file into a fresh directory of its own.
+install_copy() {
+  mkdir "$2"
+  cp "$1" "$2/"
+  cp "$(dirname "$1")/Tazmerin.hlp" "$2/" 2>/dev/null || true
+}
+
 have_program=0
 if [ -x "$program" ]; then
   have_program=1
-  mkdir "$work/app"
-  cp "$program" "$work/app/"
-  cp "$(dirname "$program")/Tazmerin.hlp" "$work/app/" 2>/dev/null || true
+  install_copy "$program" "$work/app"
   program_copy="$work/app/$(basename "$program")"
 else
   echo "no program at $program: measuring the bare window only" >&2
+fi
+have_baseline=0
+if [ -n "$baseline" ]; then
+  [ -x "$baseline" ] || { echo "no baseline program at $baseline" >&2; exit 2; }
+  have_baseline=1
+  install_copy "$baseline" "$work/base"
+  baseline_copy="$work/base/$(basename "$baseline")"
 fi
 
 # One run: prints "<first map ms> <second map ms or -> <rss kB>".
@@ -87,10 +106,14 @@ median() {
 # A warm-up of each, not counted: caches filled, the settings file created.
 run 1 "$work/bare_window" >/dev/null
 ((have_program)) && (cd "$work/app" && run "$windows" "$program_copy" >/dev/null)
+((have_baseline)) && (cd "$work/base" && run "$windows" "$baseline_copy" >/dev/null)
 
-: >"$work/bare" && : >"$work/prog"
+: >"$work/bare" && : >"$work/prog" && : >"$work/baseprog"
 for i in $(seq "$runs"); do
   run 1 "$work/bare_window" >>"$work/bare"
+  if ((have_baseline)); then
+    (cd "$work/base" && run "$windows" "$baseline_copy") >>"$work/baseprog"
+  fi
   if ((have_program)); then
     (cd "$work/app" && run "$windows" "$program_copy") >>"$work/prog"
   fi
@@ -107,19 +130,27 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) p
   echo "| | splash mapped | main window mapped | resident memory |"
   echo "|---|---|---|---|"
   echo "| bare Qt window (list, two text boxes, button) | — | $bare_map ms | $bare_rss MB |"
-  if ((have_program)); then
+  # One row and its ratios for the runs in file $1, named $2.
+  program_rows() {
+    local splash main rss splash_cell
     if ((windows == 2)); then
-      splash="$(awk '{ print $1 }' "$work/prog" | median)"
-      main="$(awk '{ print $2 }' "$work/prog" | median)"
+      splash="$(awk '{ print $1 }' "$1" | median)"
+      main="$(awk '{ print $2 }' "$1" | median)"
     else
       splash="-"
-      main="$(awk '{ print $1 }' "$work/prog" | median)"
+      main="$(awk '{ print $1 }' "$1" | median)"
     fi
-    rss="$(awk '{ printf "%.1f\n", $3 / 1024 }' "$work/prog" | median)"
+    rss="$(awk '{ printf "%.1f\n", $3 / 1024 }' "$1" | median)"
     splash_cell="—"
     [ "$splash" = - ] || splash_cell="$splash ms"
-    echo "| Tazmerin | $splash_cell | $main ms | $rss MB |"
-    echo "| Tazmerin / bare | $(ratio "$splash" "$bare_map") | $(ratio "$main" "$bare_map") | $(ratio "$rss" "$bare_rss") |"
+    echo "| $2 | $splash_cell | $main ms | $rss MB |"
+    echo "| $2 / bare | $(ratio "$splash" "$bare_map") | $(ratio "$main" "$bare_map") | $(ratio "$rss" "$bare_rss") |"
+  }
+  if ((have_baseline)); then
+    program_rows "$work/baseprog" "Tazmerin, baseline build"
+  fi
+  if ((have_program)); then
+    program_rows "$work/prog" "Tazmerin"
   fi
 } >"$work/table"
 cat "$work/table"

@@ -1,7 +1,11 @@
 #include "ui/windows/artwork.h"
 
-#include <QFile>
-#include <string>
+#include <QCoreApplication>
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+
+#include "ui/windows/program_icon_pixels.h"
 
 // A resource file in a static library is only linked in when something
 // names its initialiser, which has to happen outside any namespace.
@@ -10,6 +14,15 @@ static void InitWindowsResources() {
 }
 
 namespace taz::art {
+namespace {
+
+class KeptIcon : public QObject {
+ public:
+  using QObject::QObject;
+  QIcon icon;
+};
+
+}  // namespace
 
 void EnsureLoaded() {
   static const bool loaded = [] {
@@ -25,13 +38,29 @@ QString Path(const char* name) {
 }
 
 QIcon ProgramIcon() {
+  // Built once per application object and kept by it: every window given
+  // it shares the one icon, and a window that already shows it is not sent
+  // its pictures again.
+  constexpr char kKeptName[] = "tazProgramIcon";
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application) {
+    if (auto* kept = application->findChild<KeptIcon*>(QString::fromLatin1(kKeptName),
+                                                       Qt::FindDirectChildrenOnly)) {
+      return kept->icon;
+    }
+  }
+  // 32, 16 (monochrome), then the desktop's sizes, the same pictures as
+  // the installed icon theme's.
   QIcon icon;
-  icon.addFile(Path("program_32"), QSize(32, 32));
-  icon.addFile(Path("program_16"), QSize(16, 16));
-  icon.addFile(Path("program_16_mono"), QSize(16, 16));
-  // The desktop's sizes, the same pictures as the installed icon theme's.
-  for (const int size : {48, 64, 128, 256}) {
-    icon.addFile(Path(("program_" + std::to_string(size)).c_str()), QSize(size, size));
+  for (const IconPicture& picture : kProgramIconPictures) {
+    const QImage image(reinterpret_cast<const uchar*>(picture.pixels), picture.size, picture.size,
+                       picture.size * 4, QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
+  if (application) {
+    auto* kept = new KeptIcon(application);
+    kept->setObjectName(QString::fromLatin1(kKeptName));
+    kept->icon = icon;
   }
   return icon;
 }

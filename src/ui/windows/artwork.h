@@ -11,8 +11,9 @@ namespace taz::art {
 // Every function here and every window of this library calls it.
 void EnsureLoaded();
 
-// The program icon: two 16 x 16 images, one 32 x 32, and 48, 64, 128 and
-// 256 pixel ones for the desktop.
+// The program icon: the 32 pixel and the monochrome 16 pixel pictures for
+// the windows, and 48, 64, 128 and 256 pixel ones for the desktop, decoded
+// when the program was built.
 QIcon ProgramIcon();
 
 // ":/taz/art/<name>.png"

@@ -168,9 +168,11 @@ std::optional<ActionCode> RunForm::Load(const Step& loadMainForm, const Step& sh
               }
             }
             QCoreApplication::processEvents();
-            // The icon only shows in the task list; reading its three
-            // pictures would delay the splash.
-            setWindowIcon(art::ProgramIcon());
+            // The icon only shows in the task list; it is set here, not
+            // before the splash is shown, and not again when the splash
+            // already shows it as the application's icon.
+            const QIcon icon = art::ProgramIcon();
+            if (windowIcon().cacheKey() != icon.cacheKey()) setWindowIcon(icon);
           },
           [&] {
             if (loadMainForm) loadMainForm();
