@@ -24,15 +24,14 @@
 #include "support/temporary_program_directory.h"
 #include "ui/all_units_form.h"
 #include "ui/main_form.h"
+#include "ui/main_form_driving.h"
 #include "ui/startup.h"
 #include "ui/unit_list_search.h"
 
 namespace taz {
 namespace {
 
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+using testing::Q;
 
 // The companion's --all rows: unit name and value text.
 struct CompanionRow {
@@ -77,18 +76,10 @@ class MainFormFeaturesTest : public ::testing::Test {
   }
 
   void ChooseUnits(const char* first, const char* second) {
-    for (int i = 0; i < 2; ++i) {
-      DropDownList& list = form.UnitCombo(i);
-      const int position = list.findText(Q(i == 0 ? first : second));
-      ASSERT_GE(position, 0) << (i == 0 ? first : second);
-      list.SetListIndex(position);
-    }
+    testing::ChooseUnits(form, first, second);
   }
 
-  void Type(int box, const char* text) {
-    form.ValText(box).setFocus();
-    QTest::keyClicks(&form.ValText(box), Q(text));
-  }
+  void Type(int box, const char* text) { testing::TypeInto(form, box, text); }
 
   void Convert(int box, const char* text) {
     Type(box, text);

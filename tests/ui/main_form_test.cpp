@@ -26,6 +26,7 @@
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
 #include "support/temporary_program_directory.h"
+#include "ui/main_form_driving.h"
 #include "ui/startup.h"
 #include "ui/toolkit/font_face.h"
 #include "ui/toolkit/mouse_pointer.h"
@@ -34,9 +35,7 @@
 namespace taz {
 namespace {
 
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+using testing::Q;
 
 int Round(float value) {
   return static_cast<int>(std::lround(value));
@@ -60,19 +59,10 @@ class MainFormTest : public ::testing::Test {
   }
 
   void ChooseUnits(const char* first, const char* second) {
-    for (int i = 0; i < 2; ++i) {
-      DropDownList& list = form.UnitCombo(i);
-      const int position = list.findText(Q(i == 0 ? first : second));
-      ASSERT_GE(position, 0) << (i == 0 ? first : second);
-      list.SetListIndex(position);
-    }
+    testing::ChooseUnits(form, first, second);
   }
 
-  // Focuses the box (which selects its text) and types over it.
-  void Type(int box, const char* text) {
-    form.ValText(box).setFocus();
-    QTest::keyClicks(&form.ValText(box), Q(text));
-  }
+  void Type(int box, const char* text) { testing::TypeInto(form, box, text); }
 
   void PressEnter(QWidget& control) {
     control.setFocus();
