@@ -355,6 +355,9 @@ SettingsResult SettingsStore::Save(const MainWindowGeometry& window) {
   const Step write = [&] {
     // Going on past a failed backup must not cost the user the file.
     if (!backedUp) return;
+    // A backup cut short leaves its temporary file too, and the saves after
+    // it, which need no backup, are the ones left to clear it.
+    RemoveLeftoverTemporaryFiles(files, path + std::string(kSettingsBackupSuffix));
     ReplaceFileContents(files, path, document_.Format());
     written = true;
     mirrorsFile_ = true;

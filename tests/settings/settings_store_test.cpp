@@ -609,6 +609,17 @@ TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
   EXPECT_EQ(Entries(), kept);
 }
 
+// A backup cut short leaves its temporary file beside the settings; the
+// saves after it need no backup, and remove it all the same.
+TEST_F(SettingsStoreTest, ASaveWithoutABackupRemovesWhatACutShortBackupLeft) {
+  LoadEnglishFile();
+  const std::string leftover =
+      TemporaryFileName("Tazmerin.ini.bak", ThisHostName(), EndedProcess(), 0);
+  WriteFileBytes(dir + "/" + leftover, "partial");
+  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
+}
+
 TEST_F(SettingsStoreTest, ARetriedSaveWritesTheNewSettings) {
   LoadEnglishFile();
   CurrentSettings.Language = 1;
