@@ -1,5 +1,7 @@
 #include "ui/startup.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "ui/toolkit/platform_version.h"
 #include "ui/toolkit/utf8_text.h"
 #include "ui/ui_font.h"
+#include "ui/windows/artwork.h"
 #include "ui/windows/help_viewer.h"
 #include "ui/windows/run_form.h"
 #include "ui/windows/signal_bridge.h"
@@ -44,6 +47,31 @@ Step Named(std::string_view name, Step step) {
     step();
   };
 }
+
+// Every picture of a window's icon goes to the window system when the window
+// is created, before it can be shown. While the program starts, the
+// application's icon is therefore the program icon's small pictures (those
+// of title bars and task lists); once the main window is shown and the
+// splash is gone, it is the whole icon again, and the main window, which
+// follows it, is sent the desktop's large sizes then. An application icon
+// other than the program's is left alone.
+class SmallIconWhileStarting {
+ public:
+  SmallIconWhileStarting()
+      : full_(QApplication::windowIcon()),
+        swapped_(!full_.isNull() && full_.cacheKey() == art::ProgramIcon().cacheKey()) {
+    if (swapped_) QApplication::setWindowIcon(art::SmallProgramIcon());
+  }
+  ~SmallIconWhileStarting() {
+    if (swapped_) QApplication::setWindowIcon(full_);
+  }
+  SmallIconWhileStarting(const SmallIconWhileStarting&) = delete;
+  SmallIconWhileStarting& operator=(const SmallIconWhileStarting&) = delete;
+
+ private:
+  QIcon full_;
+  bool swapped_;
+};
 
 }  // namespace
 
@@ -167,12 +195,15 @@ void CloseOnTerminationSignals(SignalBridge& bridge, MainForm& form) {
 }
 
 bool StartProgram(MainForm& form) {
+  // Declared first, so the splash is gone when the whole icon comes back.
+  const SmallIconWhileStarting smallIcon;
   RunForm splash;
   splash.Load([&form] { MainForm_Load(form); }, [&form] { form.show(); });
   return form.isVisible();
 }
 
 bool StartProgram(std::unique_ptr<MainForm>& form, const std::function<void(MainForm&)>& prepare) {
+  const SmallIconWhileStarting smallIcon;
   RunForm splash;
   splash.Load(
       [&] {

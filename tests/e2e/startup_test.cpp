@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -36,6 +38,7 @@
 #include "ui/all_units_form.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/qt_message_box.h"
+#include "ui/windows/artwork.h"
 #include "ui/windows/help_viewer.h"
 #include "ui/windows/image_control.h"
 #include "ui/windows/run_form.h"
@@ -192,6 +195,38 @@ TEST_F(StartupTest, FirstStartPreparesTheHiddenWindowBehindTheSplashLampByLamp) 
   EXPECT_EQ(form.HideLabel(0).text(), "&1");
   EXPECT_EQ(form.HideLabel(1).text(), "&2");
   EXPECT_EQ(RegisteredHelpFile().toStdString(), (directory_ / "Tazmerin.hlp").string());
+}
+
+// The windows are created with the program icon's small pictures; once the
+// main window is shown, it and the application have every size again.
+TEST_F(StartupTest, TheMainWindowEndsUpWithTheProgramIconInEverySize) {
+  const QIcon before = QApplication::windowIcon();
+  QApplication::setWindowIcon(art::ProgramIcon());
+  using Sizes = QList<QSize>;
+  const Sizes small = {{32, 32}, {16, 16}, {48, 48}};
+  const Sizes every = {{32, 32}, {16, 16}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+  std::unique_ptr<MainForm> form;
+  Sizes splashWhileLoading;
+  Sizes mainWhileLoading;
+  onStep_ = [&](const std::string& step) {
+    if (step != "RegisterHelpFile") return;
+    if (RunForm* splash = LoadedSplash()) {
+      splashWhileLoading = splash->windowHandle()->icon().availableSizes();
+    }
+    mainWhileLoading = form->windowIcon().availableSizes();
+  };
+
+  ASSERT_TRUE(StartProgram(form, [](MainForm& created) { ConnectMainFormHandlers(created); }));
+
+  EXPECT_EQ(splashWhileLoading, small);
+  EXPECT_EQ(mainWhileLoading, small);
+  // What the window system is sent, and what later windows take.
+  ASSERT_NE(form->windowHandle(), nullptr);
+  EXPECT_EQ(form->windowHandle()->icon().availableSizes(), every);
+  EXPECT_EQ(form->windowIcon().availableSizes(), every);
+  EXPECT_EQ(QApplication::windowIcon().cacheKey(), art::ProgramIcon().cacheKey());
+  form->close();
+  QApplication::setWindowIcon(before);
 }
 
 TEST_F(StartupTest, AFirstStartInAnEnglishLocaleOpensAndSavesEnglish) {

@@ -37,14 +37,16 @@ QString Path(const char* name) {
   return QStringLiteral(":/taz/art/") + QLatin1String(name) + QStringLiteral(".png");
 }
 
-QIcon ProgramIcon() {
-  // Built once per application object and kept by it: every window given
-  // it shares the one icon, and a window that already shows it is not sent
-  // its pictures again.
-  constexpr char kKeptName[] = "tazProgramIcon";
+namespace {
+
+// The program icon's pictures up to `largest` pixels, built once per
+// application object and kept by it under `keptName`: every window given it
+// shares the one icon, and a window that already shows it is not sent its
+// pictures again.
+QIcon KeptProgramIcon(const char* keptName, int largest) {
   QCoreApplication* application = QCoreApplication::instance();
   if (application) {
-    if (auto* kept = application->findChild<KeptIcon*>(QString::fromLatin1(kKeptName),
+    if (auto* kept = application->findChild<KeptIcon*>(QString::fromLatin1(keptName),
                                                        Qt::FindDirectChildrenOnly)) {
       return kept->icon;
     }
@@ -53,16 +55,27 @@ QIcon ProgramIcon() {
   // the installed icon theme's.
   QIcon icon;
   for (const IconPicture& picture : kProgramIconPictures) {
+    if (picture.size > largest) continue;
     const QImage image(reinterpret_cast<const uchar*>(picture.pixels), picture.size, picture.size,
                        picture.size * 4, QImage::Format_ARGB32);
     icon.addPixmap(QPixmap::fromImage(image));
   }
   if (application) {
     auto* kept = new KeptIcon(application);
-    kept->setObjectName(QString::fromLatin1(kKeptName));
+    kept->setObjectName(QString::fromLatin1(keptName));
     kept->icon = icon;
   }
   return icon;
+}
+
+}  // namespace
+
+QIcon ProgramIcon() {
+  return KeptProgramIcon("tazProgramIcon", 256);
+}
+
+QIcon SmallProgramIcon() {
+  return KeptProgramIcon("tazSmallProgramIcon", 48);
 }
 
 }  // namespace taz::art

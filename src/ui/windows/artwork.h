@@ -16,6 +16,12 @@ void EnsureLoaded();
 // when the program was built.
 QIcon ProgramIcon();
 
+// Its 16, 32 and 48 pixel pictures only, the sizes of title bars and task
+// lists: what a window is given while it is not yet on screen, since every
+// picture of a window's icon goes to the window system before the window
+// can be shown (the six sizes are some 350 kB, these 14 kB).
+QIcon SmallProgramIcon();
+
 // ":/taz/art/<name>.png"
 QString Path(const char* name);
 

@@ -168,11 +168,15 @@ std::optional<ActionCode> RunForm::Load(const Step& loadMainForm, const Step& sh
               }
             }
             QCoreApplication::processEvents();
-            // The icon only shows in the task list; it is set here, not
-            // before the splash is shown, and not again when the splash
-            // already shows it as the application's icon.
-            const QIcon icon = art::ProgramIcon();
-            if (windowIcon().cacheKey() != icon.cacheKey()) setWindowIcon(icon);
+            // The icon only shows in the task list, so the small pictures
+            // do; it is set here, not before the splash is shown, and not
+            // when the splash already shows the program icon as the
+            // application's.
+            const qint64 shown = windowIcon().cacheKey();
+            const QIcon icon = art::SmallProgramIcon();
+            if (shown != icon.cacheKey() && shown != art::ProgramIcon().cacheKey()) {
+              setWindowIcon(icon);
+            }
           },
           [&] {
             if (loadMainForm) loadMainForm();
