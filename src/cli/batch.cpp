@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/message_box.h"
 #include "catalogue/engine.h"
 #include "cli/cli_messages.h"
 #include "cli/text_conversion.h"
@@ -20,15 +19,6 @@
 
 namespace taz {
 namespace {
-
-// The batch's one call into the engine: the result, or nullopt when the
-// engine fails, with nothing reported (the line is then converted again
-// through ConvertText, which reports the failure as for any other line).
-std::optional<float> ConvertQuietly(float value, std::int16_t source, std::int16_t target) {
-  const ConversionOutcome outcome = TryConvertValue(value, source, target);
-  if (outcome.error != 0) return std::nullopt;
-  return outcome.value;
-}
 
 // The resolver's answers for FROM/TO texts already seen, in a flat
 // open-addressing table keyed by the two texts. The resolver depends on
@@ -132,9 +122,8 @@ class PairCache {
 
 class BatchConverter {
  public:
-  BatchConverter(const UnitLookup& lookup, OutputBuffer& out, OutputBuffer& err,
-                 StreamMessageBox& box, int language)
-      : lookup_(lookup), out_(out), err_(err), box_(box), language_(language) {}
+  BatchConverter(const UnitLookup& lookup, OutputBuffer& out, OutputBuffer& err, int language)
+      : lookup_(lookup), out_(out), err_(err), language_(language) {}
 
   void ConvertLine(std::string_view line) {
     ++lineNumber_;
@@ -168,13 +157,14 @@ class BatchConverter {
 
     // A plain number that converts: read, converted and written without a
     // detour. Anything else (other forms of numbers, text after the number,
-    // failures) takes the general path, which warns and reports.
+    // failures) takes the general path, which warns and says why.
     if (const auto reading = ReadPlainNumber(value)) {
       const float input = static_cast<float>(reading->value);
       if (!std::isinf(input)) {
-        if (const auto converted = ConvertQuietly(input, source, target)) {
+        if (const ConversionOutcome converted = TryConvertValue(input, source, target);
+            converted.error == 0) {
           char text[kDisplayTextCapacity + 1];
-          char* end = WriteDisplayText(*converted, text);
+          char* end = WriteDisplayText(converted.value, text);
           *end++ = '\n';
           out_.Write(std::string_view(text, static_cast<std::size_t>(end - text)));
           return;
@@ -182,9 +172,7 @@ class BatchConverter {
       }
     }
 
-    box_.SetLine(lineNumber_);
     const TextConversion result = ConvertText(value, source, target);
-    box_.SetLine(0);
     if (!result.ignored.empty()) Warn(IgnoredPartWarning(value, result.ignored, language_));
     if (result.noNumber) return Fail(NoNumberText(value, language_));
     if (result.error != 0) return Fail(FailureReportText(result.error));
@@ -211,7 +199,6 @@ class BatchConverter {
   const UnitLookup& lookup_;
   OutputBuffer& out_;
   OutputBuffer& err_;
-  StreamMessageBox& box_;
   int language_;
   long lineNumber_ = 0;
   bool allConverted_ = true;
@@ -222,8 +209,8 @@ class BatchConverter {
 }  // namespace
 
 bool RunBatch(const UnitLookup& lookup, std::FILE* in, OutputBuffer& out, OutputBuffer& err,
-              StreamMessageBox& box, int language) {
-  BatchConverter converter(lookup, out, err, box, language);
+              int language) {
+  BatchConverter converter(lookup, out, err, language);
   // read(2) rather than fread: it returns what has arrived, so a program
   // that writes a line and waits for its answer gets it.
   const int fd = fileno(in);

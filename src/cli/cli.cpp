@@ -152,7 +152,7 @@ int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out
 
   OutputBuffer outBuffer(out);
   OutputBuffer errBuffer(err, 1 << 12);
-  StreamMessageBox box(errBuffer, language);
+  StreamMessageBox box(errBuffer);
 
   int status = kExitOk;
   if (parsed.problem != ArgumentProblem::kNone) {
@@ -176,8 +176,8 @@ int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out
         status = All(lookup, parsed.positionals, outBuffer, errBuffer, language);
         break;
       case CliMode::kBatch:
-        status = RunBatch(lookup, in, outBuffer, errBuffer, box, language) ? kExitOk
-                                                                           : kExitConversionFailed;
+        status =
+            RunBatch(lookup, in, outBuffer, errBuffer, language) ? kExitOk : kExitConversionFailed;
         break;
       case CliMode::kHelp:
       case CliMode::kVersion:

@@ -20,8 +20,7 @@ void OutputBuffer::Flush() {
   if (!failed_) failed_ = std::fflush(file_) != 0;
 }
 
-StreamMessageBox::StreamMessageBox(OutputBuffer& err, int language)
-    : err_(err), language_(language) {
+StreamMessageBox::StreamMessageBox(OutputBuffer& err) : err_(err) {
   SetMessageBoxService(this);
 }
 
@@ -31,11 +30,6 @@ StreamMessageBox::~StreamMessageBox() {
 
 MessageResult StreamMessageBox::Show(std::string_view text, std::string_view /*title*/,
                                      MessageButtons buttons) {
-  if (line_ > 0) {
-    err_.Write(kProgramName);
-    err_.Write(": ");
-    err_.Write(LinePrefix(line_, language_));
-  }
   err_.Write(CarriageReturnsToNewlines(text));
   err_.Write('\n');
   return buttons == MessageButtons::kOk ? MessageResult::kOk : MessageResult::kCancel;

@@ -38,26 +38,21 @@ class OutputBuffer {
   bool failed_ = false;
 };
 
-// Writes each report's text (carriage returns as line breaks) to `err`,
-// after "line N: " while a batch line is being converted, and installs
-// itself for its lifetime. Retry/Cancel boxes answer Cancel: nobody is there
+// Writes each report's text (carriage returns as line breaks) to `err`, and
+// installs itself for its lifetime. Retry/Cancel boxes answer Cancel: nobody is there
 // to remove the cause.
 class StreamMessageBox : public MessageBoxService {
  public:
-  StreamMessageBox(OutputBuffer& err, int language);
+  explicit StreamMessageBox(OutputBuffer& err);
   ~StreamMessageBox() override;
   StreamMessageBox(const StreamMessageBox&) = delete;
   StreamMessageBox& operator=(const StreamMessageBox&) = delete;
 
   MessageResult Show(std::string_view text, std::string_view title,
                      MessageButtons buttons) override;
-  // The batch line the next reports belong to; 0 for none.
-  void SetLine(long line) { line_ = line; }
 
  private:
   OutputBuffer& err_;
-  int language_;
-  long line_ = 0;
 };
 
 }  // namespace taz
