@@ -515,6 +515,27 @@ class SignalTest : public StartupTest {
   SignalBridge bridge_;
 };
 
+// Answers Cancel to a message box still open after `interval` ms, so that a
+// box nobody would answer cannot hang the suite; counts what it answered.
+class BoxWatchdog {
+ public:
+  explicit BoxWatchdog(int interval) {
+    timer_.setInterval(interval);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ++answered_;
+        box->reject();
+      }
+    });
+  }
+  void Start() { timer_.start(); }
+  int answered() const { return answered_; }
+
+ private:
+  QTimer timer_;
+  int answered_ = 0;
+};
+
 TEST_F(SignalTest, ASignalDuringStartUpClosesTheWindowOnceItIsShown) {
   MainForm form;
   ConnectMainFormHandlers(form);
@@ -564,21 +585,13 @@ TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOn
   QtMessageBox realBoxes;
   SetMessageBoxService(&realBoxes);
   QString firstBox;
-  int laterBoxes = 0;
-  QTimer watchdog;  // a box nobody would answer must not hang the suite
-  watchdog.setInterval(1000);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      ++laterBoxes;
-      box->reject();
-    }
-  });
+  BoxWatchdog watchdog(1000);
   QTimer::singleShot(100, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       firstBox = box->windowTitle();
     }
     ::raise(SIGTERM);
-    watchdog.start();
+    watchdog.Start();
   });
 
   EXPECT_TRUE(form.close());  // the user's close; its save fails and asks
@@ -587,7 +600,7 @@ TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOn
   SetMessageBoxService(&messages_);
   EXPECT_FALSE(firstBox.isEmpty()) << "no report was open when the signal came";
   EXPECT_EQ(files.Calls(FileOp::kCheckWritable), 1) << "Cancel, not Retry, and no second save";
-  EXPECT_EQ(laterBoxes, 0);
+  EXPECT_EQ(watchdog.answered(), 0);
   EXPECT_FALSE(form.isVisible());
 }
 
@@ -602,16 +615,8 @@ TEST_F(SignalTest, ASecondSignalAnswersTheReportOfTheCloseTheFirstBegan) {
   QtMessageBox realBoxes;
   SetMessageBoxService(&realBoxes);
   QString reportTitle;
-  QTimer watchdog;  // a box nobody would answer must not hang the suite
-  int answeredByWatchdog = 0;
-  watchdog.setInterval(3000);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      ++answeredByWatchdog;
-      box->reject();
-    }
-  });
-  watchdog.start();
+  BoxWatchdog watchdog(3000);
+  watchdog.Start();
   QTimer poll;
   poll.setInterval(20);
   QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -628,7 +633,7 @@ TEST_F(SignalTest, ASecondSignalAnswersTheReportOfTheCloseTheFirstBegan) {
 
   SetMessageBoxService(&messages_);
   EXPECT_FALSE(reportTitle.isEmpty()) << "the close's save showed no report";
-  EXPECT_EQ(answeredByWatchdog, 0) << "the second signal left the report open";
+  EXPECT_EQ(watchdog.answered(), 0) << "the second signal left the report open";
   EXPECT_EQ(files.Calls(FileOp::kCheckWritable), 1) << "Cancel, not Retry, and no second save";
 }
 
