@@ -122,7 +122,6 @@ void MainForm::CreateFeatureControls() {
       return codes;
     });
   }
-  liveConversionAction_->setChecked(CurrentSettings.LiveConversion);
   ApplyLanguageToFeatures(LanguageInForce());
 }
 
