@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/report.h"
 #include "app/trap.h"
 #include "catalogue/engine.h"
 #include "format/number_reading.h"
@@ -38,8 +39,15 @@ ConversionCommandOutcome RunConversionCommand(const ConversionRequest& request) 
   const auto stop = RunTrapped(
       {
           // Reading and converting are one step: a value that cannot be read
-          // is not converted, and the result keeps its initial 0.
-          [&] { result = ConvertValue(NarrowToSingle(ReadNumber(input)), source, target); },
+          // is not converted, and the result keeps its initial 0. A
+          // conversion that fails is reported by the engine and leaves 0 as
+          // well: the value it hands back is the input, not a result.
+          [&] {
+            const ConversionOutcome converted =
+                TryConvertValue(NarrowToSingle(ReadNumber(input)), source, target);
+            if (converted.error != 0) ShowErrorReport(converted.error, false);
+            result = converted.error == 0 ? converted.value : 0;
+          },
           [&] { outcome.outputText = DisplayText(result); },
       },
       ReportTo());

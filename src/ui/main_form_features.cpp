@@ -41,8 +41,8 @@ struct FeatureTexts {
 };
 
 constexpr std::array<FeatureTexts, 2> kFeatureTexts{{
-    {"Swap (Alt+S)", "swap", "All units (Alt+A)", "all units", "Swap (&S)", "All units (&A)",
-     "Copy with unit (&W)", "Live conversion (&L)"},
+    {"Swap (Alt+S)", "swap", "All units (Alt+A)", "all units", "&Swap", "&All units",
+     "Copy &with unit", "&Live conversion"},
     {"入替 (Alt+S)", "入替", "全単位 (Alt+A)", "全単位", "入替(&S)", "全単位(&A)",
      "単位付きでコピー(&W)", "入力中に換算(&L)"},
 }};
@@ -106,8 +106,9 @@ void MainForm::CreateFeatureControls() {
     connect(
         box, &QWidget::customContextMenuRequested, this,
         [this, box, i](const QPoint& position) { ShowContextMenu(i, box->mapToGlobal(position)); });
-    // textEdited comes from the user's typing, pasting and input-method
-    // commits, never from a text the program sets.
+    // textEdited comes from every change the user makes to the text
+    // (typing, pasting, deleting, cutting, undo and redo, an input method's
+    // commit, a drop), never from a text the program sets.
     connect(box, &QLineEdit::textEdited, this, [this, i] { ValText_Edited(i); });
 
     DropDownList* list = unitCombo_[static_cast<std::size_t>(i)];
@@ -190,7 +191,11 @@ void MainForm::SetLiveConversion(bool on) {
 }
 
 void MainForm::ValText_Edited(int index) {
-  if (!CurrentSettings.LiveConversion) return;
+  // The box edited last is the next input.
+  if (!CurrentSettings.LiveConversion) {
+    reverseDirection_ = index == 1;
+    return;
+  }
   // A blank box changes nothing but the output, the direction included.
   if (!IsBlankValueText(ValText(index).Text())) reverseDirection_ = index == 1;
   LiveConvert(index);
