@@ -36,21 +36,21 @@ ConversionCommandOutcome RunConversionCommand(const ConversionRequest& request) 
   const std::string& input = request.texts[outcome.inputBox];
 
   float result = 0;
-  const auto stop = RunTrapped(
-      {
-          // Reading and converting are one step: a value that cannot be read
-          // is not converted, and the result keeps its initial 0. A
-          // conversion that fails is reported by the engine and leaves 0 as
-          // well: the value it hands back is the input, not a result.
-          [&] {
-            const ConversionOutcome converted =
-                TryConvertValue(NarrowToSingle(ReadNumber(input)), source, target);
-            if (converted.error != 0) ShowErrorReport(converted.error, false);
-            result = converted.error == 0 ? converted.value : 0;
-          },
-          [&] { outcome.outputText = DisplayText(result); },
-      },
-      ReportTo());
+  const auto stop = RunTrapped({
+                                   // Reading and converting are one step: a value that cannot be
+                                   // read is not converted, and the result keeps its initial 0. A
+                                   // conversion that fails is reported by the engine and leaves 0
+                                   // as well: the value it hands back is the input, not a result.
+                                   [&] {
+                                     const ConversionOutcome converted = TryConvertValue(
+                                         NarrowToSingle(ReadNumber(input)), source, target);
+                                     if (converted.error != 0)
+                                       ShowErrorReport(converted.error, false);
+                                     result = converted.error == 0 ? converted.value : 0;
+                                   },
+                                   [&] { outcome.outputText = DisplayText(result); },
+                               },
+                               ReportTo());
   outcome.written = !stop.has_value();
   if (!outcome.written) outcome.outputText.clear();
   return outcome;

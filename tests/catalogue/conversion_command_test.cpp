@@ -123,9 +123,9 @@ TEST_F(ConversionCommand, EngineOverflowIsReportedOnceThenShowsZero) {
   };
   for (const auto& c : cases) {
     box.Clear();
-    const auto r = RunConversionCommand(c.reverse
-                                            ? Request(kLength, c.to, c.from, "", c.input, true)
-                                            : Request(kLength, c.from, c.to, c.input, ""));
+    const auto r =
+        RunConversionCommand(c.reverse ? Request(kLength, c.to, c.from, "", c.input, true)
+                                       : Request(kLength, c.from, c.to, c.input, ""));
     EXPECT_TRUE(r.written) << c.input;
     EXPECT_EQ(r.outputBox, c.reverse ? 0 : 1) << c.input;
     EXPECT_EQ(r.outputText, "0") << c.input;
