@@ -24,6 +24,20 @@ bool IsBlankValueText(std::string_view text) {
   return true;
 }
 
+namespace {
+
+// A conversion that fails is reported as the engine reports it and gives 0,
+// as an input that cannot be read does: the value the engine hands back is
+// the input, not a result.
+float ConvertForTheBox(float value, std::int16_t source, std::int16_t target) {
+  const ConversionOutcome converted = TryConvertValue(value, source, target);
+  if (converted.error == 0) return converted.value;
+  ShowErrorReport(converted.error, false);
+  return 0;
+}
+
+}  // namespace
+
 ConversionCommandOutcome RunConversionCommand(const ConversionRequest& request) {
   ConversionCommandOutcome outcome;
   outcome.reverseDirection = request.reverseDirection || IsBlankValueText(request.texts[0]);
@@ -36,21 +50,14 @@ ConversionCommandOutcome RunConversionCommand(const ConversionRequest& request) 
   const std::string& input = request.texts[outcome.inputBox];
 
   float result = 0;
-  const auto stop = RunTrapped({
-                                   // Reading and converting are one step: a value that cannot be
-                                   // read is not converted, and the result keeps its initial 0. A
-                                   // conversion that fails is reported by the engine and leaves 0
-                                   // as well: the value it hands back is the input, not a result.
-                                   [&] {
-                                     const ConversionOutcome converted = TryConvertValue(
-                                         NarrowToSingle(ReadNumber(input)), source, target);
-                                     if (converted.error != 0)
-                                       ShowErrorReport(converted.error, false);
-                                     result = converted.error == 0 ? converted.value : 0;
-                                   },
-                                   [&] { outcome.outputText = DisplayText(result); },
-                               },
-                               ReportTo());
+  const auto stop = RunTrapped(
+      {
+          // Reading and converting are one step: a value that cannot be read
+          // is not converted, and the result keeps its initial 0.
+          [&] { result = ConvertForTheBox(NarrowToSingle(ReadNumber(input)), source, target); },
+          [&] { outcome.outputText = DisplayText(result); },
+      },
+      ReportTo());
   outcome.written = !stop.has_value();
   if (!outcome.written) outcome.outputText.clear();
   return outcome;
