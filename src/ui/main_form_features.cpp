@@ -22,6 +22,7 @@
 #include "ui/toolkit/mouse_pointer.h"
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/utf8_text.h"
+#include "ui/toolkit/window_placement.h"
 #include "ui/ui_font.h"
 #include "ui/unit_list_search.h"
 
@@ -244,6 +245,8 @@ void MainForm::AllUnits_Click() {
     allUnitsForm_->SetLanguage(LanguageInForce());
     if (!UiFontName.empty()) allUnitsForm_->setFont(dimCombo_->font());
   }
+  // Each opening puts it beside this window; an open one stays where it is.
+  if (!allUnitsForm_->isVisible()) PlaceBeside(*allUnitsForm_, *this);
   // Brought to the front, also from the task bar where it was minimised.
   allUnitsForm_->setWindowState(allUnitsForm_->windowState() & ~Qt::WindowMinimized);
   allUnitsForm_->show();
