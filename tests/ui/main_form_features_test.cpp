@@ -377,6 +377,51 @@ TEST_F(MainFormFeaturesTest, TypingInAUnitListFindsAUnitByAnyOfItsNames) {
   }
 }
 
+// The search field shows beside its list over no other control, whatever
+// the window's size and the text's length; with no room it lies over the
+// list itself.
+TEST_F(MainFormFeaturesTest, TheSearchFieldCoversNoOtherControl) {
+  const QSize sizes[] = {form.size(), form.minimumSize(), {900, 400}};
+  const char* texts[] = {"k", "AU(Astronomy Unit) and far more than fits"};
+  for (int language : {0, 1}) {
+    InLanguage(language);
+    for (const QSize& size : sizes) {
+      form.resize(size);
+      ASSERT_EQ(form.size(), size);
+      const QWidget* controls[] = {&form.ExpLabel(0),  &form.DimCombo(),   &form.ValText(0),
+                                   &form.ValText(1),   &form.UnitCombo(0), &form.UnitCombo(1),
+                                   &form.Conversion(), &form.VerInfo(),    &form.HelpAlias(),
+                                   &form.Swap(),       &form.AllUnits(),   &form.LagPanel()};
+      for (int i = 0; i < 2; ++i) {
+        for (const char* text : texts) {
+          SCOPED_TRACE(::testing::Message()
+                       << "language " << language << ", " << size.width() << "x" << size.height()
+                       << ", list " << i << ", " << text);
+          DropDownList& list = form.UnitCombo(i);
+          list.setFocus();
+          QTest::keyClicks(&list, Q(text));
+          const QLabel& field = form.UnitSearch(i).Field();
+          ASSERT_TRUE(field.isVisible());
+          const QRect place = field.geometry();
+          EXPECT_TRUE(form.rect().contains(place));
+          for (const QWidget* control : controls) {
+            if (control == &list) {
+              EXPECT_TRUE(!place.intersects(list.geometry()) || list.geometry().contains(place));
+            } else {
+              EXPECT_FALSE(place.intersects(control->geometry()))
+                  << control->objectName().toStdString();
+            }
+          }
+          if (size == sizes[0] && text == texts[0]) {
+            EXPECT_FALSE(place.intersects(list.geometry())) << "beside the list";
+          }
+          QTest::keyClick(&list, Qt::Key_Escape);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(MainFormFeaturesTest, UnitSearchBackspaceAltKeysAndTheUserPick) {
   InLanguage(0);
   form.DimCombo().SetListIndex(0);

@@ -30,8 +30,8 @@ namespace {
 class TwoScreens : public ::testing::Environment {
  public:
   void SetUp() override {
-    qputenv("QT_QPA_PLATFORM",
-            QByteArrayLiteral("offscreen:configfile=" TAZ_TEST_DATA_DIR "/screens/two_screens.json"));
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=" TAZ_TEST_DATA_DIR
+                                                 "/screens/two_screens.json"));
     static int argc = 1;
     static char name[] = "tazmerin-placement-tests";
     static char* argv[] = {name, nullptr};
