@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMargins>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -40,14 +41,16 @@ void MoveTo(QWidget& window, const QRect& place, QScreen* screen) {
   window.move(place.topLeft());  // a window's position is its frame's
 }
 
-}  // namespace
-
+// `preferred` moved into `area` as far as needed; where it is wider or
+// taller than `area`, its left or top edge is `area`'s.
 QRect KeptInside(const QRect& preferred, const QRect& area) {
   return QRect(KeptInside(preferred.left(), preferred.width(), area.left(), area.width()),
                KeptInside(preferred.top(), preferred.height(), area.top(), area.height()),
                preferred.width(), preferred.height());
 }
 
+// Beside `owner`, an outer rectangle: to its right, else to its left, else
+// centred over it; kept inside `area`.
 QRect BesidePlace(const QSize& size, const QRect& owner, const QRect& area) {
   QRect place(QPoint(owner.right() + 1, owner.top()), size);
   if (place.right() > area.right()) {
@@ -56,6 +59,8 @@ QRect BesidePlace(const QSize& size, const QRect& owner, const QRect& area) {
   }
   return KeptInside(place, area);
 }
+
+}  // namespace
 
 void PlaceBeside(QWidget& window, const QWidget& owner) {
   const QWidget& main = *owner.window();

@@ -6,28 +6,17 @@
 // that has never been shown has no frame yet; it is taken to get the frame
 // its owner has. Where windows cannot place themselves (Wayland) the
 // position asked for is ignored and the compositor places the window by its
-// transient parent, which Qt gives a window made with a parent.
+// transient parent: Qt makes a window with a parent transient for it (on
+// X11 a dialog-type window only).
 #pragma once
-
-#include <QRect>
-#include <QSize>
 
 class QWidget;
 
 namespace taz {
 
-// `preferred` moved into `area` as far as needed; where it is wider or
-// taller than `area`, its left or top edge is `area`'s.
-QRect KeptInside(const QRect& preferred, const QRect& area);
-
-// The outer rectangle for a window of outer size `size` beside `owner` (an
-// outer rectangle) on a screen whose free area is `area`: to the right of
-// the owner, top edges level, when it fits there; else to its left; else
-// centred over it. Kept inside `area`.
-QRect BesidePlace(const QSize& size, const QRect& owner, const QRect& area);
-
-// Moves the top-level `window` beside `owner`'s window (BesidePlace), on
-// that window's screen.
+// Moves the top-level `window` beside `owner`'s window, on that window's
+// screen: to its right, top edges level, when it fits there; else to its
+// left; else centred over it.
 void PlaceBeside(QWidget& window, const QWidget& owner);
 
 // Moves the top-level `window` so that its centre is the centre of
