@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/report.h"
 #include "app/trap.h"
 #include "catalogue/engine.h"
 #include "format/number_reading.h"
@@ -23,6 +24,20 @@ bool IsBlankValueText(std::string_view text) {
   return true;
 }
 
+namespace {
+
+// A conversion that fails is reported as the engine reports it and gives 0,
+// as an input that cannot be read does: the value the engine hands back is
+// the input, not a result.
+float ConvertForTheBox(float value, std::int16_t source, std::int16_t target) {
+  const ConversionOutcome converted = TryConvertValue(value, source, target);
+  if (converted.error == 0) return converted.value;
+  ShowErrorReport(converted.error, false);
+  return 0;
+}
+
+}  // namespace
+
 ConversionCommandOutcome RunConversionCommand(const ConversionRequest& request) {
   ConversionCommandOutcome outcome;
   outcome.reverseDirection = request.reverseDirection || IsBlankValueText(request.texts[0]);
@@ -39,7 +54,7 @@ ConversionCommandOutcome RunConversionCommand(const ConversionRequest& request) 
       {
           // Reading and converting are one step: a value that cannot be read
           // is not converted, and the result keeps its initial 0.
-          [&] { result = ConvertValue(NarrowToSingle(ReadNumber(input)), source, target); },
+          [&] { result = ConvertForTheBox(NarrowToSingle(ReadNumber(input)), source, target); },
           [&] { outcome.outputText = DisplayText(result); },
       },
       ReportTo());

@@ -26,11 +26,13 @@ struct ConversionCommandOutcome {
 // Empty, or only half-width and full-width spaces.
 bool IsBlankValueText(std::string_view text);
 
-// Runs the command: reads the input box's text, converts it with
-// ConvertValue and renders it for the output box. A failure of its own steps
-// (an input beyond the single or double range) goes through ReportError:
-// Retry repeats the step, Continue goes on with a result of 0, Cancel and
-// Abandon end the run with nothing written.
+// Runs the command: reads the input box's text, converts it and renders it
+// for the output box. A failure of its own steps (an input beyond the single
+// or double range) goes through ReportError: Retry repeats the step,
+// Continue goes on with a result of 0, Cancel and Abandon end the run with
+// nothing written. A conversion that fails (a result beyond the single
+// range) shows the standard error report, as ConvertValue does, and the
+// result is 0 too: the output box never shows the unconverted input.
 ConversionCommandOutcome RunConversionCommand(const ConversionRequest& request);
 
 }  // namespace taz

@@ -29,8 +29,8 @@ struct ConversionOutcome {
 // Never throws.
 ConversionOutcome TryConvertValue(float value, std::int16_t source, std::int16_t target);
 
-// TryConvertValue for the window's convert command: a failure shows the
-// standard error report and gives the input back. Never throws.
+// TryConvertValue with a report: a failure shows the standard error report
+// and gives the input back. Never throws.
 float ConvertValue(float value, std::int16_t source, std::int16_t target);
 
 }  // namespace taz

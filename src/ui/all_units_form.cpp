@@ -39,7 +39,12 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 
 }  // namespace
 
-AllUnitsForm::AllUnitsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A dialog-type window: the window system keeps it with the window it was
+// opened from (X11 marks it transient for that window only so), above it;
+// it keeps the buttons of a window of its own.
+AllUnitsForm::AllUnitsForm(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AllUnitsForm"));
   table_ = new QTableWidget(0, 2, this);
   table_->setObjectName(QStringLiteral("AllUnitsTable"));

@@ -654,9 +654,11 @@ void MainForm::ValText_GotFocus(int index) {
 }
 
 void MainForm::ValText_KeyPress(int index, int& keyAscii) {
-  // Every key counts, so the box typed into last is the next input.
-  reverseDirection_ = index == 1;
+  // Enter converts from this box. Any other key makes it the input only by
+  // changing its text (ValText_Edited): selecting, copying or moving the
+  // cursor in the result must not turn the conversion around.
   if (keyAscii == kKeyEnter) {
+    reverseDirection_ = index == 1;
     Conversion_Click();
     keyAscii = 0;
   }

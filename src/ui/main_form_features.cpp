@@ -22,6 +22,7 @@
 #include "ui/toolkit/mouse_pointer.h"
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/utf8_text.h"
+#include "ui/toolkit/window_placement.h"
 #include "ui/ui_font.h"
 #include "ui/unit_list_search.h"
 
@@ -41,8 +42,8 @@ struct FeatureTexts {
 };
 
 constexpr std::array<FeatureTexts, 2> kFeatureTexts{{
-    {"Swap (Alt+S)", "swap", "All units (Alt+A)", "all units", "Swap (&S)", "All units (&A)",
-     "Copy with unit (&W)", "Live conversion (&L)"},
+    {"Swap (Alt+S)", "swap", "All units (Alt+A)", "all units", "&Swap", "&All units",
+     "Copy &with unit", "&Live conversion"},
     {"入替 (Alt+S)", "入替", "全単位 (Alt+A)", "全単位", "入替(&S)", "全単位(&A)",
      "単位付きでコピー(&W)", "入力中に換算(&L)"},
 }};
@@ -106,8 +107,9 @@ void MainForm::CreateFeatureControls() {
     connect(
         box, &QWidget::customContextMenuRequested, this,
         [this, box, i](const QPoint& position) { ShowContextMenu(i, box->mapToGlobal(position)); });
-    // textEdited comes from the user's typing, pasting and input-method
-    // commits, never from a text the program sets.
+    // textEdited comes from every change the user makes to the text
+    // (typing, pasting, deleting, cutting, undo and redo, an input method's
+    // commit, a drop), never from a text the program sets.
     connect(box, &QLineEdit::textEdited, this, [this, i] { ValText_Edited(i); });
 
     DropDownList* list = unitCombo_[static_cast<std::size_t>(i)];
@@ -190,7 +192,11 @@ void MainForm::SetLiveConversion(bool on) {
 }
 
 void MainForm::ValText_Edited(int index) {
-  if (!CurrentSettings.LiveConversion) return;
+  // The box edited last is the next input.
+  if (!CurrentSettings.LiveConversion) {
+    reverseDirection_ = index == 1;
+    return;
+  }
   // A blank box changes nothing but the output, the direction included.
   if (!IsBlankValueText(ValText(index).Text())) reverseDirection_ = index == 1;
   LiveConvert(index);
@@ -239,6 +245,8 @@ void MainForm::AllUnits_Click() {
     allUnitsForm_->SetLanguage(LanguageInForce());
     if (!UiFontName.empty()) allUnitsForm_->setFont(dimCombo_->font());
   }
+  // Each opening puts it beside this window; an open one stays where it is.
+  if (!allUnitsForm_->isVisible()) PlaceBeside(*allUnitsForm_, *this);
   // Brought to the front, also from the task bar where it was minimised.
   allUnitsForm_->setWindowState(allUnitsForm_->windowState() & ~Qt::WindowMinimized);
   allUnitsForm_->show();

@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 
 #include "catalogue/unit_search.h"
 #include "ui/toolkit/accessibility.h"
@@ -113,6 +114,41 @@ bool UnitListSearch::HandleKey(QKeyEvent& event) {
   return false;
 }
 
+bool UnitListSearch::CoversNoControl(const QRect& place) const {
+  const QWidget& window = *field_->parentWidget();
+  if (!window.rect().contains(place)) return false;
+  for (const QObject* child : window.children()) {
+    const auto* control = qobject_cast<const QWidget*>(child);
+    if (!control || control == field_ || control->isWindow() || !control->isVisibleTo(&window)) {
+      continue;
+    }
+    if (control->geometry().intersects(place)) return false;
+  }
+  return true;
+}
+
+void UnitListSearch::PlaceField() {
+  const QRect list = list_.geometry();
+  QSize size = field_->sizeHint();
+  size.setWidth(std::min(size.width(), field_->parentWidget()->width()));
+  // Under the list, else above it; each at its left edge, else its right.
+  const int left = list.left();
+  const int right = list.right() + 1 - size.width();
+  const int below = list.bottom() + 1;
+  const int above = list.top() - size.height();
+  for (const QPoint corner :
+       {QPoint(left, below), QPoint(right, below), QPoint(left, above), QPoint(right, above)}) {
+    const QRect place(corner, size);
+    if (!CoversNoControl(place)) continue;
+    field_->setGeometry(place);
+    return;
+  }
+  // No room beside the list: over its right end, which keeps the start of
+  // the unit found in sight.
+  const int width = std::min(size.width(), list.width());
+  field_->setGeometry(list.right() + 1 - width, list.top(), width, list.height());
+}
+
 void UnitListSearch::Add(const QString& text) {
   // A search does not begin with blanks.
   if (text_.isEmpty() && IsBlank(text)) return;
@@ -123,8 +159,7 @@ void UnitListSearch::Add(const QString& text) {
 void UnitListSearch::Changed() {
   pause_.start();
   field_->setText(text_);
-  field_->adjustSize();
-  field_->move(list_.x(), list_.y() + list_.height());
+  PlaceField();
   field_->raise();
   field_->show();
 

@@ -1,6 +1,6 @@
 // Finding a unit by typing in a focused unit list. Typed characters and
 // text committed by an input method gather a search text, shown in a small
-// field under the list while it is active; it is reset after a second
+// field beside the list while it is active; it is reset after a second
 // without typing, by Escape, or by Backspace down to nothing. Space belongs
 // to the text, as names hold blanks, but a blank begins no search: Space
 // then opens the list as it always did. Each change picks, among the list's
@@ -9,12 +9,15 @@
 // user's pick with the arrow keys would; in the open list the unit found is
 // only marked, for Enter or a click to pick. It replaces the list's own
 // search by first letters, closed or open; keys with Alt or Ctrl that reach
-// the list (no shortcut took them) add nothing.
+// the list (no shortcut took them) add nothing. The field covers no other
+// control of the window: with no room beside the list it lies over the
+// list's own right end.
 #pragma once
 
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
@@ -46,6 +49,10 @@ class UnitListSearch : public QObject {
   bool HandleKey(QKeyEvent& event);
   void Add(const QString& text);
   void Changed();
+  // The field beside the list where it covers no other control of the
+  // window, else over the list's own right end.
+  void PlaceField();
+  bool CoversNoControl(const QRect& place) const;
 
   DropDownList& list_;
   // The list's own view, kept: events of a list being destroyed must not

@@ -106,10 +106,32 @@ TEST_F(ConversionCommand, InputBeyondSingleOrDoubleRangeReportsOnceThenShowsZero
   }
 }
 
-TEST_F(ConversionCommand, EngineOverflowShowsTheInputInPositionalForm) {
-  auto r = RunConversionCommand(Request(kLength, kLightYear, kMetre, "1e30", ""));
-  EXPECT_EQ(r.outputText, "1" + std::string(30, '0'));
-  EXPECT_EQ(box.shown().size(), 1u);
+// A result beyond the single range: the engine's report, then 0 as after an
+// input that overflows, never the input unconverted under the other unit.
+TEST_F(ConversionCommand, EngineOverflowIsReportedOnceThenShowsZero) {
+  const testing::ScopedLanguage english(0);
+  constexpr int kKiloMetres = 1;
+  const struct {
+    int from, to;
+    const char* input;
+    bool reverse;
+  } cases[] = {
+      {kLightYear, kMetre, "1e30", false},
+      {kLightYear, kMetre, "1E+30", false},
+      {kKiloMetres, kMetre, "3e37", false},
+      {kKiloMetres, kMetre, "-3e37", true},  // backward, into the first box
+  };
+  for (const auto& c : cases) {
+    box.Clear();
+    const auto r =
+        RunConversionCommand(c.reverse ? Request(kLength, c.to, c.from, "", c.input, true)
+                                       : Request(kLength, c.from, c.to, c.input, ""));
+    EXPECT_TRUE(r.written) << c.input;
+    EXPECT_EQ(r.outputBox, c.reverse ? 0 : 1) << c.input;
+    EXPECT_EQ(r.outputText, "0") << c.input;
+    ASSERT_EQ(box.shown().size(), 1u) << c.input;
+    EXPECT_EQ(box.shown()[0].text, "Error No. 6\rError Message : Overflow") << c.input;
+  }
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -353,8 +354,39 @@ class WindowWatcher {
     return true;
   }
 
-  bool WaitForMaps(std::size_t count) {
-    return WaitUntil([&] { return Maps().size() >= count; });
+  bool WaitForMaps(std::size_t count, Clock::duration patience = kPatience) {
+    return WaitUntil([&] { return Maps().size() >= count; }, patience);
+  }
+
+  // Gives `window` the keyboard focus and sends it Alt+`keysym`, pressed and
+  // released, as the server delivers a user's keys.
+  void PressAlt(Window window, KeySym keysym) {
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XKeyEvent key{};
+    key.display = display_;
+    key.window = window;
+    key.root = DefaultRootWindow(display_);
+    key.time = CurrentTime;
+    key.same_screen = True;
+    auto send = [&](int type, KeySym sym, unsigned state) {
+      key.type = type;
+      key.keycode = XKeysymToKeycode(display_, sym);
+      key.state = state;
+      XSendEvent(display_, window, True, KeyPressMask | KeyReleaseMask,
+                 reinterpret_cast<XEvent*>(&key));
+    };
+    send(KeyPress, XK_Alt_L, 0);
+    send(KeyPress, keysym, Mod1Mask);
+    send(KeyRelease, keysym, Mod1Mask);
+    send(KeyRelease, XK_Alt_L, Mod1Mask);
+    XFlush(display_);
+  }
+
+  // The window `window` is transient for, or 0.
+  Window TransientFor(Window window) {
+    Window owner = 0;
+    if (!XGetTransientForHint(display_, window, &owner)) return 0;
+    return owner;
   }
 
  private:
@@ -603,6 +635,30 @@ TEST_F(ProgramTest, ASignalDuringStartUpClosesTheProgramOnceTheMainWindowIsShown
   if (status) pid_ = -1;
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
+}
+
+// Alt+A opens the all-units window right beside the main window, marked
+// as belonging to it (transient for it) for the window manager to keep it
+// with the main window.
+TEST_F(ProgramTest, TheAllUnitsWindowOpensBesideTheMainWindowAndBelongsToIt) {
+  WindowWatcher watcher(xvfb_->display());
+  ASSERT_TRUE(watcher.ok());
+  Start();
+  const WindowEvent main = ExpectSplashThenMainWindow(watcher);
+  ASSERT_NE(main.window, 0u);
+  // Until the program has taken the focus the keys may go nowhere: sent
+  // again until the window comes.
+  for (int attempt = 0; attempt < 15 && watcher.Maps().size() < 3; ++attempt) {
+    watcher.PressAlt(main.window, XK_a);
+    watcher.WaitForMaps(3, std::chrono::seconds(2));
+  }
+  ASSERT_EQ(watcher.Maps().size(), 3u);
+  const WindowEvent allUnits = watcher.Maps()[2];
+  EXPECT_EQ(watcher.TransientFor(allUnits.window), main.window);
+  // No window manager, so no frames: its left edge is the main window's right.
+  EXPECT_EQ(allUnits.x, main.x + main.width);
+  EXPECT_EQ(allUnits.y, main.y);
+  EXPECT_EQ(EndWith(SIGTERM), 0);
 }
 
 }  // namespace

@@ -377,6 +377,51 @@ TEST_F(MainFormFeaturesTest, TypingInAUnitListFindsAUnitByAnyOfItsNames) {
   }
 }
 
+// The search field shows beside its list over no other control, whatever
+// the window's size and the text's length; with no room it lies over the
+// list itself.
+TEST_F(MainFormFeaturesTest, TheSearchFieldCoversNoOtherControl) {
+  const QSize sizes[] = {form.size(), form.minimumSize(), {900, 400}};
+  const char* texts[] = {"k", "AU(Astronomy Unit) and far more than fits"};
+  for (int language : {0, 1}) {
+    InLanguage(language);
+    for (const QSize& size : sizes) {
+      form.resize(size);
+      ASSERT_EQ(form.size(), size);
+      const QWidget* controls[] = {&form.ExpLabel(0),  &form.DimCombo(),   &form.ValText(0),
+                                   &form.ValText(1),   &form.UnitCombo(0), &form.UnitCombo(1),
+                                   &form.Conversion(), &form.VerInfo(),    &form.HelpAlias(),
+                                   &form.Swap(),       &form.AllUnits(),   &form.LagPanel()};
+      for (int i = 0; i < 2; ++i) {
+        for (const char* text : texts) {
+          SCOPED_TRACE(::testing::Message()
+                       << "language " << language << ", " << size.width() << "x" << size.height()
+                       << ", list " << i << ", " << text);
+          DropDownList& list = form.UnitCombo(i);
+          list.setFocus();
+          QTest::keyClicks(&list, Q(text));
+          const QLabel& field = form.UnitSearch(i).Field();
+          ASSERT_TRUE(field.isVisible());
+          const QRect place = field.geometry();
+          EXPECT_TRUE(form.rect().contains(place));
+          for (const QWidget* control : controls) {
+            if (control == &list) {
+              EXPECT_TRUE(!place.intersects(list.geometry()) || list.geometry().contains(place));
+            } else {
+              EXPECT_FALSE(place.intersects(control->geometry()))
+                  << control->objectName().toStdString();
+            }
+          }
+          if (size == sizes[0] && text == texts[0]) {
+            EXPECT_FALSE(place.intersects(list.geometry())) << "beside the list";
+          }
+          QTest::keyClick(&list, Qt::Key_Escape);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(MainFormFeaturesTest, UnitSearchBackspaceAltKeysAndTheUserPick) {
   InLanguage(0);
   form.DimCombo().SetListIndex(0);
@@ -514,7 +559,7 @@ TEST_F(MainFormFeaturesTest, CopyWithUnitFromTheBoxMenuAndCtrlShiftC) {
   const QStringList texts = ItemTexts(*menu);
   EXPECT_GT(texts.size(), 4) << "Qt's own items";
   EXPECT_TRUE(texts.contains("&Copy\tCtrl+C")) << texts.join('|').toStdString();
-  Item(*menu, "Copy with unit (&W)")->trigger();
+  Item(*menu, "Copy &with unit")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "5 miles");
 }
 
@@ -524,7 +569,7 @@ TEST_F(MainFormFeaturesTest, TheContextMenuInEachLanguageByKeyAndMouse) {
     QStringList items;
   };
   const Round rounds[] = {
-      {0, {"Swap (&S)", "All units (&A)", "Copy with unit (&W)", "Live conversion (&L)"}},
+      {0, {"&Swap", "&All units", "Copy &with unit", "&Live conversion"}},
       {1, {Q("入替(&S)"), Q("全単位(&A)"), Q("単位付きでコピー(&W)"), Q("入力中に換算(&L)")}},
   };
   for (const Round& r : rounds) {
@@ -549,15 +594,42 @@ TEST_F(MainFormFeaturesTest, TheContextMenuInEachLanguageByKeyAndMouse) {
     EXPECT_EQ(ItemTexts(*OpenMenu()).mid(ItemTexts(*OpenMenu()).size() - 4), r.items);
     OpenMenu()->close();
   }
+  // An item's underlined letter picks it in the open menu, in either
+  // language, also among the value box's own items.
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language);
+    InLanguage(language);
+    form.UnitCombo(0).SetListIndex(7);  // miles
+    form.UnitCombo(1).SetListIndex(0);  // metres
+    Convert(0, "5");
+    form.ValText(0).setFocus();
+    QTest::keyClick(&form.ValText(0), Qt::Key_Menu);
+    ASSERT_NE(OpenMenu(), nullptr);
+    QStringList letters;
+    for (const QString& text : ItemTexts(*OpenMenu())) {
+      const QKeySequence letter = QKeySequence::mnemonic(text);
+      if (!letter.isEmpty()) letters << letter.toString();
+    }
+    EXPECT_EQ(letters.removeDuplicates(), 0) << letters.join(' ').toStdString();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(OpenMenu(), Qt::Key_W);
+    EXPECT_EQ(OpenMenu(), nullptr);
+    EXPECT_EQ(QApplication::clipboard()->text(), "5 " + Unit(0));
+    form.ValText(0).setFocus();
+    QTest::keyClick(&form.ValText(0), Qt::Key_Menu);
+    ASSERT_NE(OpenMenu(), nullptr);
+    QTest::keyClick(OpenMenu(), Qt::Key_S);
+    EXPECT_EQ(Text(1), "5") << "swapped";
+  }
   // The items do what the keys do.
   InLanguage(0);
   QTest::keyClick(&form.UnitCombo(0), Qt::Key_F10, Qt::ShiftModifier);
-  Item(*OpenMenu(), "Live conversion (&L)")->trigger();
+  Item(*OpenMenu(), "&Live conversion")->trigger();
   EXPECT_TRUE(CurrentSettings.LiveConversion);
   EXPECT_TRUE(form.LiveConversion());
   OpenMenu()->close();
   QTest::keyClick(&form.UnitCombo(0), Qt::Key_F10, Qt::ShiftModifier);
-  Item(*OpenMenu(), "All units (&A)")->trigger();
+  Item(*OpenMenu(), "&All units")->trigger();
   ASSERT_NE(form.AllUnitsWindow(), nullptr);
   EXPECT_TRUE(form.AllUnitsWindow()->isVisible());
   form.AllUnitsWindow()->close();

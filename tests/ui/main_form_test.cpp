@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLocale>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +117,120 @@ TEST_F(MainFormTest, TheBoxTypedIntoLastIsTheInput) {
   commit.setCommitString(QStringLiteral("1"));
   QApplication::sendEvent(&form.ValText(1), &commit);
   EXPECT_TRUE(form.ReverseDirection());
+}
+
+// Looking at the result, selecting it, copying it or clicking into it
+// leaves the direction alone: after another unit is picked for the result,
+// Enter converts the first box again instead of overwriting it. Changing a
+// box's text in any way, or Enter in it, makes it the input.
+TEST_F(MainFormTest, OnlyAnEditOrEnterMakesABoxTheInput) {
+  constexpr int kMetre = 0, kKiloMetres = 1, kMiles = 7;
+  TextBox& result = form.ValText(1);
+  auto alt2 = [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier); };
+  auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    result.setFocus();
+    QTest::keyClick(&result, k, m);
+  };
+  // Ctrl with a letter as X11 delivers it: with its control character.
+  auto ctrl = [&](Qt::Key letter) {
+    result.setFocus();
+    QTest::sendKeyEvent(QTest::Click, &result, letter, QString(QChar(letter - Qt::Key_A + 1)),
+                        Qt::ControlModifier);
+  };
+  auto commit = [&](const char* text) {
+    result.setFocus();
+    QInputMethodEvent event;
+    event.setCommitString(Q(text));
+    QApplication::sendEvent(&result, &event);
+  };
+  struct Action {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Action looking[] = {
+      {"Alt+2", alt2},
+      {"Alt+2, Ctrl+C",
+       [&] {
+         QApplication::clipboard()->clear();
+         alt2(), ctrl(Qt::Key_C);
+         EXPECT_EQ(QApplication::clipboard()->text(), "8046.72");
+       }},
+      {"a click, Ctrl+A, Ctrl+C",
+       [&] {
+         QTest::mouseClick(&result, Qt::LeftButton);
+         ctrl(Qt::Key_A);
+         ctrl(Qt::Key_C);
+       }},
+      {"Ctrl+Insert, Home, Shift+End, Left",
+       [&] {
+         key(Qt::Key_Insert, Qt::ControlModifier);
+         key(Qt::Key_Home);
+         key(Qt::Key_End, Qt::ShiftModifier);
+         key(Qt::Key_Left);
+       }},
+      {"Escape, Tab away", [&] { key(Qt::Key_Escape), key(Qt::Key_Tab); }},
+      {"Backspace and Delete with nothing to delete",
+       [&] { key(Qt::Key_Home), key(Qt::Key_Backspace), key(Qt::Key_End), key(Qt::Key_Delete); }},
+  };
+  const Action editing[] = {
+      {"typing", [&] { key(Qt::Key_End), key(Qt::Key_9); }},
+      {"Backspace", [&] { key(Qt::Key_End), key(Qt::Key_Backspace); }},
+      {"Delete", [&] { key(Qt::Key_Home), key(Qt::Key_Delete); }},
+      {"Ctrl+A, Ctrl+X", [&] { ctrl(Qt::Key_A), ctrl(Qt::Key_X); }},
+      {"Ctrl+V",
+       [&] {
+         QApplication::clipboard()->setText(QStringLiteral("3"));
+         ctrl(Qt::Key_V);
+       }},
+      {"an input method's commit", [&] { commit("7"); }},
+      {"undo of an edit made before the first box was typed into",
+       [&] {
+         key(Qt::Key_End), key(Qt::Key_9);
+         form.SetReverseDirection(false);
+         ctrl(Qt::Key_Z);
+       }},
+      {"Enter", [&] { key(Qt::Key_Return); }},
+  };
+  for (std::int16_t language : {0, 1}) {
+    CurrentSettings.Language = language;
+    form.ApplyLanguage();
+    SCOPED_TRACE(::testing::Message() << "language " << language);
+    auto start = [&] {
+      form.UnitCombo(0).SetListIndex(kMiles);
+      form.UnitCombo(1).SetListIndex(kMetre);
+      Type(0, "5");
+      PressEnter(form.ValText(0));
+      ASSERT_EQ(Text(1), "8046.72");
+      ASSERT_FALSE(form.ReverseDirection());
+    };
+    // Live conversion converts at the pick already, by the same rule.
+    for (int round = 0; round < 2 * static_cast<int>(std::size(looking)); ++round) {
+      const Action& a = looking[round / 2];
+      const bool live = round % 2 == 1;
+      SCOPED_TRACE(::testing::Message() << a.name << (live ? ", live" : ""));
+      form.SetLiveConversion(live);
+      start();
+      a.act();
+      EXPECT_FALSE(form.ReverseDirection());
+      // Another unit for the result, by the keyboard, then Enter in its list.
+      form.UnitCombo(1).setFocus();
+      QTest::keyClick(&form.UnitCombo(1), Qt::Key_Down);
+      ASSERT_EQ(form.UnitCombo(1).ListIndex(), kKiloMetres);
+      if (live) EXPECT_EQ(Text(1), "8.04672") << "converted at the pick";
+      QTest::keyClick(&form.UnitCombo(1), Qt::Key_Return);
+      EXPECT_EQ(Text(0), "5") << "the first value is kept";
+      EXPECT_EQ(Text(1), "8.04672");
+    }
+    form.SetLiveConversion(false);
+    for (const Action& a : editing) {
+      SCOPED_TRACE(a.name);
+      start();
+      a.act();
+      EXPECT_TRUE(form.ReverseDirection());
+      EXPECT_EQ(form.InputBox(), 1);
+    }
+  }
+  EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(MainFormTest, ABlankFirstBoxConvertsBackward) {
@@ -684,20 +800,39 @@ class PointerWatchingBox : public MessageBoxService {
   MainForm& form_;
 };
 
+// An input beyond the range, or a result beyond it (1E+30 light-years in
+// metres, 3e37 km in metres), in either language: one report, then 0 in the
+// result, never the input unconverted.
 TEST_F(MainFormTest, ValueBeyondTheRangeIsReportedOnceThenZeroUnderTheHourglass) {
-  InEnglish();
-  ChooseUnits("miles", "m(meter)");
-  for (const char* input : {"1e39", "1e400"}) {
-    PointerWatchingBox box(form);
-    Type(0, input);
-    PressEnter(form.ValText(0));
-    ASSERT_EQ(box.texts.size(), 1u) << input;
-    EXPECT_EQ(box.texts[0].rfind("Error No. 6", 0), 0u) << box.texts[0];
-    EXPECT_EQ(box.pointers[0], MousePointer::kHourglass) << input;
-    EXPECT_EQ(box.boxCursors[0], Qt::WaitCursor) << "over the value box too";
-    EXPECT_EQ(Text(1), "0") << input;
-    EXPECT_EQ(MousePointerOf(form), MousePointer::kDefault) << input;
-    EXPECT_EQ(form.ValText(0).cursor().shape(), Qt::IBeamCursor) << input;
+  constexpr int kMetre = 0, kKiloMetres = 1, kMiles = 7, kLightYear = 17;
+  const struct {
+    int from, to;
+    const char* input;
+  } cases[] = {
+      {kMiles, kMetre, "1e39"},
+      {kMiles, kMetre, "1e400"},
+      {kLightYear, kMetre, "1E+30"},
+      {kKiloMetres, kMetre, "3e37"},
+  };
+  for (std::int16_t language : {0, 1}) {
+    CurrentSettings.Language = language;
+    form.ApplyLanguage();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.input << ", language " << language);
+      form.UnitCombo(0).SetListIndex(c.from);
+      form.UnitCombo(1).SetListIndex(c.to);
+      PointerWatchingBox box(form);
+      Type(0, c.input);
+      PressEnter(form.ValText(0));
+      ASSERT_EQ(box.texts.size(), 1u);
+      EXPECT_EQ(box.texts[0].rfind("Error No. 6", 0), 0u) << box.texts[0];
+      EXPECT_EQ(box.pointers[0], MousePointer::kHourglass);
+      EXPECT_EQ(box.boxCursors[0], Qt::WaitCursor) << "over the value box too";
+      EXPECT_EQ(Text(1), "0");
+      EXPECT_EQ(Text(0), c.input);
+      EXPECT_EQ(MousePointerOf(form), MousePointer::kDefault);
+      EXPECT_EQ(form.ValText(0).cursor().shape(), Qt::IBeamCursor);
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "app/errors.h"
 #include "app/messages.h"
 #include "ui/toolkit/utf8_text.h"
+#include "ui/toolkit/window_placement.h"
 #include "ui/windows/artwork.h"
 #include "ui/windows/image_control.h"
 #include "ui/windows/interface_face.h"
@@ -184,7 +185,14 @@ void VZForm::Load() {
           [this] {
             setFixedSize(windows::PixelsX(kOuterWidthTwips), windows::PixelsY(kOuterHeightTwips));
           },
-          [this] { windows::CentreOnScreen(*this); },
+          [this] {
+            // Over the window it was opened from, on that window's screen.
+            if (parentWidget()) {
+              CentreOver(*this, *parentWidget());
+            } else {
+              windows::CentreOnScreen(*this);
+            }
+          },
           [this] {
             appName_->setText(vzAName_);
             appVer_[1]->setText(vzAVer_);

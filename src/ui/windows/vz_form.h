@@ -1,7 +1,9 @@
 // VZForm, the version window: a small modal dialog with the application's
 // name and version, the program icon, the developers' symbol growing from a
 // dot to full size, a few notice lines and the icon and picture of one of
-// four products. Nothing in it changes a setting.
+// four products. Nothing in it changes a setting. It opens over the middle
+// of the window it was opened from (its parent), or of the screen without
+// one.
 #pragma once
 
 #include <QDialog>
