@@ -72,9 +72,9 @@ class InjectingFileSystem : public PosixSettingsFileSystem {
     if (int e = Injected(FileOp::kMakeDirectory, path)) return e;
     return PosixSettingsFileSystem::MakeDirectory(path, mode);
   }
-  int CreateNew(const std::string& path, int& handle) override {
+  int CreateNew(const std::string& path, unsigned mode, int& handle) override {
     if (int e = Injected(FileOp::kCreateNew, path)) return e;
-    const int e = PosixSettingsFileSystem::CreateNew(path, handle);
+    const int e = PosixSettingsFileSystem::CreateNew(path, mode, handle);
     if (e == 0) handlePaths_[handle] = path;
     return e;
   }
