@@ -205,8 +205,8 @@ std::string ReadWholeFile(SettingsFileSystem& files, const std::string& path) {
   return bytes;
 }
 
-void ReplaceFileContents(SettingsFileSystem& files, const std::string& path,
-                         std::string_view bytes, const ReplacementOptions& options) {
+void ReplaceFileContents(SettingsFileSystem& files, const std::string& path, std::string_view bytes,
+                         const ReplacementOptions& options) {
   const std::string target = options.followLinks ? ResolveLinks(files, path) : path;
   RemoveLeftoverTemporaryFiles(files, target);
   FileInfo info;

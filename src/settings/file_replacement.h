@@ -68,7 +68,7 @@ struct ReplacementOptions {
 // `path`, 70 when the existing file may not be written (checked before
 // anything is replaced), 76 when the directory does not exist, and the
 // number of the failed operation otherwise (61 disk full, 57 I/O error, ...).
-void ReplaceFileContents(SettingsFileSystem& files, const std::string& path,
-                         std::string_view bytes, const ReplacementOptions& options = {});
+void ReplaceFileContents(SettingsFileSystem& files, const std::string& path, std::string_view bytes,
+                         const ReplacementOptions& options = {});
 
 }  // namespace taz

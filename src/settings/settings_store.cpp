@@ -517,8 +517,8 @@ SettingsResult SettingsStore::Save(const MainWindowGeometry& window) {
     }
     liveConversionAsRead_ = CurrentSettings.LiveConversion;
   };
-  const auto stop = RunTrapped({takePosition, examine, collect, makeFolder, backUp, write},
-                               ReportTo(path));
+  const auto stop =
+      RunTrapped({takePosition, examine, collect, makeFolder, backUp, write}, ReportTo(path));
   return !stop && written ? kSettingsDone : kSettingsFailed;
 }
 
