@@ -1465,7 +1465,7 @@ TEST_F(SettingsStoreTest, ALinkToAFileTheUserMayNotReadOrWriteIsNeverWrittenArou
 TEST_F(SettingsStoreTest, BackupsAndTemporaryFilesAreNoMoreOpenThanTheFile) {
   const mode_t mask = ::umask(022);
   for (const unsigned mode : {0600u, 0640u, 0644u}) {
-    SCOPED_TRACE(mode);
+    SCOPED_TRACE(::testing::Message() << std::oct << mode);
     fs::remove_all(dir);
     fs::create_directory(dir);
     WriteFileBytes(BackupPath(), "a backup of an earlier run");
