@@ -161,9 +161,9 @@ class SettingsStore {
   void MakeFolder();
   std::vector<CollectedValue> CollectedValues() const;
   bool ChangedThisRun(const CollectedValue& collected) const;
+  // Reads the file as it is now and decides what the save does with it;
+  // a changed file becomes the document.
   SavePlan Examine(const MainWindowGeometry& window);
-  void BackUp();
-  void Write(const SavePlan& plan);
 
   SettingsLocation location_;
   SettingsFileSystem* files_;
