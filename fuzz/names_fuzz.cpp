@@ -51,8 +51,16 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+// Characters that reorder or hide what a terminal shows: bidirectional
+// controls, zero-width characters, the line and paragraph separators, tags.
+bool MovesText(char32_t c) {
+  return c == 0x00AD || c == 0x061C || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+         (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF || (c >= 0xE0000 && c <= 0xE007F);
+}
+
 // Valid UTF-8 without control characters other than the line feeds and
-// tabs that lay out a message's list of candidates.
+// tabs that lay out a message's list of candidates, and none that moves text.
 bool IsPrintable(std::string_view text, bool layout) {
   for (std::size_t i = 0; i < text.size();) {
     std::size_t length;
@@ -60,6 +68,7 @@ bool IsPrintable(std::string_view text, bool layout) {
     if (length == 0) return false;
     if (c < 0x20 && !(layout && (c == '\n' || c == '\t'))) return false;
     if (c >= 0x7F && c <= 0x9F) return false;
+    if (MovesText(c)) return false;
     i += length;
   }
   return true;
@@ -69,6 +78,24 @@ int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
+}
+
+void AppendUtf8(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | (c >> 6));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    text += static_cast<char>(0xE0 | (c >> 12));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (c >> 18));
+    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
 }
 
 // The text a quoted text stands for, with its escapes undone; false when an
@@ -87,21 +114,21 @@ bool Unquote(std::string_view quoted, std::string& text) {
       text += e;
     } else if (e == 't' || e == 'n' || e == 'r') {
       text += e == 't' ? '\t' : e == 'n' ? '\n' : '\r';
-    } else if (e == 'x' || e == 'u') {
-      std::string_view digits = quoted.substr(i + 1, e == 'x' ? 2 : 4);
-      if (e == 'u') {
-        if (digits.substr(0, 2) != "00") return false;
-        digits.remove_prefix(2);
+    } else if (e == 'x' || e == 'u' || e == 'U') {
+      const std::size_t count = e == 'x' ? 2 : e == 'u' ? 4 : 8;
+      const std::string_view digits = quoted.substr(i + 1, count);
+      if (digits.size() != count) return false;
+      char32_t value = 0;
+      for (const char d : digits) {
+        if (HexDigit(d) < 0) return false;
+        value = value * 16 + static_cast<char32_t>(HexDigit(d));
       }
-      if (digits.size() != 2 || HexDigit(digits[0]) < 0 || HexDigit(digits[1]) < 0) return false;
-      const int value = HexDigit(digits[0]) * 16 + HexDigit(digits[1]);
       if (e == 'x') {
-        text += static_cast<char>(value);
-      } else {  // a C1 control, as UTF-8
-        text += static_cast<char>(0xC0 | (value >> 6));
-        text += static_cast<char>(0x80 | (value & 0x3F));
+        text += static_cast<char>(value);  // a byte: an ASCII control or no UTF-8
+      } else {
+        AppendUtf8(text, value);  // a C1 control or one that moves text
       }
-      i += e == 'x' ? 2 : 4;
+      i += count;
     } else {
       return false;
     }
@@ -112,8 +139,9 @@ bool Unquote(std::string_view quoted, std::string& text) {
 void CheckQuoted(std::string_view input) {
   const std::string quoted = taz::Quoted(input);
   Check(IsPrintable(quoted, false));
-  // Two quotes and 64 characters of at most six bytes each ("\u009b"), and "…".
-  Check(quoted.size() <= 2 + 64 * 6 + 3);
+  // Two quotes and 64 characters of at most ten bytes each ("\U000e0001"),
+  // and "…".
+  Check(quoted.size() <= 2 + 64 * 10 + 3);
   Check(quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"');
   std::string_view inner = std::string_view(quoted).substr(1, quoted.size() - 2);
   std::string text;

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a settings file. Beyond crashes and sanitizer reports it
 // checks what users rely on: what the program wrote once it writes again
-// unchanged, with the same values, and a valid file stays valid with the
-// values a save puts into it.
+// unchanged, with the same values and nothing to back up, and a valid file
+// stays valid with the values a save puts into it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -55,6 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(Values(document) == values);
 
   if (result == taz::kSettingsDone) {
+    // A file the program wrote holds nothing a save would drop: saving it
+    // again makes no backup.
+    Check(!taz::LosesTypedText(once, document));
     // What a save does to a valid file: new values in place, still valid.
     const std::string written[] = {"0", "29", "-1", "1", "6225", "2850", "-1005", "1215.5"};
     const std::int16_t keys[] = {

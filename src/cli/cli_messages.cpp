@@ -1,6 +1,7 @@
 #include "cli/cli_messages.h"
 
 #include <charconv>
+#include <utility>
 
 #include "app/language.h"
 #include "app/message_box.h"
@@ -23,12 +24,37 @@ struct Texts {
 
 constexpr std::size_t kQuotedCharacters = 64;
 
-// `prefix` and two hex digits of `value`: \x1b, \u009b.
-void AppendEscape(std::string& out, std::string_view prefix, unsigned value) {
+// `prefix` and the last `digits` hex digits of `value`: \x1b, \u009b,
+// \u202e, \U000e0001.
+void AppendEscape(std::string& out, std::string_view prefix, char32_t value, int digits = 2) {
   constexpr char kDigits[] = "0123456789abcdef";
   out += prefix;
-  out += kDigits[(value >> 4) & 0xF];
-  out += kDigits[value & 0xF];
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+    out += kDigits[(value >> shift) & 0xFU];
+  }
+}
+
+// The characters of Unicode's format category (Cf, Unicode 15.1): bidirectional
+// embeddings, overrides and isolates, zero-width characters, the soft hyphen,
+// the byte order mark, tags and the like. None is seen, and some turn the
+// text around them in a terminal or a log viewer.
+constexpr std::pair<char32_t, char32_t> kFormatCharacters[] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+// A character a terminal acts on or that moves the text it shows: the
+// format characters and the line and paragraph separators.
+bool IsInvisibleControl(char32_t c) {
+  if (c == 0x2028 || c == 0x2029) return true;
+  for (const auto& [first, last] : kFormatCharacters) {
+    if (c >= first && c <= last) return true;
+  }
+  return false;
 }
 
 std::string Decimal(long number) {
@@ -106,8 +132,10 @@ std::string Quoted(std::string_view text) {
       out += "\\r";
     } else if (c < 0x20 || c == 0x7F) {
       AppendEscape(out, "\\x", byte);
-    } else if (c >= 0x80 && c <= 0x9F) {  // C1 controls, CSI among them
-      AppendEscape(out, "\\u00", c);
+    } else if ((c >= 0x80 && c <= 0x9F) || IsInvisibleControl(c)) {
+      // C1 controls (CSI among them), bidirectional and other invisible ones.
+      const bool wide = c > 0xFFFF;
+      AppendEscape(out, wide ? "\\U" : "\\u", c, wide ? 8 : 4);
     } else {
       out.append(text.substr(i, length));
     }

@@ -28,7 +28,9 @@ std::string NoNumberText(std::string_view value, int language);
 std::string FailureReportText(int error);
 // The text as a message repeats it: in double quotes, with quotes,
 // backslashes, control characters and bytes that are not UTF-8 escaped
-// ("\x1b"), cut after 64 characters with "…".
+// ("\x1b", "\u009b"), and so are the invisible characters that can reorder
+// or hide the text a terminal shows (Unicode's format characters, U+2028,
+// U+2029: "\u202e", "\U000e0041"); cut after 64 characters with "…".
 std::string Quoted(std::string_view text);
 std::string_view MalformedLineText(int language);
 std::string_view WriteFailedText(int language);

@@ -121,12 +121,20 @@ int WriteSized(SettingsFileSystem& files, int handle, std::string_view bytes) {
 
 // The fallback when the directory takes no new file. Without a temporary
 // file the old bytes are the only way back, so they are read first and put
-// back should the write fail half-way.
-void WriteInPlace(SettingsFileSystem& files, const std::string& target, std::string_view bytes) {
+// back should the write fail half-way. Permission bits asked for are given
+// before anything is written.
+void WriteInPlace(SettingsFileSystem& files, const std::string& target, std::string_view bytes,
+                  const FileInfo* permissions) {
   std::string old;
   if (const int e = files.ReadFile(target, old)) Fail(files, e, target);
   int handle = -1;
   if (const int e = files.OpenExisting(target, handle)) Fail(files, e, target);
+  if (permissions != nullptr) {
+    if (const int e = files.CopyPermissions(handle, *permissions)) {
+      files.Close(handle);
+      Fail(files, e, target);
+    }
+  }
   int failure = WriteSized(files, handle, bytes);
   const int closeFailure = files.Close(handle);
   if (failure == 0) failure = closeFailure;
@@ -197,39 +205,50 @@ std::string ReadWholeFile(SettingsFileSystem& files, const std::string& path) {
   return bytes;
 }
 
-void ReplaceFileContents(SettingsFileSystem& files, const std::string& path,
-                         std::string_view bytes) {
-  const std::string target = ResolveLinks(files, path);
+void ReplaceFileContents(SettingsFileSystem& files, const std::string& path, std::string_view bytes,
+                         const ReplacementOptions& options) {
+  const std::string target = options.followLinks ? ResolveLinks(files, path) : path;
   RemoveLeftoverTemporaryFiles(files, target);
   FileInfo info;
-  const int statFailure = files.Stat(target, info);
+  const int statFailure =
+      options.followLinks ? files.Stat(target, info) : files.LinkStat(target, info);
   const bool exists = statFailure == 0;
+  // A link that is not followed is replaced as a whole: nothing of it is
+  // written, so only the directory decides.
+  const bool link = exists && info.isSymlink;
   if (!exists) {
     if (statFailure != ENOENT) Fail(files, statFailure, target);
     if (!DirectoryExists(files, DirectoryOf(target))) throw Failure(kErrPathNotFound);
-  } else {
+  } else if (!link) {
     if (!info.isRegular) throw Failure(kErrPathFileAccess);
     // Renaming needs only the directory's permission; the file's own must
     // still decide, as it would for a plain write.
     if (const int e = files.CheckWritable(target)) Fail(files, e, target);
   }
+  const bool replacesFile = exists && !link;
+  const FileInfo* permissions = options.permissions != nullptr ? options.permissions
+                                : replacesFile                 ? &info
+                                                               : nullptr;
 
+  // Never readable by anyone the final bits leave out, not even while it
+  // is written; a new file's default otherwise.
+  const unsigned createMode = permissions != nullptr ? (permissions->mode & 0666U) : 0666U;
   std::string temporary;
   int handle = -1;
   int failure = EEXIST;
   for (int attempt = 0; attempt < kTemporaryNameAttempts && failure == EEXIST; ++attempt) {
     temporary = TemporaryNameFor(target, attempt);
-    failure = files.CreateNew(temporary, handle);
+    failure = files.CreateNew(temporary, createMode, handle);
   }
   if (failure != 0) {
-    if (exists && (failure == EACCES || failure == EPERM)) {
-      WriteInPlace(files, target, bytes);
+    if (replacesFile && (failure == EACCES || failure == EPERM)) {
+      WriteInPlace(files, target, bytes, options.permissions);
       return;
     }
     Fail(files, failure, target);
   }
 
-  if (exists) failure = files.CopyPermissions(handle, info);
+  if (permissions != nullptr) failure = files.CopyPermissions(handle, *permissions);
   if (failure == 0) failure = files.Write(handle, bytes);
   if (failure == 0) failure = files.Sync(handle);
   const int closeFailure = files.Close(handle);

@@ -119,6 +119,53 @@ SettingsLine KeptAsComment(std::string_view raw, std::string_view expanded) {
   return record;
 }
 
+// The lines of `text` as Parse reads them, line ends left out: each ends at
+// CR LF, and after the last CR LF at each LF and at the end of the text.
+// `crLfLines` counts those that end at a CR LF.
+std::vector<std::string_view> SplitLines(std::string_view text, std::size_t& crLfLines) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find(LineBreak, start);
+    if (end == std::string_view::npos) break;
+    lines.push_back(text.substr(start, end - start));
+    start = end + LineBreak.size();
+  }
+  crLfLines = lines.size();
+  if (start == 0) return lines;  // no CR LF: no lines at all
+  std::string_view rest = text.substr(start);
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    lines.push_back(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+  }
+  return lines;
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// Every character of `line` but blanks is in `kept`, in the same order,
+// letters compared without their case.
+bool KeepsCharactersOf(std::string_view line, std::string_view kept) {
+  std::size_t at = 0;
+  for (const char c : line) {
+    if (IsBlank(c)) continue;
+    while (at < kept.size() && UpperAscii(kept[at]) != UpperAscii(c)) ++at;
+    if (at == kept.size()) return false;
+    ++at;
+  }
+  return true;
+}
+
+bool HoldsControlCharacter(std::string_view value) {
+  for (const char c : value) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  }
+  return false;
+}
+
 template <typename Lines>
 auto* UppermostLineWith(Lines& lines, std::int16_t keyIndex) {
   for (auto& line : lines) {
@@ -208,29 +255,19 @@ std::string SettingsDocument::Format() {
 
 SettingsResult SettingsDocument::Parse(std::string_view text) {
   lines_.clear();
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find(LineBreak, start);
-    if (end == std::string_view::npos) break;
+  // After the last CR LF a line that would make the text invalid is kept,
+  // so that one added with a plain line feed, or none, does not cost the
+  // file. A text without any CR LF is no settings file at all.
+  std::size_t crLfLines = 0;
+  const std::vector<std::string_view> lines = SplitLines(text, crLfLines);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string expanded = ExpandTabs(lines[i]);
     SettingsLine record;
-    if (!ParseLine(ExpandTabs(text.substr(start, end - start)), record)) return kSettingsFailed;
-    lines_.push_back(std::move(record));
-    start = end + LineBreak.size();
-  }
-  // After the last CR LF each LF and the end of the text end a line, so a
-  // line added with a plain line feed, or none, is kept. A text without any
-  // CR LF is no settings file at all.
-  if (start > 0) {
-    std::string_view rest = text.substr(start);
-    while (!rest.empty()) {
-      const std::size_t end = rest.find('\n');
-      const std::string_view raw = rest.substr(0, end);
-      rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-      const std::string expanded = ExpandTabs(raw);
-      SettingsLine record;
-      if (!ParseLine(expanded, record)) record = KeptAsComment(raw, expanded);
-      lines_.push_back(std::move(record));
+    if (!ParseLine(expanded, record)) {
+      if (i < crLfLines) return kSettingsFailed;
+      record = KeptAsComment(lines[i], expanded);
     }
+    lines_.push_back(std::move(record));
   }
   return Get(kKeyVersion) == kSettingsVersionMarker ? kSettingsDone : kSettingsFailed;
 }
@@ -260,6 +297,22 @@ void SettingsDocument::Set(std::int16_t keyIndex, std::string value) {
   line.KeyIndex = keyIndex;
   line.Value = std::move(value);
   lines_.push_back(std::move(line));
+}
+
+bool LosesTypedText(std::string_view text, SettingsDocument& written) {
+  SettingsDocument read;
+  read.Parse(text);
+  std::size_t crLfLines = 0;
+  const std::vector<std::string_view> lines = SplitLines(text, crLfLines);
+  for (std::size_t i = 0; i < lines.size() && i < read.Lines().size(); ++i) {
+    if (!KeepsCharactersOf(lines[i], read.FormatLine(i))) return true;
+    const std::string& value = read.Lines()[i].Value;
+    if (i < written.Lines().size() && written.Lines()[i].Value != value &&
+        HoldsControlCharacter(value)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::string SettingNumberText(float value) {

@@ -115,6 +115,15 @@ class SettingsDocument {
   int lastTemplateColumn_ = 0;
 };
 
+// Whether writing `written` in place of `text` would lose characters of
+// `text`. `text` is a valid settings text and `written` the document parsed
+// from it, its values set since. Comments, blanks, tabs and the letter case
+// of keys may change; a line that loses any other character does: a line
+// with an unrecognised key, text after a value, characters between a key and
+// "=", and a value holding control characters (a NUL, a lone CR or LF) that
+// is replaced.
+bool LosesTypedText(std::string_view text, SettingsDocument& written);
+
 // A number as the settings file writes it: general number text in positional
 // form ("6225", "-1", "0.5"), never through the locale.
 std::string SettingNumberText(float value);

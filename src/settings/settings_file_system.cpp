@@ -19,6 +19,7 @@ void Fill(const struct stat& st, FileInfo& info) {
   info.owner = static_cast<unsigned>(st.st_uid);
   info.group = static_cast<unsigned>(st.st_gid);
   info.modified = static_cast<std::int64_t>(st.st_mtime);
+  info.size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
 }
 
 SettingsFileSystem* installed = nullptr;
@@ -99,8 +100,9 @@ int PosixSettingsFileSystem::MakeDirectory(const std::string& path, unsigned mod
   return ::chmod(path.c_str(), static_cast<mode_t>(mode)) == 0 ? 0 : errno;
 }
 
-int PosixSettingsFileSystem::CreateNew(const std::string& path, int& handle) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+int PosixSettingsFileSystem::CreateNew(const std::string& path, unsigned mode, int& handle) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                        static_cast<mode_t>(mode & 07777));
   if (fd < 0) return errno;
   handle = fd;
   return 0;
@@ -183,7 +185,9 @@ class Forwarding final : public SettingsFileSystem {
   int MakeDirectory(const std::string& p, unsigned m) override {
     return InForce().MakeDirectory(p, m);
   }
-  int CreateNew(const std::string& p, int& h) override { return InForce().CreateNew(p, h); }
+  int CreateNew(const std::string& p, unsigned m, int& h) override {
+    return InForce().CreateNew(p, m, h);
+  }
   int OpenExisting(const std::string& p, int& h) override { return InForce().OpenExisting(p, h); }
   int CopyPermissions(int h, const FileInfo& l) override { return InForce().CopyPermissions(h, l); }
   int Write(int h, std::string_view b) override { return InForce().Write(h, b); }

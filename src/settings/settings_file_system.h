@@ -18,6 +18,7 @@ struct FileInfo {
   unsigned owner = 0;
   unsigned group = 0;
   std::int64_t modified = 0;  // last change, seconds since 1970
+  std::uint64_t size = 0;     // in bytes
 };
 
 // Every operation returns 0 on success or the errno value of its failure.
@@ -39,9 +40,9 @@ class SettingsFileSystem {
   // `mode`.
   virtual int MakeDirectory(const std::string& path, unsigned mode) = 0;
 
-  // Creates a file that must not exist yet, for writing, with the default
-  // permissions of a new file.
-  virtual int CreateNew(const std::string& path, int& handle) = 0;
+  // Creates a file that must not exist yet, for writing, with the permission
+  // bits `mode` as the umask leaves them.
+  virtual int CreateNew(const std::string& path, unsigned mode, int& handle) = 0;
   // Opens an existing file for writing from its start, without cutting it.
   virtual int OpenExisting(const std::string& path, int& handle) = 0;
   // Gives the file the permission bits (and, where allowed, the owner) of `like`.
@@ -66,7 +67,7 @@ class PosixSettingsFileSystem : public SettingsFileSystem {
   int ReadFile(const std::string& path, std::string& bytes) override;
   int ListDirectory(const std::string& directory, std::vector<std::string>& names) override;
   int MakeDirectory(const std::string& path, unsigned mode) override;
-  int CreateNew(const std::string& path, int& handle) override;
+  int CreateNew(const std::string& path, unsigned mode, int& handle) override;
   int OpenExisting(const std::string& path, int& handle) override;
   int CopyPermissions(int handle, const FileInfo& like) override;
   int Write(int handle, std::string_view bytes) override;

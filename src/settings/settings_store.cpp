@@ -50,23 +50,46 @@ float AtLeastSixteenPixels(float twips, float twipsPerPixel) {
   return twips < minimum ? minimum : twips;
 }
 
-void BackUpSettingsFile(SettingsFileSystem& files, const std::string& path) {
+// The backup `number` of the file at `path`: Tazmerin.ini.bak, then
+// Tazmerin.ini.bak.1, .bak.2, ...
+std::string BackupPathFor(const std::string& path, int number) {
+  std::string backup = path + std::string(kSettingsBackupSuffix);
+  if (number > 0) backup += "." + std::to_string(number);
+  return backup;
+}
+
+// The bytes of the file at `path`, a link followed; nullopt when there is
+// none.
+std::optional<std::string> CurrentBytes(SettingsFileSystem& files, const std::string& path) {
   FileInfo info;
   if (const int e = files.Stat(path, info)) {
-    if (e == ENOENT) return;  // nothing to keep
+    if (e == ENOENT) return std::nullopt;
     throw Failure(FileErrorNumber(files, e, path));
   }
   // A pipe or a device in the file's place would never end or never be the
-  // settings: it is not read, and the save that follows refuses it too.
+  // settings: it is not read, and the save refuses it too.
   if (!info.isRegular) throw Failure(kErrPathFileAccess);
-  std::string old;
-  const int failure = files.ReadFile(path, old);
-  if (failure == ENOENT) return;  // nothing to keep
+  std::string bytes;
+  const int failure = files.ReadFile(path, bytes);
+  if (failure == ENOENT) return std::nullopt;
   if (failure != 0) throw Failure(FileErrorNumber(files, failure, path));
+  return bytes;
+}
+
+// Keeps the bytes of the file at `path` (a link followed) as `backup`, with
+// the file's permission bits, and never through a link standing at
+// `backup`. False when there was nothing worth keeping.
+bool BackUpSettingsFile(SettingsFileSystem& files, const std::string& path,
+                        const std::string& backup) {
+  const std::optional<std::string> old = CurrentBytes(files, path);
   // An empty file holds nothing worth keeping, and must not replace an older
   // backup that does.
-  if (old.empty()) return;
-  ReplaceFileContents(files, path + std::string(kSettingsBackupSuffix), old);
+  if (!old || old->empty()) return false;
+  FileInfo permissions;
+  if (const int e = files.Stat(path, permissions)) throw Failure(FileErrorNumber(files, e, path));
+  permissions.mode &= 0777U;  // set-id and sticky bits are no copy's business
+  ReplaceFileContents(files, backup, *old, {false, &permissions});
+  return true;
 }
 
 bool IsRefusal(int errnoValue) {
@@ -93,7 +116,7 @@ bool IsAbsolute(const std::optional<std::string>& path) {
 // The user's configuration directory; none without any home.
 std::optional<std::string> UserConfigHome(const SettingsEnvironment& environment) {
   if (IsAbsolute(environment.xdgConfigHome)) return *environment.xdgConfigHome;
-  if (environment.home.empty()) return std::nullopt;
+  if (!IsAbsolute(environment.home)) return std::nullopt;
   return InDirectory(environment.home, ".config");
 }
 
@@ -120,6 +143,46 @@ bool IsRegularFile(SettingsFileSystem& files, const std::string& path) {
   return files.Stat(path, info) == 0 && info.isRegular;
 }
 
+// The home directory the password database gives the effective user.
+std::optional<std::string> AccountHome() {
+  const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 1024U);
+  for (;;) {
+    passwd account{};
+    passwd* found = nullptr;
+    const int failure = ::getpwuid_r(::geteuid(), &account, buffer.data(), buffer.size(), &found);
+    if (failure == ERANGE && buffer.size() < (1U << 20)) {
+      buffer.resize(buffer.size() * 2);
+      continue;
+    }
+    if (failure != 0 || found == nullptr || found->pw_dir == nullptr) return std::nullopt;
+    return std::string(found->pw_dir);
+  }
+}
+
+// The value in force for `key` in the text a save writes for it; none for
+// the live conversion option, which is written only once the user changes it.
+std::optional<std::string> InForceText(std::int16_t key, const MainWindowGeometry& window) {
+  switch (key) {
+    case kKeyLanguage:
+      return SettingNumberText(CurrentSettings.Language);
+    case kKeyDimension:
+      return SettingNumberText(CurrentSettings.Dimension);
+    case kKeyFormColor:
+      return SettingNumberText(CurrentSettings.FormColor);
+    case kKeyWindowWidth:
+      return SettingNumberText(window.Width());
+    case kKeyWindowHeight:
+      return SettingNumberText(window.Height());
+    case kKeyWindowLeft:
+      return SettingNumberText(window.Left());
+    case kKeyWindowTop:
+      return SettingNumberText(window.Top());
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::string WithTrailingSeparator(std::string_view path) {
@@ -128,7 +191,8 @@ std::string WithTrailingSeparator(std::string_view path) {
 }
 
 SettingsLocation DecideSettingsLocation(SettingsFileSystem& files,
-                                        const SettingsEnvironment& environment) {
+                                        const SettingsEnvironment& environment,
+                                        std::ostream& notes) {
   const std::string& directory = environment.programDirectory;
   const std::string beside = WithTrailingSeparator(directory) + std::string(kSettingsFileName);
   const bool installed = IsInstalledLayout(
@@ -147,10 +211,26 @@ SettingsLocation DecideSettingsLocation(SettingsFileSystem& files,
     for (const std::string& site : SiteConfigDirectories(environment)) {
       const std::string path =
           InDirectory(InDirectory(site, kSettingsConfigFolder), kSettingsFileName);
-      if (IsRegularFile(files, path)) return {path, user, folder};
+      FileInfo found;
+      if (files.Stat(path, found) != 0 || !found.isRegular) continue;
+      if (found.size > kMaxSiteDefaultBytes) {
+        notes << "tazmerin: the site default " << path << " is larger than "
+              << kMaxSiteDefaultBytes / 1024 << " KiB and is not read\n";
+        continue;
+      }
+      return {path, user, folder};
     }
   }
   return {user, user, folder};
+}
+
+std::string ChooseHome(const std::optional<std::string>& homeVariable,
+                       const std::optional<std::string>& accountHome) {
+  // A relative home would put the settings below whatever folder the
+  // program was started from.
+  if (IsAbsolute(homeVariable)) return *homeVariable;
+  if (IsAbsolute(accountHome)) return *accountHome;
+  return {};
 }
 
 SettingsEnvironment ProcessSettingsEnvironment() {
@@ -160,12 +240,8 @@ SettingsEnvironment ProcessSettingsEnvironment() {
   };
   SettingsEnvironment environment;
   environment.programDirectory = ProgramDirectory();
-  environment.home = Variable("HOME").value_or("");
-  if (environment.home.empty()) {
-    if (const passwd* account = ::getpwuid(::geteuid()); account && account->pw_dir) {
-      environment.home = account->pw_dir;
-    }
-  }
+  const std::optional<std::string> home = Variable("HOME");
+  environment.home = ChooseHome(home, IsAbsolute(home) ? std::nullopt : AccountHome());
   environment.xdgConfigHome = Variable("XDG_CONFIG_HOME");
   environment.xdgConfigDirs = Variable("XDG_CONFIG_DIRS");
   return environment;
@@ -189,7 +265,11 @@ void SettingsStore::BuildTemplate(const MainWindowGeometry& window) {
 
 void SettingsStore::Load(const MainWindowGeometry& window) {
   const std::string& path = location_.readPath;
-  mirrorsFile_ = false;
+  // A load begins a run: its first backup is Tazmerin.ini.bak again.
+  known_.reset();
+  source_.reset();
+  asRead_ = {};
+  backupsMade_ = 0;
   ForgetApplyFailure();
   liveConversionAsRead_ = CurrentSettings.LiveConversion;
   std::string text;
@@ -217,13 +297,26 @@ void SettingsStore::Load(const MainWindowGeometry& window) {
     if (document_.Parse(text) != kSettingsDone) throw Failure(kErrInputPastEnd);
   };
   const auto stop = RunTrapped({probe, read, parse}, report);
+  // A site default read in place of the user's file is not the file
+  // written, which did not exist when the place was decided.
+  FileInfo info;
+  if (path != location_.writePath && files_->LinkStat(location_.writePath, info) == ENOENT) {
+    known_ = KnownFile{};
+  }
   if (repair) {
     BuildTemplate(window);
     Save(window);
     return;
   }
-  // A site default read in place of the user's file is not the file written.
-  if (!stop && path == location_.writePath) mirrorsFile_ = true;
+  if (stop) return;
+  for (std::size_t key = 0; key < asRead_.size(); ++key) {
+    const auto index = static_cast<std::int16_t>(key);
+    if (document_.Has(index)) asRead_[key] = document_.Get(index);
+  }
+  if (path == location_.writePath) {
+    known_ = KnownFile{true, text};
+    source_ = text;
+  }
 }
 
 void SettingsStore::Apply(MainWindowGeometry& window) {
@@ -281,6 +374,9 @@ void SettingsStore::Apply(MainWindowGeometry& window) {
   for (auto rule = std::begin(rules); rule != std::end(rules); ++rule) {
     try {
       rule->apply(document_.Get(rule->key));
+      if (std::optional<std::string> text = InForceText(rule->key, window)) {
+        asRead_[static_cast<std::size_t>(rule->key)] = std::move(text);
+      }
     } catch (...) {
       keyThatFailed_ = rule->key;
       for (auto later = rule + 1; later != std::end(rules); ++later) {
@@ -291,7 +387,7 @@ void SettingsStore::Apply(MainWindowGeometry& window) {
   }
 }
 
-void SettingsStore::Collect() {
+std::vector<SettingsStore::CollectedValue> SettingsStore::CollectedValues() const {
   const struct {
     std::int16_t key;
     std::string value;
@@ -305,16 +401,29 @@ void SettingsStore::Collect() {
       {kKeyWindowLeft, SettingNumberText(WindowPlacement.Left), true},
       {kKeyWindowTop, SettingNumberText(WindowPlacement.Top), true},
   };
+  std::vector<CollectedValue> values;
   for (const auto& c : collected) {
     if (WasNotApplied(c.key)) continue;
     if (!c.written && keyThatFailed_ != c.key) continue;
-    document_.Set(c.key, c.value);
+    values.push_back({c.key, c.value});
   }
   // Last, so a file gains it as its last line. Only the user changes it, so
   // it is written when they did, whether or not the file's value was applied.
   if (CurrentSettings.LiveConversion != liveConversionAsRead_) {
-    document_.Set(kKeyLiveConversion, CurrentSettings.LiveConversion ? "1" : "0");
+    values.push_back({kKeyLiveConversion, CurrentSettings.LiveConversion ? "1" : "0"});
   }
+  return values;
+}
+
+bool SettingsStore::ChangedThisRun(const CollectedValue& collected) const {
+  // Collected only once the user changed it.
+  if (collected.key == kKeyLiveConversion) return true;
+  const std::optional<std::string>& asRead = asRead_[static_cast<std::size_t>(collected.key)];
+  return !asRead || *asRead != collected.value;
+}
+
+void SettingsStore::Collect() {
+  for (CollectedValue& c : CollectedValues()) document_.Set(c.key, std::move(c.value));
 }
 
 void SettingsStore::MakeFolder() {
@@ -334,10 +443,40 @@ void SettingsStore::MakeFolder() {
   }
 }
 
+SettingsStore::SavePlan SettingsStore::Examine(const MainWindowGeometry& window) {
+  SavePlan plan;
+  const std::optional<std::string> current = CurrentBytes(*files_, location_.writePath);
+  SettingsDocument found;
+  // Only a settings file is written through a link: anything else it leads
+  // to, or nothing, stays as it is, and the link is replaced instead.
+  const bool valid = current && found.Parse(*current) == kSettingsDone;
+  plan.followLink = valid;
+  // A file this run has not read is kept before it is replaced.
+  if (!known_) return plan;
+  plan.backUp = false;
+  const bool unchanged = known_->exists ? current && *current == known_->bytes : !current;
+  if (unchanged) return plan;
+  if (!current) {
+    source_.reset();  // gone meanwhile: nothing left to keep
+  } else if (valid) {
+    // Changed by someone else meanwhile: their lines, this run's changes.
+    document_ = std::move(found);
+    source_ = *current;
+    plan.onlyChanged = true;
+  } else {
+    // No settings file any more: kept, and repaired as at a start.
+    document_ = SettingsDocument::Template(window);
+    source_.reset();
+    plan.backUp = true;
+  }
+  return plan;
+}
+
 SettingsResult SettingsStore::Save(const MainWindowGeometry& window) {
   SettingsFileSystem& files = *files_;
   const std::string& path = location_.writePath;
-  bool backedUp = mirrorsFile_;
+  SavePlan plan;
+  bool backedUp = false;
   bool written = false;
   const Step takePosition = [&] {
     if (window.IsNormalState()) {
@@ -345,24 +484,41 @@ SettingsResult SettingsStore::Save(const MainWindowGeometry& window) {
       WindowPlacement.Top = window.Top();
     }
   };
-  const Step collect = [this] { Collect(); };
+  const Step examine = [&] { plan = Examine(window); };
+  const Step collect = [&] {
+    for (CollectedValue& c : CollectedValues()) {
+      if (!plan.onlyChanged || ChangedThisRun(c)) document_.Set(c.key, std::move(c.value));
+    }
+    // The format keeps comments, layout and the known keys' values; what
+    // else a user typed is kept in a backup before it goes.
+    if (source_ && LosesTypedText(*source_, document_)) plan.backUp = true;
+  };
   const Step makeFolder = [this] { MakeFolder(); };
   const Step backUp = [&] {
-    if (backedUp) return;
-    BackUpSettingsFile(files, path);
+    if (!plan.backUp || backedUp) return;
+    if (BackUpSettingsFile(files, path, BackupPathFor(path, backupsMade_))) ++backupsMade_;
     backedUp = true;
   };
   const Step write = [&] {
     // Going on past a failed backup must not cost the user the file.
-    if (!backedUp) return;
+    if (plan.backUp && !backedUp) return;
     // A backup cut short leaves its temporary file too, and the saves after
     // it, which need no backup, are the ones left to clear it.
     RemoveLeftoverTemporaryFiles(files, path + std::string(kSettingsBackupSuffix));
-    ReplaceFileContents(files, path, document_.Format());
+    const std::string text = document_.Format();
+    ReplaceFileContents(files, path, text, {plan.followLink, nullptr});
     written = true;
-    mirrorsFile_ = true;
+    known_ = KnownFile{true, text};
+    source_.reset();
+    // From now on the file holds these values, and a later save changes
+    // only what changes after this one.
+    for (CollectedValue& c : CollectedValues()) {
+      asRead_[static_cast<std::size_t>(c.key)] = std::move(c.value);
+    }
+    liveConversionAsRead_ = CurrentSettings.LiveConversion;
   };
-  const auto stop = RunTrapped({takePosition, collect, makeFolder, backUp, write}, ReportTo(path));
+  const auto stop =
+      RunTrapped({takePosition, examine, collect, makeFolder, backUp, write}, ReportTo(path));
   return !stop && written ? kSettingsDone : kSettingsFailed;
 }
 

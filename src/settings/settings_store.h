@@ -5,11 +5,23 @@
 // A missing file, a file that does not parse and a file of another version
 // are replaced silently by the template carrying the settings in force.
 // Every other failure is reported through ReportError with the file's path;
-// Retry performs the failed step again. Before the program replaces a file
-// it has not parsed, it keeps that file's bytes as Tazmerin.ini.bak.
+// Retry performs the failed step again.
+//
+// Nothing a user wrote is lost without a copy. Before the program replaces
+// a file it has not parsed, or one whose lines a save would cut short (an
+// unrecognised key, text after a value, ...), it keeps that file's bytes as
+// Tazmerin.ini.bak; the next backup of the same run is Tazmerin.ini.bak.1,
+// then .bak.2, and so on, and a new run starts at Tazmerin.ini.bak again. A
+// backup or temporary file never has permission bits the settings file
+// lacks. A file changed by someone else while the program runs is read
+// again at the save, which writes into it only the keys this run changed.
+// A symbolic link is followed only to a valid settings file; one to
+// anything else is replaced itself, its target left alone.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +37,9 @@ inline constexpr std::string_view kSettingsFileName = "Tazmerin.ini";
 inline constexpr std::string_view kSettingsBackupSuffix = ".bak";
 // Below the user's or the site's configuration directory.
 inline constexpr std::string_view kSettingsConfigFolder = "tazmerin";
+// A site default larger than this is no settings file anyone wrote: it is
+// not read.
+inline constexpr std::uint64_t kMaxSiteDefaultBytes = 64 * 1024;
 
 // `path` with "/" appended, unless it is empty or already ends in "/".
 std::string WithTrailingSeparator(std::string_view path);
@@ -56,12 +71,21 @@ struct SettingsLocation {
 // portable copy keeps them beside itself when the file there or its folder
 // is writable, otherwise in the user's file too. While the user's file does
 // not exist, the first tazmerin/Tazmerin.ini in $XDG_CONFIG_DIRS (/etc/xdg
-// when unset) is read in its place. Asks only `files`.
+// when unset) is read in its place; one larger than kMaxSiteDefaultBytes
+// counts as absent, and a line on `notes` names it. Without an absolute home
+// the settings stay beside the program. Asks only `files`.
 SettingsLocation DecideSettingsLocation(SettingsFileSystem& files,
-                                        const SettingsEnvironment& environment);
+                                        const SettingsEnvironment& environment,
+                                        std::ostream& notes = std::cerr);
 
-// The environment of this process: ProgramDirectory(), $HOME (the account's
-// home when unset), $XDG_CONFIG_HOME and $XDG_CONFIG_DIRS.
+// The user's home: `homeVariable` ($HOME) when it is an absolute path, else
+// `accountHome` (the password database's) when that is, else empty.
+std::string ChooseHome(const std::optional<std::string>& homeVariable,
+                       const std::optional<std::string>& accountHome);
+
+// The environment of this process: ProgramDirectory(), the home ChooseHome
+// picks from $HOME and the effective user's account, $XDG_CONFIG_HOME and
+// $XDG_CONFIG_DIRS.
 SettingsEnvironment ProcessSettingsEnvironment();
 
 // The settings of one run: the document, the files it is read from and
@@ -76,7 +100,7 @@ class SettingsStore {
   const SettingsDocument& Document() const { return document_; }
   // The document holds the lines of the written file: it was parsed from
   // it, or the program wrote it. Until then a save keeps a backup first.
-  bool MirrorsFile() const { return mirrorsFile_; }
+  bool MirrorsFile() const { return known_ && known_->exists; }
 
   // The document becomes the template, its window lines taking `window`'s
   // current geometry.
@@ -107,17 +131,54 @@ class SettingsStore {
   // normal state, collects the settings and writes the file. Returns
   // kSettingsDone when the file was written, kSettingsFailed when it was
   // not (the failure has been reported; the file on disk is as it was).
+  //
+  // When the file is no longer what this run last read or wrote (an editor
+  // or another instance changed it), it is read again: a valid file takes
+  // only the keys whose values this run changed, every other line kept as
+  // it now is; an invalid one is kept as a backup and replaced by the
+  // template with the settings in force.
   SettingsResult Save(const MainWindowGeometry& window);
 
  private:
+  struct CollectedValue {
+    std::int16_t key;
+    std::string value;
+  };
+  // What the written file held when this run last read or wrote it.
+  struct KnownFile {
+    bool exists = false;
+    std::string bytes;
+  };
+  // What a save found at the written file, and what it does about it.
+  struct SavePlan {
+    bool backUp = true;        // keep the file as it is before replacing it
+    bool followLink = false;   // a link there leads to a valid settings file
+    bool onlyChanged = false;  // the document is the file's again: changed keys only
+  };
+
   bool WasNotApplied(std::int16_t key) const;
   void ForgetApplyFailure();
   void MakeFolder();
+  std::vector<CollectedValue> CollectedValues() const;
+  bool ChangedThisRun(const CollectedValue& collected) const;
+  // Reads the file as it is now and decides what the save does with it;
+  // a changed file becomes the document.
+  SavePlan Examine(const MainWindowGeometry& window);
 
   SettingsLocation location_;
   SettingsFileSystem* files_;
   SettingsDocument document_;
-  bool mirrorsFile_ = false;
+  // Unset while this run does not know what the file holds (it has not read
+  // or written it yet, or could not).
+  std::optional<KnownFile> known_;
+  // The text the document was parsed from, until the document is written:
+  // what a save must not drop without a backup.
+  std::optional<std::string> source_;
+  // Each key's value in force as read, in the text a save writes: a key
+  // whose collected value differs was changed by this run.
+  std::array<std::optional<std::string>, kSettingKeyNames.size()> asRead_;
+  // Backups made in this run; the next one's number.
+  int backupsMade_ = 0;
   // What the last Apply left undone. The key whose value failed is
   // collected with the value in force (even FORM_COLOR, which is otherwise
   // never written), so a value that cannot be applied does not come back at

@@ -176,8 +176,15 @@ def program_frame(pid):
         if application is None or application.get_process_id() != pid:
             continue
         for window in application:
-            if window is not None and window.name == "Tazmerin" and window.childCount:
-                return application, window
+            if window is None or window.name != "Tazmerin" or not window.childCount:
+                continue
+            # The splash has the same title and goes away: the main window is
+            # the one with the value boxes.
+            try:
+                if any(a.getRole() == pyatspi.ROLE_TEXT for a in descendants(window)):
+                    return application, window
+            except GLib.Error:
+                continue  # gone while it was read
     return None
 
 

@@ -94,6 +94,13 @@ TEST(RunCli, MessagesQuoteWhatTheyRepeatSafely) {
       {"\xc2\x9b"
        "2J",
        "\"\\u009b2J\""},  // the C1 control CSI
+      // Invisible characters that reorder or hide what a terminal shows.
+      {"\u202em\u202c", "\"\\u202em\\u202c\""},  // right-to-left override, pop
+      {"a\u2066b\u2069\u061c", "\"a\\u2066b\\u2069\\u061c\""},
+      {"k\u00adm\u200b\u200f\ufeff", "\"k\\u00adm\\u200b\\u200f\\ufeff\""},
+      {"x\u2028y\u2029", "\"x\\u2028y\\u2029\""},                // line and paragraph separators
+      {"t\U000E0041\U0001D173", "\"t\\U000e0041\\U0001d173\""},  // a tag, a musical format mark
+      {"a\u202fb\u2010", "\"a\u202fb\u2010\""},                  // visible neighbours pass
       {"tab\there\nnew", "\"tab\\there\\nnew\""},
       {"say \"hi\" \\", "\"say \\\"hi\\\" \\\\\""},
       {"ｷﾛ", "\"ｷﾛ\""},  // characters pass as they are

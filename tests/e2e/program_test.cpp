@@ -606,6 +606,22 @@ TEST_F(ProgramTest, FirstStartWritesTheFileAndTheNextStartReadsItBack) {
   EXPECT_EQ(ReadFileBytes(SettingsFile()), edited);
 }
 
+// What an editor (or another copy of the program) writes while the program
+// runs stays: the close writes only what the run changed, here nothing.
+TEST_F(ProgramTest, AnEditMadeWhileTheProgramRunsIsKeptAtTheClose) {
+  WriteFileBytes(SettingsFile(), FirstStartFile());
+  WindowWatcher watcher(xvfb_->display());
+  ASSERT_TRUE(watcher.ok());
+  Start();
+  ExpectSplashThenMainWindow(watcher);
+  const std::string edited =
+      Replaced(FirstStartFile(), "DIMENSION=0", "DIMENSION=5") + "' added while it ran\r\n";
+  WriteFileBytes(SettingsFile(), edited);
+  EXPECT_EQ(EndWith(SIGTERM), 0);
+  EXPECT_EQ(ReadFileBytes(SettingsFile()), edited);
+  EXPECT_FALSE(fs::exists(directory_ / "Tazmerin.ini.bak"));
+}
+
 // SIGTERM is above; a terminal sends these.
 class TerminalSignalTest : public ProgramTest, public ::testing::WithParamInterface<int> {};
 

@@ -47,6 +47,8 @@ class InjectingFileSystem : public PosixSettingsFileSystem {
     auto it = calls_.find(op);
     return it == calls_.end() ? 0 : it->second;
   }
+  // The permission bits of every file CreateNew made, as it made them.
+  const std::map<std::string, unsigned>& CreatedModes() const { return createdModes_; }
 
   int Stat(const std::string& path, FileInfo& info) override {
     if (int e = Injected(FileOp::kStat, path)) return e;
@@ -72,10 +74,14 @@ class InjectingFileSystem : public PosixSettingsFileSystem {
     if (int e = Injected(FileOp::kMakeDirectory, path)) return e;
     return PosixSettingsFileSystem::MakeDirectory(path, mode);
   }
-  int CreateNew(const std::string& path, int& handle) override {
+  int CreateNew(const std::string& path, unsigned mode, int& handle) override {
     if (int e = Injected(FileOp::kCreateNew, path)) return e;
-    const int e = PosixSettingsFileSystem::CreateNew(path, handle);
-    if (e == 0) handlePaths_[handle] = path;
+    const int e = PosixSettingsFileSystem::CreateNew(path, mode, handle);
+    if (e == 0) {
+      handlePaths_[handle] = path;
+      FileInfo info;
+      if (PosixSettingsFileSystem::Stat(path, info) == 0) createdModes_[path] = info.mode;
+    }
     return e;
   }
   int OpenExisting(const std::string& path, int& handle) override {
@@ -138,6 +144,7 @@ class InjectingFileSystem : public PosixSettingsFileSystem {
   std::vector<Plan> plans_;
   std::map<FileOp, int> calls_;
   std::map<int, std::string> handlePaths_;
+  std::map<std::string, unsigned> createdModes_;
 };
 
 }  // namespace taz::testing

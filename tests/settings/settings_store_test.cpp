@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "app/current_settings.h"
@@ -22,6 +23,7 @@
 #include "settings/file_replacement.h"
 #include "settings/injecting_file_system.h"
 #include "support/file_text.h"
+#include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
 #include "support/temp_dir.h"
 
@@ -1200,5 +1202,344 @@ TEST_F(SettingsStoreTest, TheLiveConversionOptionRoundTripsAndIsAddedOnce) {
   EXPECT_TRUE(box.shown().empty());
 }
 
+// The permission bits of the file at `path`; 0177777 when there is none.
+unsigned ModeOf(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return 0177777;
+  return static_cast<unsigned>(st.st_mode & 07777);
+}
+
+// `text` with the first `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// A run that started on the English file: loaded, applied, and the window
+// laid out as the file says.
+class RunningStoreTest : public SettingsStoreTest {
+ protected:
+  void Start(const std::string& text) {
+    WriteFileBytes(Path(), text);
+    CurrentSettings = {};
+    window = {};
+    store = SettingsStore(BesideTheProgramIn(dir));
+    store.BuildTemplate(window);
+    store.Load(window);
+    store.Apply(window);
+    WindowPlacement = {window.width, window.height, window.left, window.top};
+    ASSERT_TRUE(box.shown().empty());
+  }
+};
+
+TEST_F(RunningStoreTest, AFileChangedWhileTheProgramRunsKeepsItsTextAndTakesThisRunsChanges) {
+  const std::string added = "'added while it ran\r\n";
+  const std::string dimension5 = Replaced(EnglishFile(), "DIMENSION=0", "DIMENSION=5");
+  const struct {
+    const char* name;
+    std::string meanwhile;  // what the file holds by the time the run ends
+    std::function<void(testing::FakeWindow&)> change;  // what this run changes
+    std::string saved;
+    bool sameTime = false;  // the edit keeps the file's size and time
+  } cases[] = {
+      {"another key changed, size and time kept", dimension5,
+       [](testing::FakeWindow&) { CurrentSettings.Language = 1; },
+       Replaced(dimension5, "LANGUAGE=0", "LANGUAGE=1"), true},
+      {"another key changed, a line added", dimension5 + added,
+       [](testing::FakeWindow&) { CurrentSettings.Language = 1; },
+       Replaced(dimension5, "LANGUAGE=0", "LANGUAGE=1") + added},
+      {"the window moved and resized", dimension5 + added,
+       [](testing::FakeWindow& w) {
+         w.left = 3000;
+         WindowPlacement.Width = 7005;
+       },
+       Replaced(Replaced(dimension5, "WINDOW_LEFT=1005", "WINDOW_LEFT=3000"), "WINDOW_WIDTH=6225",
+                "WINDOW_WIDTH=7005") +
+           added},
+      {"the same key: the last one closed wins", dimension5,
+       [](testing::FakeWindow&) { CurrentSettings.Dimension = 7; },
+       Replaced(EnglishFile(), "DIMENSION=0", "DIMENSION=7")},
+      {"the option turned on", dimension5,
+       [](testing::FakeWindow&) { CurrentSettings.LiveConversion = true; },
+       dimension5 + "LIVE_CONVERSION=1\r\n"},
+      {"nothing changed by this run", dimension5 + added, [](testing::FakeWindow&) {},
+       dimension5 + added},
+      // The upper of two lines is the one read and written.
+      {"a key added above its line",
+       Replaced(EnglishFile(), "LANGUAGE=0", "LANGUAGE=0\r\nDIMENSION=9"),
+       [](testing::FakeWindow&) { CurrentSettings.Language = 1; },
+       Replaced(EnglishFile(), "LANGUAGE=0", "LANGUAGE=1\r\nDIMENSION=9")},
+      {"removed meanwhile", "", [](testing::FakeWindow&) { CurrentSettings.Language = 1; },
+       JapaneseFile()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(EnglishFile());
+    const auto time = fs::last_write_time(Path());
+    if (c.meanwhile.empty()) {
+      fs::remove(Path());
+    } else {
+      WriteFileBytes(Path(), c.meanwhile);
+    }
+    if (c.sameTime) fs::last_write_time(Path(), time);
+    c.change(window);
+    ASSERT_EQ(store.Save(window), kSettingsDone);
+    EXPECT_EQ(ReadFileBytes(Path()), c.saved);
+    EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
+    EXPECT_TRUE(box.shown().empty());
+  }
+}
+
+TEST_F(RunningStoreTest, TwoInstancesClosingOneAfterTheOtherKeepEachOthersChanges) {
+  Start(EnglishFile());
+  SettingsStore second(BesideTheProgramIn(dir));
+  second.BuildTemplate(window);
+  second.Load(window);
+  second.Apply(window);
+  // The first picks another dimension and closes...
+  CurrentSettings.Dimension = 4;
+  ASSERT_EQ(store.Save(window), kSettingsDone);
+  // ...the second, still on the dimension it read, switched the language
+  // and closes later.
+  CurrentSettings.Dimension = 0;
+  CurrentSettings.Language = 1;
+  ASSERT_EQ(second.Save(window), kSettingsDone);
+  EXPECT_EQ(ReadFileBytes(Path()), Replaced(Replaced(EnglishFile(), "DIMENSION=0", "DIMENSION=4"),
+                                            "LANGUAGE=0", "LANGUAGE=1"));
+  EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
+}
+
+TEST_F(RunningStoreTest, AFileBrokenWhileTheProgramRunsIsKeptAndNoBackupOfARunReplacesAnother) {
+  WriteFileBytes(BackupPath(), "a backup of an earlier run");
+  const std::string first = "[foreign]\r\nat the start\r\n";
+  Start(first);  // repaired: the first backup of the run
+  EXPECT_EQ(ReadFileBytes(BackupPath()), first);
+  CurrentSettings.Language = 0;
+  CurrentSettings.Dimension = 3;
+  for (const std::string number : {"1", "2"}) {
+    SCOPED_TRACE(number);
+    const std::string broken = "[foreign]\r\nbefore save " + number + "\r\n";
+    WriteFileBytes(Path(), broken);
+    ASSERT_EQ(store.Save(window), kSettingsDone);
+    EXPECT_EQ(ReadFileBytes(BackupPath() + "." + number), broken);
+    // Repaired as at a start: the template with the settings in force.
+    EXPECT_EQ(ReadFileBytes(Path()), EnglishFileWithDimension3());
+  }
+  EXPECT_EQ(ReadFileBytes(BackupPath()), first);
+  // A new run starts again at Tazmerin.ini.bak.
+  const std::string next = "[foreign]\r\nnext run\r\n";
+  Start(next);
+  EXPECT_EQ(ReadFileBytes(BackupPath()), next);
+  EXPECT_EQ(ReadFileBytes(BackupPath() + ".1"), "[foreign]\r\nbefore save 1\r\n");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak",
+                                              "Tazmerin.ini.bak.1", "Tazmerin.ini.bak.2"}));
+  EXPECT_TRUE(box.shown().empty());
+}
+
+TEST_F(RunningStoreTest, ASaveThatWouldDropTextTheUserTypedKeepsTheFileFirst) {
+  const struct {
+    const char* name;
+    std::string from;  // empty: `to` is added at the end
+    std::string to;
+    bool dropped;
+  } cases[] = {
+      {"an unknown key", "DIMENSION=0", "NOTE=keep me\r\nDIMENSION=0", true},
+      {"an unknown key with a comment", "DIMENSION=0", "MY_OWN=42 'c\r\nDIMENSION=0", true},
+      {"text after a value", "LANGUAGE=0", "LANGUAGE=0 because I like it", true},
+      {"characters between the key and =", "LANGUAGE=0", "LANGUAGE x = 0", true},
+      {"a line holding a NUL", "DIMENSION=0", std::string("NO\0TE=1\r\nDIMENSION=0", 20), true},
+      {"a lone LF before the last CR LF", "LANGUAGE=0", "LANGUAGE=0\nDIMENSION=3", true},
+      {"an unknown key after the last CR LF", "", "NOTE=1\n", true},
+      // What the format keeps.
+      {"a comment of one's own", "DIMENSION=0", "' my note\r\nDIMENSION=0", false},
+      {"blanks, tabs and a lower-case key", "LANGUAGE=0", "  language \t=  0", false},
+      {"a NUL in a comment", "DIMENSION=0", std::string("'a\0b\r\nDIMENSION=0", 17), false},
+      {"a line added with a line feed", "", "'note\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(BackupPath());
+    const std::string text =
+        c.from.empty() ? EnglishFile() + c.to : Replaced(EnglishFile(), c.from, c.to);
+    Start(text);
+    CurrentSettings.Language = 1;
+    ASSERT_EQ(store.Save(window), kSettingsDone);
+    EXPECT_EQ(ReadFileBytes(BackupPath()), c.dropped ? text : "");
+    EXPECT_NE(ReadFileBytes(Path()).find("LANGUAGE"), std::string::npos);
+    // Once written, the file has nothing left to drop.
+    ASSERT_EQ(store.Save(window), kSettingsDone);
+    const std::set<std::string> kept =
+        c.dropped ? std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak"}
+                  : std::set<std::string>{"Tazmerin.ini"};
+    EXPECT_EQ(Entries(), kept);
+  }
+}
+
+TEST_F(SettingsStoreTest, ALinkToAnythingButASettingsFileIsReplacedAndItsTargetLeftAlone) {
+  const struct {
+    const char* name;
+    std::optional<std::string> target;  // none: the link dangles
+  } cases[] = {
+      {"a text file", std::string("my notes\n")},
+      {"a file of another version", std::string("VERSION=OTHER\r\nLANGUAGE=0\r\n")},
+      {"a missing file", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir + "/real");
+    const std::string target = dir + "/real/notes.txt";
+    if (c.target) {
+      WriteFileBytes(target, *c.target);
+      ::chmod(target.c_str(), 0640);
+    }
+    fs::create_symlink("real/notes.txt", Path());
+    CurrentSettings = {};
+    store = SettingsStore(BesideTheProgramIn(dir));
+    store.BuildTemplate(window);
+    store.Load(window);
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_FALSE(fs::is_symlink(Path()));
+    EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
+    if (c.target) {
+      EXPECT_EQ(ReadFileBytes(target), *c.target);
+      EXPECT_EQ(ModeOf(target), 0640u);
+      EXPECT_EQ(Entries(dir + "/real"), std::set<std::string>{"notes.txt"});
+      // Beside the link, what was read through it, as private as it was.
+      EXPECT_EQ(ReadFileBytes(BackupPath()), *c.target);
+      EXPECT_EQ(ModeOf(BackupPath()), 0640u);
+      EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak", "real"}));
+    } else {
+      EXPECT_EQ(Entries(dir + "/real"), std::set<std::string>{});
+      EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "real"}));
+    }
+  }
+}
+
+TEST_F(SettingsStoreTest, ALinkToAFileTheUserMayNotReadOrWriteIsNeverWrittenAround) {
+  const struct {
+    const char* name;
+    unsigned fileMode;
+    unsigned folderMode;
+    std::vector<int> reported;  // at the start, then at the close
+  } cases[] = {
+      {"an unreadable target", 0000, 0755, {70, 70}},
+      {"a target the user may not write in a folder they may not write", 0444, 0555, {70}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir + "/real");
+    const std::string target = dir + "/real/settings.ini";
+    WriteFileBytes(target, EnglishFile());
+    fs::create_symlink("real/settings.ini", Path());
+    ::chmod(target.c_str(), c.fileMode);
+    ::chmod((dir + "/real").c_str(), c.folderMode);
+    std::string expected = std::to_string(kSettingsFailed);
+    for (const int number : c.reported) {
+      const ShownMessage shown = Expected(number, Path());
+      expected += "|" + shown.text + "|" + shown.title;
+    }
+    box.Clear();
+    EXPECT_EQ(AsOrdinaryUser([this] {
+                store = SettingsStore(BesideTheProgramIn(dir));
+                CurrentSettings.Language = 0;  // English reports
+                store.BuildTemplate(window);
+                box.Answer({MessageResult::kCancel});
+                box.Answer({MessageResult::kCancel});
+                store.Load(window);
+                return SaveFacts();
+              }),
+              expected);
+    ::chmod((dir + "/real").c_str(), 0755);
+    ::chmod(target.c_str(), 0644);
+    EXPECT_TRUE(fs::is_symlink(Path()));
+    EXPECT_EQ(ReadFileBytes(target), EnglishFile());
+    EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "real"}));
+    EXPECT_EQ(Entries(dir + "/real"), std::set<std::string>{"settings.ini"});
+  }
+}
+
+TEST_F(SettingsStoreTest, BackupsAndTemporaryFilesAreNoMoreOpenThanTheFile) {
+  const mode_t mask = ::umask(022);
+  for (const unsigned mode : {0600u, 0640u, 0644u}) {
+    SCOPED_TRACE(::testing::Message() << std::oct << mode);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    WriteFileBytes(BackupPath(), "a backup of an earlier run");
+    ::chmod(BackupPath().c_str(), 0644);
+    WriteFileBytes(Path(), "[foreign]\r\n");
+    ::chmod(Path().c_str(), mode);
+    testing::InjectingFileSystem files;
+    store = SettingsStore(BesideTheProgramIn(dir));
+    store.BuildTemplate(window);
+    store.Load(window);  // repaired: backed up, then replaced
+    EXPECT_EQ(ReadFileBytes(BackupPath()), "[foreign]\r\n");
+    EXPECT_EQ(ModeOf(BackupPath()), mode);
+    EXPECT_EQ(ModeOf(Path()), mode);
+    // Not even while they were being written.
+    EXPECT_EQ(files.CreatedModes().size(), 2u);
+    for (const auto& [path, created] : files.CreatedModes()) {
+      EXPECT_EQ(created & ~mode, 0u) << path << " made with " << std::oct << created;
+    }
+  }
+  ::umask(mask);
+  EXPECT_TRUE(box.shown().empty());
+}
+
+TEST(ChooseHome, OnlyAnAbsoluteHomeIsUsed) {
+  const struct {
+    std::optional<std::string> variable;
+    std::optional<std::string> account;
+    const char* home;
+  } cases[] = {
+      {"/home/ann", "/home/account", "/home/ann"},
+      {"relhome", "/home/account", "/home/account"},
+      {"./relhome", "/home/account", "/home/account"},
+      {"", "/home/account", "/home/account"},
+      {std::nullopt, "/home/account", "/home/account"},
+      {"relhome", std::nullopt, ""},
+      {"relhome", "relative", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChooseHome(c.variable, c.account), c.home) << c.variable.value_or("(unset)");
+  }
+  const testing::ScopedVariable home("HOME", "relhome");
+  const std::string chosen = ProcessSettingsEnvironment().home;
+  EXPECT_TRUE(chosen.empty() || chosen.front() == '/') << chosen;
+}
+
+TEST_F(SettingsPlacesTest, WithoutAnAbsoluteHomeTheSettingsStayBesideTheProgram) {
+  Lay(true);
+  SettingsEnvironment environment = Environment(std::nullopt, "@/none");
+  environment.home = "relhome";
+  const std::string beside = dir + "/usr/bin/Tazmerin.ini";
+  EXPECT_EQ(DecideSettingsLocation(SettingsFiles(), environment),
+            (SettingsLocation{beside, beside, ""}));
+}
+
+TEST_F(SettingsPlacesTest, ASiteDefaultLargerThan64KiBIsNotRead) {
+  Lay(true);
+  PutSiteFile("site2", EnglishFile());
+  const std::string big = dir + "/site1/tazmerin/Tazmerin.ini";
+  for (const std::size_t size : {std::size_t{65536}, std::size_t{65537}}) {
+    SCOPED_TRACE(size);
+    const std::string text = EnglishFile() + "'";
+    PutSiteFile("site1", text + std::string(size - text.size() - 2, '-') + "\r\n");
+    std::ostringstream notes;
+    const SettingsLocation location =
+        DecideSettingsLocation(SettingsFiles(), Environment("@/cfg", "@/site1:@/site2"), notes);
+    if (size == 65536) {
+      EXPECT_EQ(location.readPath, big);
+      EXPECT_EQ(notes.str(), "");
+    } else {
+      EXPECT_EQ(location.readPath, dir + "/site2/tazmerin/Tazmerin.ini");
+      EXPECT_EQ(notes.str(),
+                "tazmerin: the site default " + big + " is larger than 64 KiB and is not read\n");
+    }
+  }
+}
 }  // namespace
 }  // namespace taz
