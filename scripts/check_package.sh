@@ -26,9 +26,13 @@ fi
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "${deb[0]}" "$root"
+# PIE, stack protector, fortified functions, read-only relocations and
+# immediate binding must all be there. Control-flow protection is not asked
+# for: Debian 12's C library start files carry no IBT/SHSTK note, so no
+# program linked here can have one.
 for program in tazmerin tazmerin-convert; do
   echo "== hardening-check $program"
-  hardening-check "$root/usr/bin/$program" || status=1
+  hardening-check --nocfprotection "$root/usr/bin/$program" || status=1
 done
 echo "== desktop-file-validate"
 desktop-file-validate "$root/usr/share/applications/"*.desktop || status=1

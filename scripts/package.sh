@@ -28,7 +28,7 @@ else
 fi
 
 DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-}
-[[ $DEB_BUILD_OPTIONS == *parallel=* ]] || DEB_BUILD_OPTIONS+=" parallel=$(nproc)"
+[[ $DEB_BUILD_OPTIONS == *parallel=* ]] || DEB_BUILD_OPTIONS+="${DEB_BUILD_OPTIONS:+ }parallel=$(nproc)"
 export DEB_BUILD_OPTIONS
 (cd "$source_dir" && dpkg-buildpackage -us -uc)
 
