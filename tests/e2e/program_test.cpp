@@ -611,7 +611,7 @@ TEST_F(ProgramTest, ASignalDuringStartUpClosesTheProgramOnceTheMainWindowIsShown
 
 // Qt's own options are Qt's: the program starts with them as without them.
 TEST_F(ProgramTest, QtsOwnOptionsStillWork) {
-  arguments_ = {"-style", "Fusion", "-reverse", "--qwindowtitle", "ignored"};
+  arguments_ = {"-style", "Fusion", "-reverse", "--platformtheme", "none"};
   {
     WindowWatcher watcher(xvfb_->display());
     ASSERT_TRUE(watcher.ok());
@@ -637,9 +637,10 @@ TEST_F(ProgramTest, QtsOwnOptionsStillWork) {
 // A mistyped option ends the program before it opens a window or writes a
 // settings file (standard error names it: the smoke tests check that).
 TEST_F(ProgramTest, AnUnknownOptionOpensNoWindow) {
+  // One watcher throughout: the server resets when its last client leaves.
+  WindowWatcher watcher(xvfb_->display());
+  ASSERT_TRUE(watcher.ok());
   for (const char* unknown : {"--bogus", "-x"}) {
-    WindowWatcher watcher(xvfb_->display());
-    ASSERT_TRUE(watcher.ok());
     arguments_ = {"-style", "Fusion", unknown};
     Start();
     EXPECT_EQ(Exit(), 2) << unknown;
