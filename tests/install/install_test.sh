@@ -276,7 +276,7 @@ completion_in_every_shell() {
 5 ts => +tsubo
 5 c => +cm celsius centimetre
 5 miles 10 => +100 101 109
--40 Celc => Celcius
+-40 kelv => +kelvin
 5 =>
 --batch mi =>
 5 miles m m =>
