@@ -11,8 +11,8 @@ namespace taz {
 
 namespace {
 
-// The options QGuiApplication, QApplication and the xcb and Wayland
-// platforms read, without their leading "-" (Qt takes "--style" for
+// The options QGuiApplication, QApplication and the xcb platform read, without their leading "-"
+// (Qt takes "--style" for
 // "-style" too). These take the next argument as their value.
 constexpr std::array<std::string_view, 17> kQtOptionsWithValue = {"platform",
                                                                   "platformpluginpath",
@@ -32,8 +32,8 @@ constexpr std::array<std::string_view, 17> kQtOptionsWithValue = {"platform",
                                                                   "stylesheet",
                                                                   "qdevicepixelratio"};
 // These stand alone.
-constexpr std::array<std::string_view, 6> kQtFlags = {"reverse", "widgetcount", "nograb",
-                                                      "dograb",  "sync",        "testability"};
+constexpr std::array<std::string_view, 5> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb",
+                                                      "testability"};
 // These carry their value after "=".
 constexpr std::array<std::string_view, 3> kQtOptionsWithEquals = {
     "style=", "stylesheet=", "qmljsdebugger="};
