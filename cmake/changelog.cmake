@@ -14,6 +14,10 @@
 # Reads the releases of `file`: taz_releases (the versions, newest first),
 # and taz_release_<version>_date and taz_release_<version>_items (a list).
 macro(taz_read_changelog file)
+  if(NOT CMAKE_SCRIPT_MODE_FILE)
+    # An edit of the changelog configures again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  endif()
   file(READ ${file} taz_changelog_text)
   string(FIND "${taz_changelog_text}" ";" taz_semicolon)
   string(FIND "${taz_changelog_text}" "[" taz_open_bracket)
@@ -69,7 +73,6 @@ endfunction()
 # The <releases> element of the AppStream metadata, indented for it. The
 # newest release must be the project's version.
 function(taz_appstream_releases file out)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   taz_read_changelog(${file})
   list(GET taz_releases 0 newest)
   if(DEFINED PROJECT_VERSION AND NOT newest STREQUAL PROJECT_VERSION)
