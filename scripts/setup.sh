@@ -5,16 +5,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# What the build needs is debian/control's Build-Depends (build_depends.sh);
+# the list below is what running and testing need beside it.
+mapfile -t build_packages < <(scripts/build_depends.sh)
 packages=(
-  cmake ninja-build g++ pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  g++ pkg-config clang-format
+  qt6-translations-l10n
+  zsh fish
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth x11-utils imagemagick libx11-dev
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream man-db bash-completion dpkg-dev file
 )
-scripts/install_packages.sh "${packages[@]}"
+scripts/install_packages.sh "${build_packages[@]}" "${packages[@]}"
 
 build_dir="${1:-build}"
 shift || true

@@ -1,7 +1,9 @@
-// Writes the bash completion of tazmerin-convert: the template given first,
-// with the line "@TAZ_COMPLETION_WORDS@" replaced by the catalogue's
-// dimension names, unit names (both languages, each once) and unit codes as
-// bash arrays, into the file given second.
+// Writes a completion of tazmerin-convert for bash, zsh or fish: the
+// template, with the line "@TAZ_COMPLETION_WORDS@" replaced by the
+// catalogue's dimension names, the unit names people may type (the listed
+// names in both languages and the aliases, each once) and the unit codes, as
+// arrays of that shell.
+//   completion_words bash|zsh|fish TEMPLATE OUTPUT
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -10,16 +12,23 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/unit_aliases.h"
 #include "catalogue/unit_table.h"
 
 namespace {
 
-// A word in single quotes, for bash.
-std::string Quoted(std::string_view word) {
+enum class Shell { kBash, kZsh, kFish };
+
+// A word in single quotes: bash and zsh end the quotes around a quote,
+// fish escapes it (and a backslash) inside them.
+std::string Quoted(Shell shell, std::string_view word) {
   std::string out = "'";
   for (const char c : word) {
-    if (c == '\'') {
+    if (c == '\'' && shell != Shell::kFish) {
       out += "'\\''";
+    } else if ((c == '\'' || c == '\\') && shell == Shell::kFish) {
+      out += '\\';
+      out += c;
     } else {
       out += c;
     }
@@ -33,14 +42,19 @@ void AddOnce(std::vector<std::string>& words, std::string_view word) {
   words.emplace_back(word);
 }
 
-std::string Array(std::string_view name, const std::vector<std::string>& words) {
-  std::string out = std::string(name) + "=(\n";
-  for (const std::string& word : words) out += "  " + Quoted(word) + "\n";
+std::string Array(Shell shell, std::string_view name, const std::vector<std::string>& words) {
+  if (shell == Shell::kFish) {
+    std::string out = "set -g " + std::string(name);
+    for (const std::string& word : words) out += " \\\n  " + Quoted(shell, word);
+    return out + "\n";
+  }
+  std::string out = (shell == Shell::kZsh ? "local -a " : "") + std::string(name) + "=(\n";
+  for (const std::string& word : words) out += "  " + Quoted(shell, word) + "\n";
   out += ")\n";
   return out;
 }
 
-std::string Words() {
+std::string Words(Shell shell) {
   std::vector<std::string> dimensions;
   for (int d = 0; d < taz::kDimensionCount; ++d) dimensions.push_back(std::to_string(d));
   for (const taz::DimensionRow& row : taz::kDimensions) AddOnce(dimensions, row.english);
@@ -54,31 +68,42 @@ std::string Words() {
     AddOnce(names, row.japanese);
     codes.push_back(std::to_string(row.code));
   }
-  return Array("_tazmerin_convert_dimensions", dimensions) +
-         Array("_tazmerin_convert_units", names) + Array("_tazmerin_convert_codes", codes);
+  for (const taz::UnitAlias& alias : taz::kUnitAliases) AddOnce(names, alias.text);
+  return Array(shell, "_tazmerin_convert_dimensions", dimensions) +
+         Array(shell, "_tazmerin_convert_units", names) +
+         Array(shell, "_tazmerin_convert_codes", codes);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: completion_words TEMPLATE OUTPUT\n";
+  const std::string_view shellName = argc == 4 ? argv[1] : "";
+  Shell shell = Shell::kBash;
+  if (shellName == "zsh") {
+    shell = Shell::kZsh;
+  } else if (shellName == "fish") {
+    shell = Shell::kFish;
+  } else if (shellName != "bash") {
+    std::cerr << "usage: completion_words bash|zsh|fish TEMPLATE OUTPUT\n";
     return 2;
   }
-  std::ifstream in(argv[1]);
+  std::ifstream in(argv[2]);
   if (!in) {
-    std::cerr << "cannot read " << argv[1] << "\n";
+    std::cerr << "cannot read " << argv[2] << "\n";
     return 1;
   }
   std::ostringstream text;
   for (std::string line; std::getline(in, line);) {
-    text << (line == "@TAZ_COMPLETION_WORDS@" ? Words() : line + "\n");
+    text << (line.find_first_not_of(' ') != std::string::npos &&
+                     line.substr(line.find_first_not_of(' ')) == "@TAZ_COMPLETION_WORDS@"
+                 ? Words(shell)
+                 : line + "\n");
   }
-  std::ofstream out(argv[2], std::ios::binary);
+  std::ofstream out(argv[3], std::ios::binary);
   out << text.str();
   out.flush();
   if (!out) {
-    std::cerr << "cannot write " << argv[2] << "\n";
+    std::cerr << "cannot write " << argv[3] << "\n";
     return 1;
   }
   return 0;

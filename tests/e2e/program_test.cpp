@@ -473,7 +473,9 @@ class ProgramTest : public ::testing::Test {
       for (int number : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&blocked, number);
     }
     ::pthread_sigmask(SIG_BLOCK, &blocked, &before);
-    pid_ = Spawn({program.string()}, fs::temp_directory_path(), [=] {
+    std::vector<std::string> argv = {program.string()};
+    argv.insert(argv.end(), arguments_.begin(), arguments_.end());
+    pid_ = Spawn(argv, fs::temp_directory_path(), [=] {
       ::setenv("DISPLAY", display.c_str(), 1);
       ::setenv("XDG_RUNTIME_DIR", runtimeText.c_str(), 1);
       ::unsetenv("QT_QPA_PLATFORM");
@@ -553,6 +555,8 @@ class ProgramTest : public ::testing::Test {
   static std::string FirstStartFile() { return taz::testing::SettingsFixture("first_start.ini"); }
 
   static Xvfb* xvfb_;
+  // Given to the program after its name.
+  std::vector<std::string> arguments_;
   std::optional<taz::testing::TempDir> temp_;
   fs::path directory_;
   pid_t pid_ = -1;
@@ -675,6 +679,47 @@ TEST_F(ProgramTest, TheAllUnitsWindowOpensBesideTheMainWindowAndBelongsToIt) {
   EXPECT_EQ(allUnits.x, main.x + main.width);
   EXPECT_EQ(allUnits.y, main.y);
   EXPECT_EQ(EndWith(SIGTERM), 0);
+}
+
+// Qt's own options are Qt's: the program starts with them as without them.
+TEST_F(ProgramTest, QtsOwnOptionsStillWork) {
+  arguments_ = {"-style", "Fusion", "-reverse", "--platformtheme", "none"};
+  {
+    WindowWatcher watcher(xvfb_->display());
+    ASSERT_TRUE(watcher.ok());
+    Start();
+    ExpectSplashThenMainWindow(watcher);
+    EXPECT_EQ(EndWith(SIGTERM), 0);
+  }
+  EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
+
+  // Another platform, no display at all: the start-up writes the file.
+  fs::remove(SettingsFile());
+  arguments_ = {"-platform", "offscreen"};
+  Start(directory_ / "tazmerin", directory_ / "runtime", [] { ::unsetenv("DISPLAY"); });
+  const auto deadline = Clock::now() + kPatience;
+  while (!fs::exists(SettingsFile()) && Clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(fs::exists(SettingsFile())) << "the program did not start offscreen";
+  EXPECT_EQ(EndWith(SIGTERM), 0);
+  EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
+}
+
+// A mistyped option ends the program before it opens a window or writes a
+// settings file (standard error names it: the smoke tests check that).
+TEST_F(ProgramTest, AnUnknownOptionOpensNoWindow) {
+  // One watcher throughout: the server resets when its last client leaves.
+  WindowWatcher watcher(xvfb_->display());
+  ASSERT_TRUE(watcher.ok());
+  for (const char* unknown : {"--bogus", "-x"}) {
+    arguments_ = {"-style", "Fusion", unknown};
+    Start();
+    EXPECT_EQ(Exit(), 2) << unknown;
+    // A window it had opened would have been mapped before it ended.
+    EXPECT_TRUE(watcher.Maps().empty()) << unknown;
+    EXPECT_FALSE(fs::exists(SettingsFile())) << unknown;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #   install_test.sh files BUILD_DIR        an install into a temporary DESTDIR
 #   install_test.sh validate DESKTOP METAINFO
 #   install_test.sh man PAGE...
-#   install_test.sh completion COMPLETION_FILE
+#   install_test.sh completion BASH_FILE ZSH_FILE FISH_FILE
+#   install_test.sh changelog SOURCE_DIR
 set -euo pipefail
 
 failures=0
@@ -30,7 +31,8 @@ files() {
     usr/share/man/man1/tazmerin.1.gz
     usr/share/man/man1/tazmerin-convert.1.gz
     usr/share/bash-completion/completions/tazmerin-convert
-    usr/share/doc/tazmerin/LICENSE
+    usr/share/zsh/site-functions/_tazmerin-convert
+    usr/share/fish/vendor_completions.d/tazmerin-convert.fish
     usr/share/doc/tazmerin/copyright
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
   )
@@ -75,12 +77,59 @@ files() {
   done
   expect_equal "tazmerin-convert converts" "8046.72" \
     "$("${as_user[@]}" "$root/usr/bin/tazmerin-convert" 5 miles 'm(meter)')"
+  installed_places "$build"
+}
+
+# Installed under another prefix than the configured one, the desktop entry
+# and the manual pages name that prefix's places, and nothing of /usr.
+installed_places() {
+  local build=$1 home
+  home=$(mktemp -d)
+  cmake --install "$build" --prefix "$home/.local" >/dev/null
+  local share=$home/.local/share
+  local entry=$share/applications/io.github.tazmerin.Tazmerin.desktop
+  expect_equal "desktop entry's Exec" "Exec=$home/.local/bin/tazmerin" "$(grep '^Exec=' "$entry")"
+  desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
+  local text
+  text=$(MANWIDTH=200 man -l "$share/man/man1/tazmerin.1.gz" 2>/dev/null)
+  [[ $text == *"$share/tazmerin/Tazmerin.hlp"* ]] || fail "tazmerin(1) does not name $share/tazmerin"
+  text=$(MANWIDTH=200 man -l "$share/man/man1/tazmerin-convert.1.gz" 2>/dev/null)
+  local place
+  for place in "$share/bash-completion/completions/tazmerin-convert" \
+    "$share/zsh/site-functions/_tazmerin-convert" \
+    "$share/fish/vendor_completions.d/tazmerin-convert.fish"; do
+    [[ -s $place ]] || fail "not installed: $place"
+    [[ $text == *"$place"* ]] || fail "tazmerin-convert(1) does not name $place"
+  done
+  if zcat "$share"/man/man1/*.gz | grep -q '/usr/'; then
+    fail "a manual page installed under $home/.local names /usr"
+  fi
+  rm -rf "$home"
 }
 
 validate() {
   desktop-file-validate "$1" || fail "desktop-file-validate $1"
   appstreamcli validate --no-net "$2" || fail "appstreamcli validate $2"
-  grep -q '<release version="1.02"' "$2" || fail "the metainfo has no release 1.02"
+  appstreamcli validate --pedantic --no-net "$2" || fail "appstreamcli validate --pedantic $2"
+  grep -q '<release version="1.2" date="2026-12-25"' "$2" || fail "the metainfo has no release 1.2"
+  grep -q '<release version="1.0.2" date="2026-12-23"' "$2" || fail "the metainfo has no release 1.0.2"
+}
+
+# debian/changelog is written from CHANGELOG.md (cmake/changelog.cmake) and
+# must be what it writes now; CHANGELOG.md's newest release is the project's
+# version (the configure step checks that).
+changelog() {
+  local source=$1 written
+  written=$(mktemp)
+  cmake -DOUTPUT="$written" -P "$source/cmake/changelog.cmake"
+  if ! diff -u "$source/debian/changelog" "$written"; then
+    fail "debian/changelog is not CHANGELOG.md's: cmake -DOUTPUT=debian/changelog -P cmake/changelog.cmake"
+  fi
+  rm -f "$written"
+  if command -v dpkg-parsechangelog >/dev/null; then
+    expect_equal "the package's version" 1.2 \
+      "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)"
+  fi
 }
 
 man_pages() {
@@ -116,6 +165,7 @@ complete_line() {
 completion() {
   local script=$1
   export LC_ALL=C.UTF-8
+  completion_in_every_shell "$@"
   local with
   for with in "the script alone" "bash-completion"; do
     if [[ $with == bash-completion ]]; then
@@ -154,7 +204,7 @@ completion() {
 '5' 'miles' 'K\(K' => K\(Kelvin\)
 '5' 'miles' '10' => +100 101 109
 '5' '坪' => 坪
-'--all' '1' 'inc' => inch inch/sec\^2
+'--all' '1' 'inc' => inch inch/sec\^2 inches
 '-40' 'Celc' => Celcius
 '5' => 
 '--batch' 'mi' => 
@@ -170,11 +220,82 @@ CASES
       complete_line tazmerin-convert 5 '倍\(新幹線のぞみ' ':' '東')"
 }
 
+# The candidates of each shell for the line typed after "tazmerin-convert ",
+# one a line, unquoted (bash's are as it would insert them).
+bash_candidates() {
+  local -a typed_words
+  read -ra typed_words <<<"$1"
+  [[ $1 == *' ' ]] && typed_words+=('')
+  complete_line tazmerin-convert "${typed_words[@]}"
+}
+zsh_candidates() {
+  timeout 60 zsh "$tests_dir/zsh_complete.zsh" "$2" "tazmerin-convert $1" ||
+    fail "zsh did not complete [$1]"
+}
+fish_candidates() {
+  HOME=$fish_home XDG_CONFIG_HOME=$fish_home XDG_DATA_HOME=$fish_home TAZ_LINE="tazmerin-convert $1" \
+    timeout 60 fish -N -c 'source $argv[1]; complete -C $TAZ_LINE' "$2" | cut -f1 ||
+    fail "fish did not complete [$1]"
+}
+
+# The same completions in bash, zsh and fish: the words are the catalogue's
+# names and aliases, each completed in the form it was begun.
+completion_in_every_shell() {
+  local -A files=([bash]=$1 [zsh]=$2 [fish]=$3)
+  fish_home=$(mktemp -d)
+  local shell line
+  for shell in bash zsh fish; do
+    if ! command -v "$shell" >/dev/null; then
+      fail "$shell is not installed (scripts/setup.sh installs it)"
+      continue
+    fi
+    # shellcheck disable=SC1090
+    [[ $shell == bash ]] && source "${files[bash]}"
+    while IFS= read -r line; do
+      [[ -z $line ]] && continue
+      local typed=${line%% =>*} want=${line#*=>}
+      want=${want# }
+      local got
+      got=$("${shell}_candidates" "$typed" "${files[$shell]}" | sort -u | paste -sd' ')
+      if [[ $want == +* ]]; then
+        local one
+        for one in ${want#+}; do
+          [[ " $got " == *" $one "* ]] || fail "$shell: [$typed] lacks $one (got: $got)"
+        done
+      else
+        expect_equal "$shell: [$typed]" "$(tr ' ' '\n' <<<"$want" | sort -u | paste -sd' ')" "$got"
+      fi
+    done <<'CASES'
+--l => --lang --list
+--lang  => en ja
+--list LEN => LENGTH
+--list 2 => 2 20 21 22 23 24 25 26 27 28 29
+--list 温 => 温度
+5 tsu => tsubo
+5 つ => つぼ
+5 ts => +tsubo
+5 c => +cm celsius centimetre
+5 miles 10 => +100 101 109
+-40 kelv => +kelvin
+5 =>
+--batch mi =>
+5 miles m m =>
+CASES
+  done
+  # A name with a blank: zsh offers it quoted as it inserts it, fish
+  # unquoted (it quotes when inserting); bash's quoting is checked below.
+  expect_equal "zsh: a blank" 'kilo\ meters' "$(zsh_candidates '5 kilo\ m' "${files[zsh]}")"
+  expect_equal "fish: a blank" 'kilo meters' "$(fish_candidates '5 kilo\ m' "${files[fish]}")"
+  rm -rf "$fish_home"
+}
+
+tests_dir=$(cd "$(dirname "$0")" && pwd)
 case $1 in
   files) files "$2" ;;
   validate) validate "$2" "$3" ;;
   man) shift; man_pages "$@" ;;
-  completion) completion "$2" ;;
+  completion) completion "$2" "$3" "$4" ;;
+  changelog) changelog "$2" ;;
   *) echo "unknown check $1" >&2; exit 2 ;;
 esac
 ((failures == 0))
