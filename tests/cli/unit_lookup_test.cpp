@@ -64,7 +64,7 @@ TEST(UnitLookup, EveryAliasFindsItsUnit) {
         sameDimension.push_back(other.code);
       }
     }
-    const bool keepCase = alias.letterCase == AliasCase::kKept;
+    const bool keepCase = alias.kind == NameKind::kSymbol;
     std::vector<std::string> forms{
         std::string(alias.text), keepCase ? FoldNameKeepingCase(alias.text) : FoldName(alias.text)};
     if (!keepCase) {
