@@ -70,6 +70,8 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"ri", 130, kW}, {"り", 130, kW},
     {"cho", 131, kW}, {"chou", 131, kW}, {"ちょう", 131, kW},
     {"hiro", 132, kW}, {"ひろ", 132, kW},
+    {"chō", 131, kW}, {"tyo", 131, kW}, {"tyou", 131, kW}, {"syaku", 128, kW},
+    {"kanezyaku", 128, kW},
 // AREA
     {"m2", 200, kS}, {"m^2", 200, kS}, {"m²", 200, kS}, {"sq m", 200, kW},
     {"square meters", 200, kW}, {"square metre", 200, kW}, {"square metres", 200, kW},
@@ -90,6 +92,14 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"in2", 209, kS}, {"sq in", 209, kW}, {"square inches", 209, kW},
     {"mi2", 210, kS}, {"sq mi", 210, kW}, {"square mile", 210, kW},
     {"circular mil", 211, kW}, {"circular mils", 211, kW},
+    {"sqft", 208, kW}, {"sq. ft", 208, kW}, {"sq.ft", 208, kW}, {"sqin", 209, kW},
+    {"sq. in", 209, kW}, {"sqyd", 207, kW}, {"sq. yd", 207, kW}, {"sqmi", 210, kW},
+    {"sq. mi", 210, kW}, {"sqm", 200, kW}, {"sqkm", 203, kW},
+    {"tubo", 212, kW}, {"bu", 213, kW}, {"ぶ", 213, kW},
+    {"chō", 216, kW}, {"tyo", 216, kW}, {"tyou", 216, kW},
+    {"jō", 217, kW}, {"jō", 218, kW}, {"jō", 219, kW},
+    {"zyo", 217, kW}, {"zyo", 218, kW}, {"zyo", 219, kW},
+    {"zyou", 217, kW}, {"zyou", 218, kW}, {"zyou", 219, kW},
     {"tsubo", 212, kW}, {"つぼ", 212, kW},
     {"se", 214, kW}, {"せ", 214, kW},
     {"tan", 215, kW}, {"たん", 215, kW},
@@ -127,6 +137,15 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"gallon", 316, kW}, {"gallon", 317, kW}, {"gallon", 318, kW},
     {"gallons", 316, kW}, {"gallons", 317, kW}, {"gallons", 318, kW},
     {"impgal", 316, kW}, {"ukgal", 316, kW}, {"usgal", 317, kW},
+    {"UK gallon", 316, kW}, {"UK gallons", 316, kW}, {"imperial gallon", 316, kW},
+    {"imperial gallons", 316, kW}, {"US gallon", 317, kW}, {"US gallons", 317, kW},
+    {"UK pint", 310, kW}, {"imperial pint", 310, kW}, {"US pint", 311, kW},
+    {"UK quart", 313, kW}, {"imperial quart", 313, kW}, {"US quart", 314, kW},
+    {"ガロン", 316, kW}, {"ガロン", 317, kW}, {"ガロン", 318, kW},
+    {"パイント", 310, kW}, {"パイント", 311, kW}, {"パイント", 312, kW},
+    {"クォート", 313, kW}, {"クォート", 314, kW}, {"クォート", 315, kW},
+    {"ペック", 319, kW}, {"ペック", 320, kW}, {"ブッシェル", 321, kW}, {"ブッシェル", 322, kW},
+    {"bu", 321, kW}, {"bu", 322, kW},
     {"peck", 319, kW}, {"peck", 320, kW}, {"pecks", 319, kW}, {"pecks", 320, kW},
     {"bushel", 321, kW}, {"bushel", 322, kW}, {"bushels", 321, kW}, {"bushels", 322, kW},
     {"bbl", 323, kS}, {"barrel", 323, kW}, {"barrel", 324, kW}, {"barrels", 323, kW},
@@ -135,20 +154,26 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"koku", 326, kW}, {"koku", 331, kW}, {"こく", 326, kW}, {"こく", 331, kW},
     {"to", 327, kW}, {"と", 327, kW},
     {"sho", 328, kW}, {"shou", 328, kW}, {"しょう", 328, kW},
+    {"shō", 328, kW}, {"syo", 328, kW}, {"syou", 328, kW},
     {"go", 329, kW}, {"gou", 329, kW}, {"ごう", 329, kW},
+    {"gō", 329, kW},
     {"shaku", 330, kW}, {"しゃく", 330, kW},
+    {"syaku", 330, kW},
 // WEIGHT
     {"kg", 400, kS}, {"kilogram", 400, kW}, {"kilograms", 400, kW}, {"kilogramme", 400, kW},
     {"gram", 401, kW}, {"grams", 401, kW}, {"gramme", 401, kW},
     {"milligram", 402, kW}, {"milligrams", 402, kW},
     {"ug", 403, kS}, {"µg", 403, kS}, {"μg", 403, kS}, {"microgram", 403, kW},
+    {"mcg", 403, kS},
     {"micrograms", 403, kW},
     {"nanogram", 404, kW}, {"nanograms", 404, kW},
     {"picogram", 405, kW}, {"picograms", 405, kW},
     {"tonne", 406, kW}, {"tonnes", 406, kW}, {"metric ton", 406, kW},
+    {"metric tons", 406, kW}, {"metric tonne", 406, kW}, {"metric tonnes", 406, kW},
     {"kilotonne", 407, kW}, {"kilotonnes", 407, kW},
     {"megatonne", 408, kW}, {"megatonnes", 408, kW},
     {"lb", 409, kS}, {"lbs", 409, kS}, {"pound", 409, kW}, {"pounds", 409, kW},
+    {"lb.", 409, kS}, {"lbs.", 409, kS},
     {"oz", 410, kS}, {"ounces", 410, kW},
     {"troy pound", 411, kW}, {"troy ounce", 412, kW}, {"ozt", 412, kS},
     {"gr", 413, kS}, {"grains", 413, kW},
@@ -159,20 +184,29 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"dwt", 418, kS}, {"pennyweight", 418, kW},
     {"kan", 419, kW}, {"かん", 419, kW},
     {"ryo", 420, kW}, {"ryou", 420, kW}, {"りょう", 420, kW},
+    {"ryō", 420, kW},
     {"monme", 421, kW}, {"もんめ", 421, kW},
+    {"momme", 421, kW},
     {"kin", 422, kW}, {"きん", 422, kW},
 // TEMPERATURE
     {"K", 500, kS}, {"kelvin", 500, kW}, {"kelvins", 500, kW},
+    {"ケルビン", 500, kW},
     {"°C", 501, kS}, {"℃", 501, kS}, {"degC", 501, kS}, {"C", 501, kS}, {"celsius", 501, kW},
     {"centigrade", 501, kW}, {"摂氏", 501, kW},
+    {"deg C", 501, kS}, {"degree Celsius", 501, kW}, {"degrees Celsius", 501, kW},
+    {"deg R", 502, kS}, {"degree Rankine", 502, kW}, {"degrees Rankine", 502, kW},
+    {"deg F", 503, kS}, {"degree Fahrenheit", 503, kW}, {"degrees Fahrenheit", 503, kW},
     {"°R", 502, kS}, {"degR", 502, kS}, {"rankine", 502, kW},
     {"°F", 503, kS}, {"℉", 503, kS}, {"degF", 503, kS}, {"F", 503, kS}, {"fahrenheit", 503, kW},
     {"華氏", 503, kW},
 // SPEED
     {"m/s", 602, kS},
     {"kph", 603, kS}, {"kmh", 603, kS},
+    {"km/hr", 603, kS}, {"km/hour", 603, kW}, {"kilometers per hour", 603, kW},
+    {"kilometres per hour", 603, kW},
     {"km/s", 605, kS}, {"km/sec", 605, kS},
     {"mph", 606, kS}, {"mi/h", 606, kS}, {"miles per hour", 606, kW},
+    {"mi/hr", 606, kS}, {"mile/hour", 606, kW}, {"miles/hour", 606, kW},
     {"ft/s", 611, kS}, {"fps", 611, kS}, {"ft/min", 610, kS}, {"fpm", 610, kS}, {"ft/h", 609, kS},
     {"kn", 612, kS}, {"knots", 612, kW},
 // ACCELERATION
@@ -189,31 +223,44 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"arcsec", 804, kW}, {"arcsecond", 804, kW}, {"arcseconds", 804, kW},
 // PRESSURE
     {"Pa", 900, kS}, {"pascal", 900, kW}, {"pascals", 900, kW},
+    {"パスカル", 900, kW},
     {"N/cm2", 901, kS}, {"N/m2", 902, kS},
     {"hPa", 903, kS}, {"millibar", 903, kW}, {"millibars", 903, kW},
     {"bars", 904, kW},
     {"atmosphere", 905, kW}, {"atmospheres", 905, kW},
+    {"mm Hg", 906, kS}, {"millimeters of mercury", 906, kW}, {"millimetres of mercury", 906, kW},
+    {"水銀柱ミリメートル", 906, kW}, {"水銀柱メートル", 907, kW},
 // ENERGY
     {"J", 1000, kS}, {"joule", 1000, kW}, {"joules", 1000, kW},
+    {"ジュール", 1000, kW}, {"ミリジュール", 1001, kW}, {"キロジュール", 1002, kW},
+    {"メガジュール", 1003, kW}, {"ギガジュール", 1004, kW},
+    {"N m", 1005, kS}, {"N·m", 1005, kS}, {"N⋅m", 1005, kS}, {"newton metre", 1005, kW},
+    {"newton meter", 1005, kW}, {"newton-metre", 1005, kW}, {"newton-meter", 1005, kW},
+    {"ニュートンメートル", 1005, kW},
     {"kilojoule", 1002, kW}, {"kilojoules", 1002, kW},
     {"megajoule", 1003, kW}, {"megajoules", 1003, kW},
     {"cal", 1006, kS}, {"calorie", 1006, kW}, {"calories", 1006, kW},
     {"mcal", 1007, kS},
     {"kcal", 1008, kS}, {"kilocalorie", 1008, kW}, {"kilocalories", 1008, kW},
+    {"キロカロリー", 1008, kW}, {"ミリカロリー", 1007, kW}, {"メガカロリー", 1009, kW},
+    {"ギガカロリー", 1010, kW}, {"ワット時", 1011, kW}, {"クーロンボルト", 1014, kW},
     {"Mcal", 1009, kS}, {"Gcal", 1010, kS},
     {"hartrees", 1016, kW},
     {"eV", 1017, kS}, {"electronvolt", 1017, kW}, {"electronvolts", 1017, kW},
     {"electron volt", 1017, kW}, {"electron volts", 1017, kW},
     {"british thermal unit", 1018, kW}, {"british thermal units", 1018, kW},
     {"ergs", 1019, kW},
-// POWER (force)
+// FORCE
     {"N", 1100, kS}, {"newton", 1100, kW}, {"newtons", 1100, kW},
+    {"ニュートン", 1100, kW},
     {"kp", 1101, kS}, {"kilogram-force", 1101, kW},
     {"pound-force", 1103, kW},
     {"kips", 1104, kW},
     {"dyne", 1106, kW}, {"dynes", 1106, kW},
-// ELECTRIC POWER
+// POWER
     {"W", 1200, kS}, {"watt", 1200, kW}, {"watts", 1200, kW},
+    {"キロワット", 1201, kW}, {"メガワット", 1202, kW}, {"ギガワット", 1203, kW},
+    {"テラワット", 1204, kW},
     {"kilowatt", 1201, kW}, {"kilowatts", 1201, kW},
     {"megawatt", 1202, kW}, {"megawatts", 1202, kW},
     {"gigawatt", 1203, kW}, {"gigawatts", 1203, kW},
@@ -221,15 +268,20 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"hp", 1205, kS}, {"horsepower", 1205, kW},
     {"J/s", 1210, kS},
     {"BTU/s", 1214, kS},
+    {"BTU/hr", 1215, kS},
 // ELECTRIC CURRENT
     {"A", 1300, kS}, {"ampere", 1300, kW}, {"amperes", 1300, kW}, {"amp", 1300, kW},
     {"amps", 1300, kW},
+    {"アンペア", 1300, kW}, {"マイクロアンペア", 1301, kW}, {"ミリアンペア", 1302, kW},
+    {"キロアンペア", 1303, kW},
     {"uA", 1301, kS}, {"µA", 1301, kS}, {"microampere", 1301, kW}, {"microamperes", 1301, kW},
     {"milliampere", 1302, kW}, {"milliamperes", 1302, kW},
     {"kiloampere", 1303, kW}, {"kiloamperes", 1303, kW},
     {"C/s", 1304, kS},
 // VOLTAGE
     {"V", 1400, kS}, {"volt", 1400, kW}, {"volts", 1400, kW},
+    {"ボルト", 1400, kW}, {"マイクロボルト", 1401, kW}, {"ミリボルト", 1402, kW},
+    {"キロボルト", 1403, kW},
     {"uV", 1401, kS}, {"µV", 1401, kS}, {"microvolt", 1401, kW}, {"microvolts", 1401, kW},
     {"millivolt", 1402, kW}, {"millivolts", 1402, kW},
     {"kilovolt", 1403, kW}, {"kilovolts", 1403, kW},
@@ -238,38 +290,50 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"uΩ", 1501, kS}, {"µΩ", 1501, kS}, {"microohm", 1501, kW}, {"microohms", 1501, kW},
     {"milliohm", 1502, kW}, {"milliohms", 1502, kW},
     {"kilohm", 1503, kW}, {"kilohms", 1503, kW}, {"kiloohm", 1503, kW},
+    {"kohm", 1503, kW}, {"kohms", 1503, kW},
+    {"オーム", 1500, kW}, {"マイクロオーム", 1501, kW}, {"ミリオーム", 1502, kW},
+    {"キロオーム", 1503, kW},
 // INDUCTANCE
     {"H", 1600, kS}, {"henry", 1600, kW}, {"henries", 1600, kW}, {"henrys", 1600, kW},
     {"uH", 1601, kS}, {"µH", 1601, kS}, {"microhenry", 1601, kW},
     {"millihenry", 1602, kW},
+    {"ヘンリー", 1600, kW}, {"マイクロヘンリー", 1601, kW}, {"ミリヘンリー", 1602, kW},
+    {"キロヘンリー", 1603, kW},
 // ELECTRIC CHARGE
     {"C", 1700, kS}, {"coulomb", 1700, kW}, {"coulombs", 1700, kW},
     {"uC", 1701, kS}, {"µC", 1701, kS}, {"microcoulomb", 1701, kW},
     {"millicoulomb", 1702, kW},
+    {"クーロン", 1700, kW}, {"マイクロクーロン", 1701, kW}, {"ミリクーロン", 1702, kW},
+    {"キロクーロン", 1703, kW},
     {"As", 1704, kS},
     {"e", 1705, kS},
 // MAGNETIC FLUX
     {"Wb", 1900, kS}, {"weber", 1900, kW}, {"webers", 1900, kW},
     {"Mx", 1904, kS}, {"maxwells", 1904, kW},
+    {"ウェーバー", 1900, kW}, {"ミリウェーバー", 1901, kW}, {"キロウェーバー", 1902, kW},
 // MAGNETIC FLUX DENSITY
     {"T", 2000, kS}, {"tesla", 2000, kW}, {"teslas", 2000, kW},
     {"millitesla", 2001, kW},
+    {"テスラ", 2000, kW}, {"ミリテスラ", 2001, kW}, {"キロテスラ", 2002, kW}, {"ガンマ", 2005, kW},
     {"Wb/m2", 2004, kS},
     {"G", 2006, kS}, {"Gs", 2006, kS}, {"gauss", 2006, kW},
+    {"ガウス", 2006, kW},
 // MAGNETIC FIELD
     {"A/m", 2100, kS},
 // PERCENTAGE
     {"percent", 2200, kW}, {"per cent", 2200, kW},
+    {"パーセント", 2200, kW}, {"ピーピーエム", 2201, kW}, {"ピーピービー", 2202, kW},
 // MOLE CONCENTRATION
     {"mol/L", 2300, kS}, {"mol/m3", 2305, kS}, {"mol/cm3", 2306, kS},
-// BRIGHTNESS
+    {"モル毎リットル", 2300, kW},
+// LUMINANCE
     {"cd/m2", 2500, kS}, {"nit", 2500, kW}, {"nits", 2500, kW},
     {"footlambert", 2501, kW}, {"foot-lambert", 2501, kW}, {"fL", 2501, kS},
     {"lamberts", 2502, kW},
     {"stilb", 2503, kW},
-// LUMINOUSNESS AMOUNT
+// SOLAR IRRADIATION
     {"J/m2", 2600, kS}, {"langley", 2604, kW}, {"langleys", 2604, kW},
-// LUMINANCE
+// ILLUMINANCE
     {"lx", 2700, kS}, {"lux", 2700, kW},
     {"lm/m2", 2701, kS},
     {"fc", 2702, kS}, {"foot-candle", 2702, kW}, {"footcandles", 2702, kW},
@@ -280,10 +344,24 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"Rd", 2802, kS}, {"rutherfords", 2802, kW},
 // RADIATION DOSE
     {"Sv", 2900, kS}, {"sieverts", 2900, kW},
-// VISCOUS COEFFICIENT
+// VISCOSITY
     {"Pa·s", 3000, kS}, {"Pa s", 3000, kS},
+    {"パスカル秒", 3000, kW},
     {"P", 3003, kS}, {"poise", 3003, kW},
     {"reyn", 3004, kW}, {"reyns", 3004, kW},
+// Names the lists showed before their spelling was corrected.
+    {"sea miles", 111, kW}, {"sea miles (UK)", 112, kW}, {"AU(Astronomy Unit)", 115, kS},
+    {"ch(engineer unit)", 119, kS}, {"circular miles", 211, kW}, {"平方ﾐﾙ", 211, kW},
+    {"kg(kiro gram)", 400, kS}, {"lb(pond)", 409, kS}, {"medical pond", 411, kW},
+    {"medical ounce", 412, kW}, {"u(atom quantity unit)", 415, kS}, {"penny weight", 418, kW},
+    {"Celcius", 501, kW}, {"kim/sec", 605, kS}, {"ﾄﾝ重平方ｲﾝﾁ", 911, kW},
+    {"Calorie", 1006, kW}, {"mCal.", 1007, kS}, {"kCal.", 1008, kS}, {"MCal.", 1009, kS},
+    {"GCal.", 1010, kS}, {"ev", 1017, kS}, {"onf", 1105, kS}, {"Calorie/sec", 1212, kW},
+    {"Calorie/h", 1213, kW}, {"feetpond/sec", 1216, kW}, {"maicro A", 1301, kS},
+    {"maicro V", 1401, kS}, {"maicro ohm", 1501, kS}, {"maicro H", 1601, kS},
+    {"maicro C", 1701, kS}, {"mol/pond", 2406, kS}, {"mol/millipond", 2407, kS},
+    {"mol/once", 2408, kS}, {"mol/millionce", 2409, kS}, {"Calorie/m^2", 2603, kW},
+    {"Bq(Becquere)", 2800, kS}, {"年間被爆許容量", 2903, kW},
 });
 // clang-format on
 
@@ -305,5 +383,21 @@ constexpr bool EveryAliasNamesAUnit() {
   return true;
 }
 static_assert(EveryAliasNamesAUnit(), "an alias must name a unit of the catalogue");
+
+// Names the dimension list showed before they were corrected, where the old
+// name is not now another dimension's ("POWER" was the force's, and
+// "LUMINANCE" the illuminance's).
+struct DimensionAlias {
+  std::string_view text;
+  int dimension;
+};
+
+inline constexpr std::array<DimensionAlias, 5> kDimensionAliases{{
+    {"ELECTRIC POWER", 11},
+    {"WEIGHT's MOLE CONCENTRATION", 23},
+    {"BRIGHTNESS", 24},
+    {"LUMINOUSNESS AMOUNT", 25},
+    {"VISCOUS COEFFICIENT", 29},
+}};
 
 }  // namespace taz

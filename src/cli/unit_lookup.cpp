@@ -286,6 +286,12 @@ DimensionResolution UnitLookup::FindDimension(std::string_view text) const {
       return result;
     }
   }
+  for (const DimensionAlias& alias : kDimensionAliases) {
+    if (text == alias.text || folded == FoldName(alias.text)) {
+      result.index = alias.dimension;
+      return result;
+    }
+  }
   if (folded.empty()) return result;
   for (int d = 0; d < kDimensionCount; ++d) {
     if (foldedDimensions_[0][d].find(folded) != std::string::npos ||
