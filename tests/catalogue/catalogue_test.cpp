@@ -23,7 +23,7 @@ TEST_F(NameTables, ListsEndAtTheFirstEmptyName) {
   EXPECT_EQ(UnitNames[1][0][34], "個分(東京タワー)");
   EXPECT_EQ(UnitNames[0][0][27], "");
   EXPECT_EQ(UnitNames[1][0][27], "間");
-  EXPECT_EQ(UnitNames[1][28][3], "年間被爆許容量");
+  EXPECT_EQ(UnitNames[1][28][3], "年間被曝許容量");
   EXPECT_EQ(UnitNames[0][16][5], "e(a unit of electric charge)");
 }
 
@@ -51,7 +51,7 @@ TEST_F(NameTables, CountsPerDimensionAndLanguage) {
 TEST_F(NameTables, DimensionNamesAndMessagesOfBothLanguages) {
   EXPECT_EQ(DimensionNames[0][0], "LENGTH");
   EXPECT_EQ(DimensionNames[1][0], "長さ");
-  EXPECT_EQ(DimensionNames[0][23], "WEIGHT's MOLE CONCENTRATION");
+  EXPECT_EQ(DimensionNames[0][23], "MOLALITY");
   EXPECT_EQ(DimensionNames[1][9], "仕事,ｴﾈﾙｷﾞｰ");
   EXPECT_EQ(DimensionNames[1][29], "粘度");
   EXPECT_EQ(MessageCatalogue[0].CapDimension, "&DIMENSION");

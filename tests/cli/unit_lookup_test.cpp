@@ -22,29 +22,48 @@ std::string CodeText(int code) {
   return std::to_string(code);
 }
 
-// Every name as listed, and its folded form, finds its own unit when the
+// A name with every letter whose case means nothing (see
+// CaseSignificantLetters) put in lower or upper case: "kW" as "kw" and "KW",
+// "mW" as "mw" and "mW", a word as "miles" and "MILES".
+std::string WithLooseCase(std::string_view name, NameKind kind, bool upper) {
+  std::string text = FoldNameKeepingCase(name);
+  const std::string significant =
+      kind == NameKind::kSymbol ? CaseSignificantLetters(text) : std::string(text.size(), '.');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char& c = text[i];
+    if (significant[i] == '^') continue;
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// Every name as listed, and its folded forms, find their own unit when the
 // other unit is its dimension's base unit. A folded form may collide with a
-// neighbour ("mj" is "mJ" and "MJ"); then it is ambiguous, never wrong. A
+// neighbour ("NM" is "nm" and "Nm"); then it is ambiguous, never wrong. A
 // folded form that is itself a listed name ("kT" folds to the kiloton's "kt")
-// or an alias ("Nm" folds to the nanometre's "nm", "Ly" to the light-year's
-// "ly") means that name's unit, as the earlier stages show.
+// or an alias ("Ly" folds to the light-year's "ly") means that name's unit,
+// as the earlier stages show.
 TEST(UnitLookup, EveryListedNameFindsItsUnit) {
   for (const UnitRow& row : kUnits) {
     const std::string base = CodeText(CodeOf(DimensionOfCode(row.code), 0));
-    for (const char* name : {row.english, row.japanese}) {
+    for (const auto& [name, nameKind] :
+         {std::pair{row.english, row.englishKind}, std::pair{row.japanese, row.japaneseKind}}) {
       if (name == nullptr) continue;
       const PairResolution exact = Lookup().ResolvePair(name, base);
       EXPECT_EQ(exact.problem, PairProblem::kNone) << name;
       EXPECT_EQ(exact.source, row.code) << name;
 
-      const std::string folded = FoldName(name);
-      const MatchKind kind = Lookup().Find(folded).kind;
-      if (kind == MatchKind::kExact || kind == MatchKind::kAlias) continue;
-      const PairResolution loose = Lookup().ResolvePair(folded, base);
-      if (loose.problem == PairProblem::kAmbiguous) {
-        EXPECT_THAT(loose.candidates, Contains(row.code)) << folded;
-      } else {
-        EXPECT_EQ(loose.source, row.code) << folded;
+      for (const bool upper : {false, true}) {
+        const std::string loose = WithLooseCase(name, nameKind, upper);
+        const MatchKind kind = Lookup().Find(loose).kind;
+        if (kind == MatchKind::kExact || kind == MatchKind::kAlias) continue;
+        const PairResolution r = Lookup().ResolvePair(loose, base);
+        if (r.problem == PairProblem::kAmbiguous) {
+          EXPECT_THAT(r.candidates, Contains(row.code)) << loose;
+        } else {
+          EXPECT_EQ(r.source, row.code) << loose;
+        }
       }
     }
     const PairResolution byCode = Lookup().ResolvePair(CodeText(row.code), base);
@@ -165,20 +184,17 @@ TEST(UnitLookup, ExplainsWhatCannotBeResolved) {
       {"cwt", "kg", PairProblem::kAmbiguous, 0, {416, 417}},
       {"C", "C", PairProblem::kAmbiguous, 0, {501, 1700}},
       // symbols keep their case: T is the tesla, G gravity or gauss
-      {"T", "kg(kiro gram)", PairProblem::kTwoDimensions, 0, {2000, 400}},
+      {"T", "kg(kilogram)", PairProblem::kTwoDimensions, 0, {2000, 400}},
       {"G", "g", PairProblem::kTwoDimensions, 0, {704, 2006, 401}},
-      {"MPH", "km/h", PairProblem::kUnknown, 0, {606}},
       // and so in full width: the tonne's "t" and the gram's "g" are not them
-      {"Ｔ", "kg(kiro gram)", PairProblem::kTwoDimensions, 0, {2000, 400}},
+      {"Ｔ", "kg(kilogram)", PairProblem::kTwoDimensions, 0, {2000, 400}},
       {"Ｇ", "g", PairProblem::kTwoDimensions, 0, {704, 2006, 401}},
       {"Ｔ", "Ｔ", PairProblem::kNone, 0, {}},
       {"町", "町", PairProblem::kAmbiguous, 0, {131, 216}},
-      {"mj", "J(Joule)", PairProblem::kAmbiguous, 0, {1001, 1003}},
-      {"J(Joule)", "mcal.", PairProblem::kAmbiguous, 1, {1007, 1009}},
       // exact names are never traded for folded ones ("kT", "Mt")
       {"kt", "T(Tesla)", PairProblem::kTwoDimensions, 0, {407, 2000}},
       {"kt", "mT", PairProblem::kTwoDimensions, 0, {407, 2001}},
-      {"miles", "kg(kiro gram)", PairProblem::kTwoDimensions, 0, {107, 400}},
+      {"miles", "kg(kilogram)", PairProblem::kTwoDimensions, 0, {107, 400}},
       {"町", "ｷﾛ ｸﾞﾗﾑ", PairProblem::kTwoDimensions, 0, {131, 216, 400}},
   };
   for (const auto& c : cases) {
@@ -205,7 +221,7 @@ TEST(UnitLookup, FindsDimensions) {
       {"length", 0, {}},
       {"ﾓﾙ濃度", 22, {}},       // exact, though also part of "質量ﾓﾙ濃度"
       {"エネルギー", -1, {9}},  // part of a name: a suggestion only
-      {"electric", -1, {11, 12, 16, 17}},
+      {"electric", -1, {12, 16, 17}},
       {"", -1, {}},
   };
   for (const auto& c : cases) {
