@@ -44,7 +44,7 @@ char32_t FoldCodePoint(char32_t c, bool keepCase) {
   if (c >= 0x3041 && c <= 0x3096) return c + 0x60;  // hiragana: the katakana of the names
   if (c == 0x309D || c == 0x309E) return c + 0x60;  // ゝゞ
   if (c == 0x00BA) return 0x00B0;  // the ordinal indicator, often typed for the degree sign
-  if (!keepCase && (c == 0x014C || c == 0x016A)) return c + 1;  // Ō Ū of Hepburn romaji
+  if (c == 0x014C || c == 0x016A) return c + 1;  // Ō Ū of Hepburn romaji: no symbol has them
   if (c == 0x00B2) return '2';
   if (c == 0x00B3) return '3';
   if (c == 0x00B5) return 0x03BC;  // micro sign: Greek small mu

@@ -23,6 +23,8 @@ enum class MatchKind { kNone, kCode, kExact, kAlias, kFolded };
 // allocating. No text of the catalogue names more than kCapacity units.
 class UnitCodes {
  public:
+  using value_type = std::int16_t;
+  using const_iterator = const std::int16_t*;
   static constexpr std::size_t kCapacity = 16;
   UnitCodes() = default;
   explicit UnitCodes(std::span<const std::int16_t> codes);
