@@ -151,6 +151,7 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"bbl", 323, kS}, {"barrel", 323, kW}, {"barrel", 324, kW}, {"barrels", 323, kW},
     {"barrels", 324, kW},
     {"steres", 325, kW},
+    {"ペットボトル", 334, kW},
     {"koku", 326, kW}, {"koku", 331, kW}, {"こく", 326, kW}, {"こく", 331, kW},
     {"to", 327, kW}, {"と", 327, kW},
     {"sho", 328, kW}, {"shou", 328, kW}, {"しょう", 328, kW},
@@ -182,6 +183,7 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"cwt", 416, kW}, {"cwt", 417, kW}, {"hundredweight", 416, kW},
     {"hundredweight", 417, kW},
     {"dwt", 418, kS}, {"pennyweight", 418, kW},
+    {"ペニーウェイト", 418, kW},
     {"kan", 419, kW}, {"かん", 419, kW},
     {"ryo", 420, kW}, {"ryou", 420, kW}, {"りょう", 420, kW},
     {"ryō", 420, kW},
@@ -329,6 +331,7 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
 // LUMINANCE
     {"cd/m2", 2500, kS}, {"nit", 2500, kW}, {"nits", 2500, kW},
     {"footlambert", 2501, kW}, {"foot-lambert", 2501, kW}, {"fL", 2501, kS},
+    {"フットランバート", 2501, kW},
     {"lamberts", 2502, kW},
     {"stilb", 2503, kW},
 // SOLAR IRRADIATION

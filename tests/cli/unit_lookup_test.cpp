@@ -372,5 +372,47 @@ TEST(UnitLookup, FindsTheNamesPeopleType) {
   EXPECT_THAT(neither.candidates, ElementsAreArray({213, 321, 322, 400}));
 }
 
+bool IsKatakana(std::string_view text) {
+  const std::string folded = FoldName(text);
+  if (folded.empty()) return false;
+  for (std::size_t i = 0; i < folded.size();) {
+    std::size_t length = 0;
+    const char32_t c = DecodeUtf8At(folded, i, length);
+    if (length == 0 || c < 0x30A1 || c > 0x30FC || c == 0x30FB) return false;
+    i += length;
+  }
+  return true;
+}
+
+// The katakana parts of a Japanese name written with brackets or "･"
+// ("K(ｹﾙﾋﾞﾝ)", "ｶﾞﾛﾝ(英)", "ｷﾛ･ﾜｯﾄ") find it too: alone, among the units that
+// share that part (the three gallons), or as another unit's own name (ﾊﾞﾚﾙ
+// is listed, ﾊﾞﾚﾙ(米乾量) beside it). Kanji and Latin parts do not count.
+TEST(UnitLookup, TheKatakanaPartsOfJapaneseNamesFindTheirUnit) {
+  int checked = 0;
+  for (const UnitRow& row : kUnits) {
+    const std::string_view name = row.japanese;
+    std::vector<std::string> parts;
+    if (const std::size_t open = name.find('('); open != std::string_view::npos &&
+                                                 name.back() == ')') {
+      parts.emplace_back(name.substr(0, open));
+      parts.emplace_back(name.substr(open + 1, name.size() - open - 2));
+    }
+    if (name.find("･") != std::string_view::npos) {
+      std::string joined(name);
+      for (std::size_t at; (at = joined.find("･")) != std::string::npos;) joined.erase(at, 3);
+      parts.push_back(joined);
+    }
+    for (const std::string& part : parts) {
+      if (!IsKatakana(part)) continue;
+      ++checked;
+      const UnitMatches found = Lookup().Find(part);
+      if (found.kind == MatchKind::kExact && found.codes.size() == 1) continue;
+      EXPECT_THAT(found.codes, Contains(row.code)) << part << " of " << name;
+    }
+  }
+  EXPECT_GT(checked, 30);  // the loop saw the names
+}
+
 }  // namespace
 }  // namespace taz
