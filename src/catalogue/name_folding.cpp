@@ -134,8 +134,8 @@ constexpr std::string_view kPrefixLetters = "yzafpnumcdhkMGTPEZY";
 // Symbols that follow a prefix in the names people type; a letter run made
 // of a prefix and one of these is read as prefixed ("mW", "kgf" is not).
 constexpr std::array<std::string_view, 27> kPrefixedSymbols{
-    "m",  "g",   "t",   "s",   "l",   "L",  "W",  "J",  "N",  "A",  "V",   "\u03A9", "H", "C",
-    "T",  "Wb",  "Pa",  "bar", "cal", "Cal", "eV", "mHg", "mol", "Hz", "Bq", "Sv",    "K",
+    "m", "g",  "t",  "s",   "l",   "L",   "W",  "J",   "N",   "A",  "V",  "\u03A9", "H", "C",
+    "T", "Wb", "Pa", "bar", "cal", "Cal", "eV", "mHg", "mol", "Hz", "Bq", "Sv",     "K",
 };
 
 // Unit symbols whose other case is another unit.

@@ -20,7 +20,8 @@ std::vector<SearchName> BuildSearchNames() {
   std::vector<SearchName> names;
   names.reserve(2 * kUnits.size() + kUnitAliases.size());
   for (const UnitRow& row : kUnits) {
-    if (row.english != nullptr) names.push_back(MakeSearchName(row.english, row.englishKind, row.code));
+    if (row.english != nullptr)
+      names.push_back(MakeSearchName(row.english, row.englishKind, row.code));
     names.push_back(MakeSearchName(row.japanese, row.japaneseKind, row.code));
     for (const UnitAlias& alias : kUnitAliases) {
       if (alias.code == row.code) names.push_back(MakeSearchName(alias.text, alias.kind, row.code));

@@ -34,7 +34,6 @@ class UnitCodes {
   std::int16_t operator[](std::size_t i) const { return codes_[i]; }
   const std::int16_t* begin() const { return codes_.data(); }
   const std::int16_t* end() const { return codes_.data() + size_; }
-  operator std::span<const std::int16_t>() const { return {begin(), size_}; }
 
  private:
   std::array<std::int16_t, kCapacity> codes_{};

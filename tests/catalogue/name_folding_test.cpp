@@ -93,7 +93,10 @@ TEST(CaseSignificantLetters, MarksPrefixesAndSymbolsWhoseOtherCaseIsAnotherUnit)
       {"Wh", ".."},
       {"G(Gauss)", "^......."},
       {"K(Kelvin)", "........."},
-      {"kg重m", ".^....", },
+      {
+          "kg重m",
+          ".^....",
+      },
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(CaseSignificantLetters(c.input), c.expected) << c.input;
@@ -107,11 +110,12 @@ struct AgreeCase {
 
 TEST(CaseSignificantLetters, TypedTextAgreesWhereTheCaseMeansNothing) {
   const AgreeCase cases[] = {
-      {"KW", "kW", true},   {"Kw", "kW", true},  {"kw", "kW", true},   {"mW", "MW", false},
-      {"Mw", "MW", true},   {"mt", "Mt", false}, {"MT", "Mt", false},  {"MT", "mT", false},
-      {"KT", "kT", true},   {"KT", "kt", false}, {"KG", "kg", false},  {"Kg", "kg", true},
-      {"MMHG", "mmHg", false}, {"mmhg", "mmHg", true}, {"MOL/L", "mol/l", true},
-      {"PPM", "ppm", true}, {"Mbar", "mbar", false}, {"mBar", "mbar", true},
+      {"KW", "kW", true},      {"Kw", "kW", true},      {"kw", "kW", true},
+      {"mW", "MW", false},     {"Mw", "MW", true},      {"mt", "Mt", false},
+      {"MT", "Mt", false},     {"MT", "mT", false},     {"KT", "kT", true},
+      {"KT", "kt", false},     {"KG", "kg", false},     {"Kg", "kg", true},
+      {"MMHG", "mmHg", false}, {"mmhg", "mmHg", true},  {"MOL/L", "mol/l", true},
+      {"PPM", "ppm", true},    {"Mbar", "mbar", false}, {"mBar", "mbar", true},
   };
   for (const auto& c : cases) {
     const std::string name = FoldNameKeepingCase(c.name);

@@ -125,16 +125,26 @@ TEST(UnitAliases, FormerListedNamesStillNameTheirUnit) {
     const char* former;
     const char* now;
   } cases[] = {
-      {"Celcius", "Celsius"},           {"kg(kiro gram)", "kg(kilogram)"},
-      {"lb(pond)", "lb(pound)"},        {"medical pond", "apothecaries' pound"},
-      {"mol/pond", "mol/pound"},        {"feetpond/sec", "foot-pound/sec"},
-      {"kim/sec", "km/sec"},            {"maicro A", "micro A"},
-      {"maicro ohm", "micro ohm"},      {"onf", "ozf"},
-      {"mol/once", "mol/ounce"},        {"mol/millionce", "mol/milliounce"},
-      {"Bq(Becquere)", "Bq(Becquerel)"}, {"circular miles", "circular mil"},
-      {"ev", "eV"},                     {"Calorie", "calorie"},
-      {"kCal.", "kcal"},                {"sea miles", "nautical miles"},
-      {"平方ﾐﾙ", "円ﾐﾙ"},               {"年間被爆許容量", "年間被曝許容量"},
+      {"Celcius", "Celsius"},
+      {"kg(kiro gram)", "kg(kilogram)"},
+      {"lb(pond)", "lb(pound)"},
+      {"medical pond", "apothecaries' pound"},
+      {"mol/pond", "mol/pound"},
+      {"feetpond/sec", "foot-pound/sec"},
+      {"kim/sec", "km/sec"},
+      {"maicro A", "micro A"},
+      {"maicro ohm", "micro ohm"},
+      {"onf", "ozf"},
+      {"mol/once", "mol/ounce"},
+      {"mol/millionce", "mol/milliounce"},
+      {"Bq(Becquere)", "Bq(Becquerel)"},
+      {"circular miles", "circular mil"},
+      {"ev", "eV"},
+      {"Calorie", "calorie"},
+      {"kCal.", "kcal"},
+      {"sea miles", "nautical miles"},
+      {"平方ﾐﾙ", "円ﾐﾙ"},
+      {"年間被爆許容量", "年間被曝許容量"},
       {"ﾄﾝ重平方ｲﾝﾁ", "ﾄﾝ重毎平方ｲﾝﾁ"},
   };
   for (const auto& c : cases) {
@@ -147,7 +157,8 @@ TEST(UnitAliases, FormerListedNamesStillNameTheirUnit) {
     }
     ASSERT_NE(row, nullptr) << c.now;
     bool found = false;
-    for (const UnitAlias& alias : kUnitAliases) found |= alias.text == c.former && alias.code == row->code;
+    for (const UnitAlias& alias : kUnitAliases)
+      found |= alias.text == c.former && alias.code == row->code;
     EXPECT_TRUE(found) << c.former << " is no alias of " << c.now;
   }
 }
@@ -227,19 +238,16 @@ struct CaseSearch {
 // The window's search by typing, over the units of the dimension.
 TEST(SearchUnits, KeepsTheCaseOfPrefixesAndFoldsTheRest) {
   const CaseSearch cases[] = {
-      {"mW", 1202, false}, {"mW", 1901, true},  // mWb begins with it
-      {"MV", 1402, false}, {"MA", 1302, false}, {"MH", 1602, false},
-      {"MWb", 1901, false}, {"MΩ", 1502, false}, {"Mg", 402, false},
-      {"Pg", 405, false},  {"ML", 305, false},  {"Mbar", 903, false},
-      {"mt", 408, false},  {"MT", 408, false},  {"MT", 2001, false},
-      {"KW", 1201, true},  {"Kw", 1201, true},  {"KV", 1403, true},
-      {"KA", 1303, true},  {"KL", 306, true},   {"Kt", 407, true},
-      {"PSI", 910, true},  {"ATM", 905, true},  {"PPM", 2201, true},
-      {"PPB", 2202, true}, {"mmhg", 906, true}, {"Kgf", 1101, true},
-      {"Btu", 1018, true}, {"Btu/h", 1215, true}, {"Km/h", 603, true},
-      {"MOL/L", 2300, true}, {"mBar", 903, true}, {"WH", 1011, true},
-      {"grad", 802, true}, {"USRT", 1217, true}, {"Ｍｇ", 402, false},
-      {"ｍｇ", 402, true},
+      {"mW", 1202, false},  {"mW", 1901, true},  // mWb begins with it
+      {"MV", 1402, false},  {"MA", 1302, false},   {"MH", 1602, false}, {"MWb", 1901, false},
+      {"MΩ", 1502, false},  {"Mg", 402, false},    {"Pg", 405, false},  {"ML", 305, false},
+      {"Mbar", 903, false}, {"mt", 408, false},    {"MT", 408, false},  {"MT", 2001, false},
+      {"KW", 1201, true},   {"Kw", 1201, true},    {"KV", 1403, true},  {"KA", 1303, true},
+      {"KL", 306, true},    {"Kt", 407, true},     {"PSI", 910, true},  {"ATM", 905, true},
+      {"PPM", 2201, true},  {"PPB", 2202, true},   {"mmhg", 906, true}, {"Kgf", 1101, true},
+      {"Btu", 1018, true},  {"Btu/h", 1215, true}, {"Km/h", 603, true}, {"MOL/L", 2300, true},
+      {"mBar", 903, true},  {"WH", 1011, true},    {"grad", 802, true}, {"USRT", 1217, true},
+      {"Ｍｇ", 402, false}, {"ｍｇ", 402, true},
   };
   for (const auto& c : cases) {
     std::vector<std::int16_t> dimension;
@@ -255,17 +263,39 @@ TEST(SearchUnits, KeepsTheCaseOfPrefixesAndFoldsTheRest) {
 // The names people type find their unit in the window's search as well.
 TEST(SearchUnits, FindsTheNamesPeopleType) {
   const CaseSearch cases[] = {
-      {"kohm", 1503, true},       {"km/hr", 603, true},          {"km/hour", 603, true},
-      {"mile/hour", 606, true},   {"sqft", 208, true},           {"sq. ft", 208, true},
-      {"deg C", 501, true},       {"deg F", 503, true},          {"degrees Celsius", 501, true},
-      {"ºC", 501, true},          {"N m", 1005, true},           {"N·m", 1005, true},
-      {"mm Hg", 906, true},       {"BTU/hr", 1215, true},        {"lbs.", 409, true},
-      {"mcg", 403, true},         {"US gallon", 317, true},      {"UK gallon", 316, true},
-      {"imperial gallon", 316, true}, {"metric tons", 406, true}, {"ケルビン", 500, true},
-      {"ｷﾛﾜｯﾄ", 1201, true},      {"キロジュール", 1002, true},  {"chō", 131, true},
-      {"tyou", 131, true},        {"syaku", 128, true},          {"tubo", 212, true},
-      {"momme", 421, true},       {"bu", 213, true},             {"ぶ", 213, true},
-      {"bu", 321, true},          {"Celcius", 501, true},        {"kiro gram", 400, true},
+      {"kohm", 1503, true},
+      {"km/hr", 603, true},
+      {"km/hour", 603, true},
+      {"mile/hour", 606, true},
+      {"sqft", 208, true},
+      {"sq. ft", 208, true},
+      {"deg C", 501, true},
+      {"deg F", 503, true},
+      {"degrees Celsius", 501, true},
+      {"ºC", 501, true},
+      {"N m", 1005, true},
+      {"N·m", 1005, true},
+      {"mm Hg", 906, true},
+      {"BTU/hr", 1215, true},
+      {"lbs.", 409, true},
+      {"mcg", 403, true},
+      {"US gallon", 317, true},
+      {"UK gallon", 316, true},
+      {"imperial gallon", 316, true},
+      {"metric tons", 406, true},
+      {"ケルビン", 500, true},
+      {"ｷﾛﾜｯﾄ", 1201, true},
+      {"キロジュール", 1002, true},
+      {"chō", 131, true},
+      {"tyou", 131, true},
+      {"syaku", 128, true},
+      {"tubo", 212, true},
+      {"momme", 421, true},
+      {"bu", 213, true},
+      {"ぶ", 213, true},
+      {"bu", 321, true},
+      {"Celcius", 501, true},
+      {"kiro gram", 400, true},
   };
   for (const auto& c : cases) {
     std::vector<std::int16_t> dimension;

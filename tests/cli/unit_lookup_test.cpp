@@ -220,7 +220,7 @@ TEST(UnitLookup, FindsDimensions) {
       {"LENGTH", 0, {}},
       {"長さ", 0, {}},
       {"length", 0, {}},
-      {"ﾓﾙ濃度", 22, {}},       // exact, though also part of "質量ﾓﾙ濃度"
+      {"ﾓﾙ濃度", 22, {}},  // exact, though also part of "質量ﾓﾙ濃度"
       {"FORCE", 10, {}},
       {"POWER", 11, {}},  // the force's name before it was corrected
       {"ELECTRIC POWER", 11, {}},
@@ -290,19 +290,19 @@ struct RefusedCase {
 // text is unknown, and the suggestions offer what was likely meant.
 TEST(UnitLookup, RefusesAPrefixOrSymbolInTheOtherCase) {
   const RefusedCase cases[] = {
-      {"mW", "kW", {1200, 1202, 1201}},   // milliwatt, not megawatt
-      {"MV", "V(Volt)", {1402, 1400}},    // megavolt, not millivolt
+      {"mW", "kW", {1200, 1202, 1201}},  // milliwatt, not megawatt
+      {"MV", "V(Volt)", {1402, 1400}},   // megavolt, not millivolt
       {"MA", "A(Ampere)", {1302, 1300}},
       {"MH", "H(Henry)", {1602, 1600}},
       {"MWb", "Wb(Weber)", {1901, 1900}},
       {"MΩ", "Ω", {1502, 1500}},
-      {"Mg", "kg", {402, 401, 400}},      // megagram, not milligram
-      {"Pg", "g", {405, 401}},            // petagram, not picogram
+      {"Mg", "kg", {402, 401, 400}},  // megagram, not milligram
+      {"Pg", "g", {405, 401}},        // petagram, not picogram
       {"ML", "L", {305, 304}},
       {"Mbar", "bar", {903, 904}},
-      {"mt", "kg", {406, 408}},           // neither the megatonne nor the millitesla
+      {"mt", "kg", {406, 408}},  // neither the megatonne nor the millitesla
       {"MT", "kg", {406, 408}},
-      {"Ｍｇ", "kg", {402}},              // in full width too
+      {"Ｍｇ", "kg", {402}},  // in full width too
   };
   for (const auto& c : cases) {
     const PairResolution r = Lookup().ResolvePair(c.from, c.to);
@@ -325,36 +325,96 @@ struct NameCase {
 // convert, or are refused as ambiguous with their candidates.
 TEST(UnitLookup, FindsTheNamesPeopleType) {
   const NameCase cases[] = {
-      {"KW", "W", 1201}, {"Kw", "W", 1201}, {"KV", "V", 1403}, {"KA", "A", 1303},
-      {"KL", "L", 306}, {"Kt", "t", 407}, {"PSI", "Pa", 910}, {"ATM", "Pa", 905},
-      {"PPM", "%", 2201}, {"PPB", "%", 2202}, {"mmhg", "Pa", 906}, {"Kgf", "N", 1101},
-      {"Btu", "J", 1018}, {"Btu/h", "W", 1215}, {"Km/h", "m/s", 603}, {"MOL/L", "mol/ml", 2300},
-      {"mBar", "Pa", 903}, {"WH", "J", 1011}, {"grad", "deg", 802}, {"USRT", "W", 1217},
-      {"mj", "J", 1001}, {"Mj", "J", 1003}, {"MCAL.", "J", 1009}, {"Kg", "g", 400},
-      {"kohm", "ohm", 1503}, {"kΩ", "ohm", 1503}, {"km/hr", "m/s", 603},
-      {"km/hour", "m/s", 603}, {"mile/hour", "m/s", 606}, {"mi/h", "m/s", 606},
-      {"sqft", "m2", 208}, {"sq. ft", "m2", 208}, {"sq ft", "m2", 208},
-      {"deg C", "K", 501}, {"deg F", "K", 503}, {"degree Celsius", "K", 501},
-      {"degrees Celsius", "K", 501}, {"degrees Fahrenheit", "K", 503}, {"ºC", "K", 501},
-      {"ºF", "°C", 503}, {"N m", "J", 1005}, {"N·m", "J", 1005}, {"mm Hg", "Pa", 906},
-      {"BTU/hr", "W", 1215}, {"lbs.", "kg", 409}, {"mcg", "g", 403},
-      {"US gallon", "L", 317}, {"UK gallon", "L", 316}, {"imperial gallon", "L", 316},
-      {"metric ton", "kg", 406}, {"metric tons", "kg", 406},
+      {"KW", "W", 1201},
+      {"Kw", "W", 1201},
+      {"KV", "V", 1403},
+      {"KA", "A", 1303},
+      {"KL", "L", 306},
+      {"Kt", "t", 407},
+      {"PSI", "Pa", 910},
+      {"ATM", "Pa", 905},
+      {"PPM", "%", 2201},
+      {"PPB", "%", 2202},
+      {"mmhg", "Pa", 906},
+      {"Kgf", "N", 1101},
+      {"Btu", "J", 1018},
+      {"Btu/h", "W", 1215},
+      {"Km/h", "m/s", 603},
+      {"MOL/L", "mol/ml", 2300},
+      {"mBar", "Pa", 903},
+      {"WH", "J", 1011},
+      {"grad", "deg", 802},
+      {"USRT", "W", 1217},
+      {"mj", "J", 1001},
+      {"Mj", "J", 1003},
+      {"MCAL.", "J", 1009},
+      {"Kg", "g", 400},
+      {"kohm", "ohm", 1503},
+      {"kΩ", "ohm", 1503},
+      {"km/hr", "m/s", 603},
+      {"km/hour", "m/s", 603},
+      {"mile/hour", "m/s", 606},
+      {"mi/h", "m/s", 606},
+      {"sqft", "m2", 208},
+      {"sq. ft", "m2", 208},
+      {"sq ft", "m2", 208},
+      {"deg C", "K", 501},
+      {"deg F", "K", 503},
+      {"degree Celsius", "K", 501},
+      {"degrees Celsius", "K", 501},
+      {"degrees Fahrenheit", "K", 503},
+      {"ºC", "K", 501},
+      {"ºF", "°C", 503},
+      {"N m", "J", 1005},
+      {"N·m", "J", 1005},
+      {"mm Hg", "Pa", 906},
+      {"BTU/hr", "W", 1215},
+      {"lbs.", "kg", 409},
+      {"mcg", "g", 403},
+      {"US gallon", "L", 317},
+      {"UK gallon", "L", 316},
+      {"imperial gallon", "L", 316},
+      {"metric ton", "kg", 406},
+      {"metric tons", "kg", 406},
       // the katakana of a bracketed or "･"-joined Japanese name
-      {"ケルビン", "℃", 500}, {"ジュール", "kJ", 1000}, {"ボルト", "V", 1400},
-      {"アンペア", "mA", 1300}, {"ニュートン", "N", 1100}, {"パスカル", "Pa", 900},
-      {"テスラ", "mT", 2000}, {"ガウス", "T", 2006}, {"キロワット", "W", 1201},
-      {"ｷﾛﾜｯﾄ", "W", 1201}, {"メガワット", "W", 1202}, {"キロカロリー", "J", 1008},
-      {"けるびん", "K", 500}, {"キロジュール", "J", 1002},  // a symbol's katakana
-      {"ガロン", "L", 0, {316, 317, 318}}, {"パイント", "L", 0, {310, 311, 312}},
+      {"ケルビン", "℃", 500},
+      {"ジュール", "kJ", 1000},
+      {"ボルト", "V", 1400},
+      {"アンペア", "mA", 1300},
+      {"ニュートン", "N", 1100},
+      {"パスカル", "Pa", 900},
+      {"テスラ", "mT", 2000},
+      {"ガウス", "T", 2006},
+      {"キロワット", "W", 1201},
+      {"ｷﾛﾜｯﾄ", "W", 1201},
+      {"メガワット", "W", 1202},
+      {"キロカロリー", "J", 1008},
+      {"けるびん", "K", 500},
+      {"キロジュール", "J", 1002},  // a symbol's katakana
+      {"ガロン", "L", 0, {316, 317, 318}},
+      {"パイント", "L", 0, {310, 311, 312}},
       // romaji: Hepburn with macrons, Kunrei, and 歩 by "bu"
-      {"chō", "ken", 131}, {"CHŌ", "tsubo", 216}, {"shō", "L", 328}, {"gō", "L", 329},
-      {"jō", "m2", 0, {217, 218, 219}}, {"tyou", "ken", 131}, {"syaku", "cm", 128},
-      {"syaku", "mL", 330}, {"syou", "L", 328}, {"tubo", "m2", 212}, {"momme", "g", 421},
-      {"bu", "m2", 213}, {"ぶ", "坪", 213}, {"bu", "L", 0, {321, 322}},
+      {"chō", "ken", 131},
+      {"CHŌ", "tsubo", 216},
+      {"shō", "L", 328},
+      {"gō", "L", 329},
+      {"jō", "m2", 0, {217, 218, 219}},
+      {"tyou", "ken", 131},
+      {"syaku", "cm", 128},
+      {"syaku", "mL", 330},
+      {"syou", "L", 328},
+      {"tubo", "m2", 212},
+      {"momme", "g", 421},
+      {"bu", "m2", 213},
+      {"ぶ", "坪", 213},
+      {"bu", "L", 0, {321, 322}},
       // the old texts of corrected names
-      {"Celcius", "K", 501}, {"kg(kiro gram)", "g", 400}, {"ev", "J", 1017},
-      {"maicro A", "A", 1301}, {"平方ﾐﾙ", "m2", 211}, {"年間被爆許容量", "Sv", 2903},
+      {"Celcius", "K", 501},
+      {"kg(kiro gram)", "g", 400},
+      {"ev", "J", 1017},
+      {"maicro A", "A", 1301},
+      {"平方ﾐﾙ", "m2", 211},
+      {"年間被爆許容量", "Sv", 2903},
   };
   for (const auto& c : cases) {
     const PairResolution r = Lookup().ResolvePair(c.from, c.to);
@@ -393,8 +453,8 @@ TEST(UnitLookup, TheKatakanaPartsOfJapaneseNamesFindTheirUnit) {
   for (const UnitRow& row : kUnits) {
     const std::string_view name = row.japanese;
     std::vector<std::string> parts;
-    if (const std::size_t open = name.find('('); open != std::string_view::npos &&
-                                                 name.back() == ')') {
+    if (const std::size_t open = name.find('(');
+        open != std::string_view::npos && name.back() == ')') {
       parts.emplace_back(name.substr(0, open));
       parts.emplace_back(name.substr(open + 1, name.size() - open - 2));
     }
