@@ -2,10 +2,12 @@
 // show: symbols, spellings, and the readings of the traditional Japanese
 // units. One row per alias and unit; an alias on several rows names several
 // units, and the other unit of a conversion settles which (町 is a length
-// and an area) or the choice is left to the user (three gallons). Symbols
-// keep their case ("T" is the tesla, "t" the tonne); spellings and readings
-// are found in any case. Every alias is matched after folding as well (see
-// FoldName), so width, kana and "²"/"^2" forms need no rows of their own.
+// and an area) or the choice is left to the user (three gallons). A symbol
+// (kS) is found as written ("T" is the tesla, "t" the tonne), and after
+// folding with the case of its significant letters kept (see
+// CaseSignificantLetters: "KV" is "kV", "mW" is not "MW"); a word (kW:
+// spellings, readings, katakana) is found in any case. Width, kana and
+// "²"/"^2" forms are folded (see FoldName) and need no rows of their own.
 #pragma once
 
 #include <array>

@@ -288,7 +288,9 @@ in this order, and the first step that finds anything decides:
      "kcal", "eV", "T" is the tesla, "t" the tonne), spellings in any case
      ("metre", "meters", "foot", "pound", "celsius", "hectare"), and the
      readings of the traditional units in romaji or kana ("ken", "sun",
-     "shaku", "tsubo", "つぼ", "sho"/"shou", "go"/"gou", "monme", "kan");
+     "shaku", "tsubo", "つぼ", "sho"/"shou"/"shō"/"syou", "go"/"gō",
+     "monme"/"momme", "kan", "bu" for 歩 beside an area), and katakana
+     spellings ("ケルビン", "キロワット", "キロジュール");
   3. names and aliases ignoring hiragana/katakana, full and half width,
      blanks in Japanese names, "²"/"^2", and case: "MILES" finds "miles",
      "ツボ" finds "tsubo", "キログラム" finds "ｷﾛ ｸﾞﾗﾑ", "ＢＴＵ" and "KW"
