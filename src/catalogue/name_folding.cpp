@@ -178,6 +178,9 @@ void MarkRun(std::string_view run, std::string& marks, std::size_t begin) {
 }  // namespace
 
 std::string CaseSignificantLetters(std::string_view kept) {
+  // "M" alone is the mega prefix, the molar, the nautical mile: never the
+  // metre.
+  if (kept == "m") return "^";
   std::string marks(kept.size(), '.');
   std::size_t runBegin = 0;
   bool inRun = false;

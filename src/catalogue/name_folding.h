@@ -31,7 +31,8 @@ std::string FoldNameKeepingCase(std::string_view text);
 // prefix m/M (milli, mega) or p/P (pico, peta) before a unit symbol ("mW",
 // "MΩ", "pg") and the unit symbols t/T (tonne, tesla) and g/G (gram, gauss
 // or gravity), alone or after a prefix ("kt", "mg"). "ft", "ct" and "pt"
-// are the foot, the carat and the pint, not prefixed tonnes. A letter is
+// are the foot, the carat and the pint, not prefixed tonnes; the metre's
+// "m" alone keeps its case too ("M" is mega, or the molar). A letter is
 // an ASCII letter, μ or Ω; a symbol's letters run between other characters
 // ("mol/l" is "mol" and "l").
 std::string CaseSignificantLetters(std::string_view kept);

@@ -78,6 +78,8 @@ TEST(CaseSignificantLetters, MarksPrefixesAndSymbolsWhoseOtherCaseIsAnotherUnit)
       {"G", "^"},
       {"mmHg", "^..."},  // milli before the metre of mercury
       {"mHg", "..."},
+      {"m", "^"},  // "M" alone is no metre
+      {"m/h", "..."},
       {"mol/l", "....."},  // "mol" is no prefixed symbol
       {"mol/ml", "....^."},
       {"mol/kg", ".....^"},
