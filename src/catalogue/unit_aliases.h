@@ -183,6 +183,7 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"ct", 414, kS}, {"carats", 414, kW},
     {"u", 415, kS}, {"Da", 415, kS}, {"dalton", 415, kW},
     {"cwt", 416, kW}, {"cwt", 417, kW}, {"hundredweight", 416, kW},
+    {"ハンドレッドウェイト", 416, kW}, {"ハンドレッドウェイト", 417, kW},
     {"hundredweight", 417, kW},
     {"dwt", 418, kS}, {"pennyweight", 418, kW},
     {"ペニーウェイト", 418, kW},
@@ -248,6 +249,7 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"kcal", 1008, kS}, {"kilocalorie", 1008, kW}, {"kilocalories", 1008, kW},
     {"キロカロリー", 1008, kW}, {"ミリカロリー", 1007, kW}, {"メガカロリー", 1009, kW},
     {"ギガカロリー", 1010, kW}, {"ワット時", 1011, kW}, {"クーロンボルト", 1014, kW},
+    {"クワッド", 1015, kW}, {"ビーティーユー", 1018, kW},
     {"Mcal", 1009, kS}, {"Gcal", 1010, kS},
     {"hartrees", 1016, kW},
     {"eV", 1017, kS}, {"electronvolt", 1017, kW}, {"electronvolts", 1017, kW},
@@ -310,11 +312,15 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"クーロン", 1700, kW}, {"マイクロクーロン", 1701, kW}, {"ミリクーロン", 1702, kW},
     {"キロクーロン", 1703, kW},
     {"As", 1704, kS},
+    {"アンペア秒", 1704, kW},
     {"e", 1705, kS},
+// ELECTRIC FIELD
+    {"ボルト毎メートル", 1800, kW}, {"ニュートン毎クーロン", 1801, kW},
 // MAGNETIC FLUX
     {"Wb", 1900, kS}, {"weber", 1900, kW}, {"webers", 1900, kW},
     {"Mx", 1904, kS}, {"maxwells", 1904, kW},
     {"ウェーバー", 1900, kW}, {"ミリウェーバー", 1901, kW}, {"キロウェーバー", 1902, kW},
+    {"ボルト秒", 1905, kW},
 // MAGNETIC FLUX DENSITY
     {"T", 2000, kS}, {"tesla", 2000, kW}, {"teslas", 2000, kW},
     {"millitesla", 2001, kW},
@@ -324,18 +330,22 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"ガウス", 2006, kW},
 // MAGNETIC FIELD
     {"A/m", 2100, kS},
+    {"アンペア毎メートル", 2100, kW}, {"アンペアターン毎メートル", 2100, kW},
 // PERCENTAGE
     {"percent", 2200, kW}, {"per cent", 2200, kW},
     {"パーセント", 2200, kW}, {"ピーピーエム", 2201, kW}, {"ピーピービー", 2202, kW},
 // MOLE CONCENTRATION
     {"mol/L", 2300, kS}, {"mol/m3", 2305, kS}, {"mol/cm3", 2306, kS},
     {"モル毎リットル", 2300, kW},
+    {"モル毎ミリリットル", 2301, kW}, {"モル毎立方メートル", 2305, kW}, {"モル毎グラム", 2400, kW},
+    {"モル毎キログラム", 2401, kW},
 // LUMINANCE
     {"cd/m2", 2500, kS}, {"nit", 2500, kW}, {"nits", 2500, kW},
     {"footlambert", 2501, kW}, {"foot-lambert", 2501, kW}, {"fL", 2501, kS},
     {"フットランバート", 2501, kW},
     {"lamberts", 2502, kW},
     {"stilb", 2503, kW},
+    {"アポスチルブ", 2504, kW},
 // SOLAR IRRADIATION
     {"J/m2", 2600, kS}, {"langley", 2604, kW}, {"langleys", 2604, kW},
 // ILLUMINANCE
@@ -349,6 +359,7 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"Rd", 2802, kS}, {"rutherfords", 2802, kW},
 // RADIATION DOSE
     {"Sv", 2900, kS}, {"sieverts", 2900, kW},
+    {"ジュール毎キログラム", 2902, kW},
 // VISCOSITY
     {"Pa·s", 3000, kS}, {"Pa s", 3000, kS},
     {"パスカル秒", 3000, kW},

@@ -115,6 +115,7 @@ TEST(UnitAliases, EverySharedAliasIsDeliberate) {
       {"こく", {326, 331}},
       {"cwt", {416, 417}},
       {"hundredweight", {416, 417}},
+      {"ハンドレッドウェイト", {416, 417}},
   };
   EXPECT_EQ(shared, expected);
 }
