@@ -27,7 +27,7 @@ trap 'rm -rf "$work"' EXIT
 # The C locale, so that awk writes "." as the decimal point.
 LC_ALL=C awk -v n="$lines" 'BEGIN {
   srand(1)
-  split("107\t100|Celcius\tK(Kelvin)|miles\tm(meter)|1018\t1015|" \
+  split("107\t100|Celsius\tK(Kelvin)|miles\tm(meter)|1018\t1015|" \
         "503\t501|kilo meters\tinch|ﾏｲﾙ\tﾒｰﾄﾙ|acre\tsquare meter", pair, "|")
   for (i = 0; i < n; i++) printf "%.3f\t%s\n", rand() * 1000, pair[i % 8 + 1]
 }' >"$work/mixed.txt"
@@ -37,7 +37,7 @@ LC_ALL=C awk -v n="$lines" 'BEGIN {
 }' >"$work/one-pair.txt"
 LC_ALL=C awk -v n="$lines" 'BEGIN {
   srand(3)
-  split("501\t503|503\t501|Celcius\tK(Kelvin)|500\t501", pair, "|")
+  split("501\t503|503\t501|Celsius\tK(Kelvin)|500\t501", pair, "|")
   for (i = 0; i < n; i++) printf "%.1f\t%s\n", rand() * 400 - 100, pair[i % 4 + 1]
 }' >"$work/temperature.txt"
 

@@ -33,8 +33,8 @@ BENCHMARK(BM_ConvertValue)
     ->Args({100, 100})    // m -> m
     ->Args({1015, 1018})  // Q -> BTU
     ->Args({2302, 2311})  // mol/(micro l) -> mol/inch^3
-    ->Args({501, 500})    // Celcius -> K
-    ->Args({503, 501});   // F -> Celcius
+    ->Args({501, 500})    // Celsius -> K
+    ->Args({503, 501});   // F -> Celsius
 
 struct TextCase {
   std::string_view value;

@@ -1,5 +1,6 @@
 #include "catalogue/name_folding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -42,6 +43,8 @@ char32_t FoldCodePoint(char32_t c, bool keepCase) {
   if (c == 0x3000) return ' ';
   if (c >= 0x3041 && c <= 0x3096) return c + 0x60;  // hiragana: the katakana of the names
   if (c == 0x309D || c == 0x309E) return c + 0x60;  // ゝゞ
+  if (c == 0x00BA) return 0x00B0;  // the ordinal indicator, often typed for the degree sign
+  if (c == 0x014C || c == 0x016A) return c + 1;  // Ō Ū of Hepburn romaji: no symbol has them
   if (c == 0x00B2) return '2';
   if (c == 0x00B3) return '3';
   if (c == 0x00B5) return 0x03BC;  // micro sign: Greek small mu
@@ -126,7 +129,86 @@ std::string Fold(std::string_view text, bool keepCase) {
   return DropOptionalMarks(std::move(out), japanese);
 }
 
+constexpr std::string_view kPrefixLetters = "yzafpnumcdhkMGTPEZY";
+
+// Symbols that follow a prefix in the names people type; a letter run made
+// of a prefix and one of these is read as prefixed ("mW", "kgf" is not).
+constexpr std::array<std::string_view, 27> kPrefixedSymbols{
+    "m", "g",  "t",  "s",   "l",   "L",   "W",  "J",   "N",   "A",  "V",  "\u03A9", "H", "C",
+    "T", "Wb", "Pa", "bar", "cal", "Cal", "eV", "mHg", "mol", "Hz", "Bq", "Sv",     "K",
+};
+
+// Unit symbols whose other case is another unit.
+constexpr std::array<std::string_view, 4> kCaseDistinctSymbols{"t", "T", "g", "G"};
+
+// Letter runs that look prefixed but are units of their own.
+constexpr std::array<std::string_view, 3> kUnprefixedSymbols{"ft", "ct", "pt"};
+
+template <std::size_t N>
+bool IsOneOf(std::string_view text, const std::array<std::string_view, N>& list) {
+  return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+bool IsSymbolLetter(char32_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0x03BC || c == 0x03A9;
+}
+
+// Marks the letters of one run, `run` being kept[begin, end).
+void MarkRun(std::string_view run, std::string& marks, std::size_t begin) {
+  const auto markAll = [&](std::size_t from) {
+    std::fill(marks.begin() + static_cast<std::ptrdiff_t>(begin + from),
+              marks.begin() + static_cast<std::ptrdiff_t>(begin + run.size()), '^');
+  };
+  if (IsOneOf(run, kCaseDistinctSymbols)) return markAll(0);
+  if (IsOneOf(run, kUnprefixedSymbols)) return;
+  std::size_t prefixLength = 0;
+  if (run.size() > 1 && kPrefixLetters.find(run[0]) != std::string_view::npos) {
+    prefixLength = 1;
+  } else if (run.size() > 2 && run.substr(0, 2) == "\u03BC") {
+    prefixLength = 2;  // μ
+  }
+  if (prefixLength == 0) return;
+  const std::string_view symbol = run.substr(prefixLength);
+  if (!IsOneOf(symbol, kPrefixedSymbols)) return;
+  const char prefix = run[0];
+  if (prefix == 'm' || prefix == 'M' || prefix == 'p' || prefix == 'P') marks[begin] = '^';
+  if (IsOneOf(symbol, kCaseDistinctSymbols)) markAll(prefixLength);
+}
+
 }  // namespace
+
+std::string CaseSignificantLetters(std::string_view kept) {
+  // "M" alone is the mega prefix, the molar, the nautical mile: never the
+  // metre.
+  if (kept == "m") return "^";
+  std::string marks(kept.size(), '.');
+  std::size_t runBegin = 0;
+  bool inRun = false;
+  std::size_t i = 0;
+  while (i <= kept.size()) {
+    std::size_t length = 1;
+    const bool letter =
+        i < kept.size() && IsSymbolLetter(DecodeUtf8At(kept, i, length)) && length > 0;
+    if (letter && !inRun) {
+      runBegin = i;
+      inRun = true;
+    } else if (!letter && inRun) {
+      MarkRun(kept.substr(runBegin, i - runBegin), marks, runBegin);
+      inRun = false;
+    }
+    i += std::max<std::size_t>(length, 1);
+  }
+  return marks;
+}
+
+bool CaseAgrees(std::string_view typed, std::string_view kept, std::string_view significant,
+                std::size_t at) {
+  if (significant.empty()) return true;
+  for (std::size_t j = 0; j < typed.size(); ++j) {
+    if (typed[j] != kept[at + j] && significant[at + j] == '^') return false;
+  }
+  return true;
+}
 
 std::string FoldName(std::string_view text) {
   return Fold(text, false);

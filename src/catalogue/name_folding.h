@@ -25,6 +25,25 @@ std::string FoldName(std::string_view text);
 // matters ("T" is not "t"), still found in any width ("Ｔ").
 std::string FoldNameKeepingCase(std::string_view text);
 
+// Which letters of a symbol keep their case: for each byte of `kept` (a
+// symbol folded by FoldNameKeepingCase), '^' where the byte belongs to a
+// letter whose other case means something else, '.' elsewhere. Those are a
+// prefix m/M (milli, mega) or p/P (pico, peta) before a unit symbol ("mW",
+// "MΩ", "pg") and the unit symbols t/T (tonne, tesla) and g/G (gram, gauss
+// or gravity), alone or after a prefix ("kt", "mg"). "ft", "ct" and "pt"
+// are the foot, the carat and the pint, not prefixed tonnes; the metre's
+// "m" alone keeps its case too ("M" is mega, or the molar). A letter is
+// an ASCII letter, μ or Ω; a symbol's letters run between other characters
+// ("mol/l" is "mol" and "l").
+std::string CaseSignificantLetters(std::string_view kept);
+
+// Whether `typed` (folded keeping its case) stands for the bytes of `kept`
+// from `at` on: equal but for the case of ASCII letters, and in the same
+// case where `significant` (from CaseSignificantLetters, or empty for a word)
+// marks the name's letter. `kept` must hold `typed` from `at` in lower case.
+bool CaseAgrees(std::string_view typed, std::string_view kept, std::string_view significant,
+                std::size_t at);
+
 // The code point of the UTF-8 sequence at text[i] and its `length` in bytes;
 // `length` 0 for a byte that does not start a valid sequence (overlong
 // forms, surrogates, past U+10FFFF, cut off). `i` must be inside the text.

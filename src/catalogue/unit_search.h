@@ -14,9 +14,12 @@
 
 namespace taz {
 
-// One searchable name of a unit, folded.
+// One searchable name of a unit, folded: in lower case, keeping its case,
+// and its significant letters (see CaseSignificantLetters; empty for a word).
 struct SearchName {
   std::string folded;
+  std::string kept;
+  std::string significant;
   std::int16_t code;
 };
 
@@ -26,7 +29,9 @@ const std::vector<SearchName>& UnitSearchNames();
 
 // The units among `candidates` (in their order) that have a name beginning
 // with the folded text, then those that have one containing it; each once,
-// at most `limit`. A text that folds to nothing matches nothing.
+// at most `limit`. Where the text stands over a symbol's significant letter
+// it must have that letter's case ("Mg" does not find "mg"). A text that
+// folds to nothing matches nothing.
 std::vector<std::int16_t> SearchUnits(std::string_view text,
                                       std::span<const std::int16_t> candidates,
                                       std::size_t limit = std::numeric_limits<std::size_t>::max());

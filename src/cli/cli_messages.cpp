@@ -302,8 +302,10 @@ as the decimal point (whatever the locale), an optional exponent ("2.5e3").
 Blanks are ignored; full-width digits and signs count as their ASCII forms.
 Reading stops at the first other character: "12abc" converts 12 and "2,5"
 converts 2, with a warning on standard error naming the part left unread.
-A VALUE with no digit at all ("", "abc", "-") is an error. A VALUE such as
--40 or -.5 is a value, not an option; "--" ends the options.
+A VALUE whose number part (the sign, digits, point and exponent it begins
+with) holds no digit is an error: "", "abc", "-", "--5", "x12", "$5" and
+"e5" are. A VALUE such as -40 or -.5 is a value, not an option; "--" ends
+the options.
 
 FROM and TO are unit codes (107), unit names in English or Japanese as
 --list shows them, or the names people type for them. They are looked up
@@ -314,10 +316,18 @@ in this order, and the first step that finds anything decides:
      "kcal", "eV", "T" is the tesla, "t" the tonne), spellings in any case
      ("metre", "meters", "foot", "pound", "celsius", "hectare"), and the
      readings of the traditional units in romaji or kana ("ken", "sun",
-     "shaku", "tsubo", "つぼ", "sho"/"shou", "go"/"gou", "monme", "kan");
-  3. names and aliases ignoring case, hiragana/katakana, full and half
-     width, blanks in Japanese names, and "²"/"^2": "MILES" finds "miles",
-     "ツボ" finds "tsubo", "キログラム" finds "ｷﾛ ｸﾞﾗﾑ", "ＢＴＵ" finds "BTU".
+     "shaku", "tsubo", "つぼ", "sho"/"shou"/"shō"/"syou", "go"/"gō",
+     "monme"/"momme", "kan", "bu" for 歩 beside an area), and katakana
+     spellings ("ケルビン", "キロワット", "キロジュール");
+  3. names and aliases ignoring hiragana/katakana, full and half width,
+     blanks in Japanese names, "²"/"^2", and case: "MILES" finds "miles",
+     "ツボ" finds "tsubo", "キログラム" finds "ｷﾛ ｸﾞﾗﾑ", "ＢＴＵ" and "KW"
+     find "BTU" and "kW". The case of a symbol's letter still counts where
+     the other case means something else: the prefixes m (milli) and M
+     (mega), p (pico) and P (peta), and t (tonne) / T (tesla), g (gram) /
+     G (gauss, gravity). So "mW", "MV" and "Mg" are unknown (the catalogue
+     has no milliwatt, megavolt or megagram), and "MT" is neither "Mt"
+     nor "mT".
 Names of either language are accepted whatever --lang says. A name of
 several units is settled by the other unit: "C" is Celsius beside "F" and
 the coulomb beside "mC", "G" is gravity beside "m/s2" and the gauss beside

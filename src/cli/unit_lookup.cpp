@@ -35,6 +35,18 @@ bool HasUpperCase(std::string_view text) {
 
 }  // namespace
 
+UnitCodes::UnitCodes(std::span<const std::int16_t> codes) {
+  for (const std::int16_t code : codes) Add(code);
+}
+
+void UnitCodes::Add(std::int16_t code) {
+  auto* at = std::lower_bound(codes_.begin(), codes_.begin() + size_, code);
+  if ((at != codes_.begin() + size_ && *at == code) || size_ == kCapacity) return;
+  std::copy_backward(at, codes_.begin() + size_, codes_.begin() + size_ + 1);
+  *at = code;
+  ++size_;
+}
+
 void UnitLookup::StageIndex::Add(std::string key, std::int16_t code, bool keepCase) {
   AddOnce((keepCase ? kept : lowered)[keepCase ? std::move(key) : AsciiLower(key)], code);
 }
@@ -52,22 +64,25 @@ std::span<const std::int16_t> UnitLookup::StageIndex::Find(std::string_view key)
 }
 
 UnitLookup::UnitLookup() {
+  const auto addFolded = [&](std::string_view name, NameKind kind, std::int16_t code) {
+    std::string kept = FoldNameKeepingCase(name);
+    std::string significant = kind == NameKind::kSymbol ? CaseSignificantLetters(kept) : "";
+    folded_[AsciiLower(kept)].push_back({std::move(kept), std::move(significant), code});
+  };
   for (const UnitRow& row : kUnits) {
     codes_.push_back(row.code);
-    for (const char* name : {row.english, row.japanese}) {
-      if (name == nullptr) continue;
-      AddOnce(exact_[name], row.code);
-      folded_.Add(FoldName(name), row.code, false);
+    if (row.english != nullptr) {
+      AddOnce(exact_[row.english], row.code);
+      addFolded(row.english, row.englishKind, row.code);
     }
+    AddOnce(exact_[row.japanese], row.code);
+    addFolded(row.japanese, row.japaneseKind, row.code);
   }
   for (const UnitAlias& alias : kUnitAliases) {
-    const bool keepCase = alias.letterCase == AliasCase::kKept;
-    aliases_.Add(std::string(alias.text), alias.code, keepCase);
-    folded_.Add(keepCase ? FoldNameKeepingCase(alias.text) : FoldName(alias.text), alias.code,
-                keepCase);
+    aliases_.Add(std::string(alias.text), alias.code, alias.kind == NameKind::kSymbol);
+    addFolded(alias.text, alias.kind, alias.code);
   }
   aliases_.Merge();
-  folded_.Merge();
   for (const DimensionRow& row : kDimensions) {
     foldedDimensions_[0].push_back(FoldName(row.english));
     foldedDimensions_[1].push_back(FoldName(row.japanese));
@@ -80,22 +95,41 @@ UnitMatches UnitLookup::FindCode(std::string_view digits) const {
   if (ec != std::errc{} || end != digits.data() + digits.size()) return {};
   const auto it = std::lower_bound(codes_.begin(), codes_.end(), code);
   if (it == codes_.end() || *it != code) return {};
-  return {MatchKind::kCode, std::span<const std::int16_t>(&*it, 1)};
+  return {MatchKind::kCode, UnitCodes(std::span<const std::int16_t>(&*it, 1))};
 }
 
 UnitMatches UnitLookup::Find(std::string_view text) const {
   if (IsAsciiDigits(text)) return FindCode(text);
   if (const auto it = exact_.find(text); it != exact_.end()) {
-    return {MatchKind::kExact, it->second};
+    return {MatchKind::kExact, UnitCodes(it->second)};
   }
-  if (const auto codes = aliases_.Find(text); !codes.empty()) return {MatchKind::kAlias, codes};
+  if (const auto codes = aliases_.Find(text); !codes.empty()) {
+    return {MatchKind::kAlias, UnitCodes(codes)};
+  }
   return FindFolded(FoldNameKeepingCase(text));
 }
 
-UnitMatches UnitLookup::FindFolded(const std::string& folded) const {
-  if (IsAsciiDigits(folded)) return FindCode(folded);  // full-width digits
-  if (const auto codes = folded_.Find(folded); !codes.empty()) return {MatchKind::kFolded, codes};
-  return {};
+UnitMatches UnitLookup::FindFolded(const std::string& kept) const {
+  if (IsAsciiDigits(kept)) return FindCode(kept);  // full-width digits
+  const auto it = folded_.find(AsciiLower(kept));
+  if (it == folded_.end()) return {};
+  UnitCodes agreeing, sameCase;
+  for (const FoldedEntry& entry : it->second) {
+    if (!CaseAgrees(kept, entry.kept, entry.significant, 0)) continue;
+    agreeing.Add(entry.code);
+    if (entry.kept == kept) sameCase.Add(entry.code);
+  }
+  if (agreeing.empty()) return {};
+  return {MatchKind::kFolded, sameCase.empty() ? agreeing : sameCase};
+}
+
+void UnitLookup::AddEntriesOf(std::string_view lowered, bool symbolsOnly,
+                              std::vector<std::int16_t>& codes) const {
+  const auto it = folded_.find(lowered);
+  if (it == folded_.end()) return;
+  for (const FoldedEntry& entry : it->second) {
+    if (!symbolsOnly || !entry.significant.empty()) AddOnce(codes, entry.code);
+  }
 }
 
 namespace {
@@ -200,8 +234,25 @@ PairResolution UnitLookup::ResolvePair(std::string_view from, std::string_view t
 }
 
 std::vector<std::int16_t> UnitLookup::Suggestions(std::string_view text, std::size_t limit) const {
-  std::vector<std::int16_t> found = SearchUnits(text, codes_, limit);
-  const std::string folded = FoldName(text);
+  std::vector<std::int16_t> found;
+  const std::string kept = FoldNameKeepingCase(text);
+  const std::string folded = AsciiLower(kept);
+  AddEntriesOf(folded, false, found);
+  // A prefix read in the wrong case ("mW", "MT"): the symbol after it, and
+  // the symbol with the prefixes the catalogue has.
+  constexpr std::string_view kPrefixes = "kmgtnup";  // as the keys are, in lower case
+  if (folded.size() > 1 && kPrefixes.find(folded[0]) != std::string_view::npos) {
+    const std::string_view symbol = std::string_view(folded).substr(1);
+    AddEntriesOf(symbol, true, found);
+    for (const char prefix : kPrefixes) {
+      AddEntriesOf(std::string(1, prefix) + std::string(symbol), true, found);
+    }
+  }
+  if (found.size() > limit) found.resize(limit);
+  for (const std::int16_t code : SearchUnits(text, codes_, limit)) {
+    if (found.size() >= limit) break;
+    AddOnce(found, code);
+  }
   if (folded.empty()) return found;
   // Then names of three bytes or more that the text contains ("furlongz").
   for (const SearchName& name : UnitSearchNames()) {
@@ -232,6 +283,12 @@ DimensionResolution UnitLookup::FindDimension(std::string_view text) const {
   for (int d = 0; d < kDimensionCount; ++d) {
     if (folded == foldedDimensions_[0][d] || folded == foldedDimensions_[1][d]) {
       result.index = d;
+      return result;
+    }
+  }
+  for (const DimensionAlias& alias : kDimensionAliases) {
+    if (text == alias.text || folded == FoldName(alias.text)) {
+      result.index = alias.dimension;
       return result;
     }
   }

@@ -1,10 +1,13 @@
 // Finding units and dimensions by what a user types: a unit code, a name of
 // either language exactly as listed, an alias (see unit_aliases.h), or a
-// name or alias matched ignoring case, kana and character width (see
-// FoldName). The tables are built once; lookups allocate at most for a
-// folded copy of the text.
+// name or alias matched ignoring kana, character width and the case of the
+// letters whose case means nothing (see FoldName, CaseSignificantLetters).
+// The tables are built once; lookups allocate at most for folded copies of
+// the text.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,9 +19,30 @@ namespace taz {
 
 enum class MatchKind { kNone, kCode, kExact, kAlias, kFolded };
 
+// The few units one text matches, ascending, each once, held without
+// allocating. No text of the catalogue names more than kCapacity units.
+class UnitCodes {
+ public:
+  using value_type = std::int16_t;
+  using const_iterator = const std::int16_t*;
+  static constexpr std::size_t kCapacity = 16;
+  UnitCodes() = default;
+  explicit UnitCodes(std::span<const std::int16_t> codes);
+  void Add(std::int16_t code);
+  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
+  std::int16_t operator[](std::size_t i) const { return codes_[i]; }
+  const std::int16_t* begin() const { return codes_.data(); }
+  const std::int16_t* end() const { return codes_.data() + size_; }
+
+ private:
+  std::array<std::int16_t, kCapacity> codes_{};
+  std::size_t size_ = 0;
+};
+
 struct UnitMatches {
   MatchKind kind = MatchKind::kNone;
-  std::span<const std::int16_t> codes;  // ascending; several when the name is shared
+  UnitCodes codes;  // several when the name is shared
 };
 
 enum class PairProblem {
@@ -51,7 +75,9 @@ class UnitLookup {
   // nothing). Otherwise the first stage that matches anything gives the
   // units: the listed names exactly; the aliases as written (symbols in
   // their case, words in any case); the folded text against folded names
-  // and aliases together (symbols still in their case).
+  // and aliases together, words in any case and symbols with the case of
+  // their significant letters kept ("KW" is "kW", "mW" is not "MW"); where
+  // some of those match in case as well, they alone ("Ｔ" is the tesla).
   UnitMatches Find(std::string_view text) const;
 
   // Resolves FROM and TO together from the matches of Find: a name found in
@@ -60,9 +86,12 @@ class UnitLookup {
   // that leaves the units in two dimensions.
   PairResolution ResolvePair(std::string_view from, std::string_view to) const;
 
-  // Units with a folded name or alias that begins with the folded text, then
-  // those with one that contains it, then those with one (of three bytes or
-  // more) that the text contains; at most `limit`.
+  // Units whose name or alias differs from the text only in case ("MW" for
+  // "mW"); for a text of a prefix and a symbol, the units of that symbol
+  // and of it with other prefixes ("W", "kW" for "mW"); then units with a
+  // folded name or alias that begins with the folded text, those with one
+  // that contains it, and those with one (of three bytes or more) that the
+  // text contains; each once, at most `limit`.
   std::vector<std::int16_t> Suggestions(std::string_view text, std::size_t limit) const;
 
   // A dimension index ("0".."29"), a dimension name of either language, or a
@@ -71,7 +100,7 @@ class UnitLookup {
 
  private:
   UnitMatches FindCode(std::string_view digits) const;
-  UnitMatches FindFolded(const std::string& folded) const;
+  UnitMatches FindFolded(const std::string& kept) const;
 
   // Found by string_view without a copy of the text.
   struct TextHash {
@@ -95,10 +124,25 @@ class UnitLookup {
     std::span<const std::int16_t> Find(std::string_view key) const;
   };
 
+  // A name or alias folded keeping its case, with its significant letters
+  // (empty for a word).
+  struct FoldedEntry {
+    std::string kept;
+    std::string significant;
+    std::int16_t code;
+  };
+  using FoldedMap =
+      std::unordered_map<std::string, std::vector<FoldedEntry>, TextHash, std::equal_to<>>;
+
+  // The codes of the entries filed under `lowered` (a folded text in lower
+  // case), symbols only if `symbolsOnly`, into `codes`.
+  void AddEntriesOf(std::string_view lowered, bool symbolsOnly,
+                    std::vector<std::int16_t>& codes) const;
+
   std::vector<std::int16_t> codes_;  // every unit code, ascending
   std::unordered_map<std::string_view, std::vector<std::int16_t>> exact_;
   StageIndex aliases_;  // as written
-  StageIndex folded_;   // names and aliases, folded
+  FoldedMap folded_;    // names and aliases, by their folded text in lower case
   std::vector<std::string> foldedDimensions_[2];
 };
 

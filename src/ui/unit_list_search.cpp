@@ -54,6 +54,7 @@ UnitListSearch::UnitListSearch(DropDownList& list, std::function<std::vector<std
 void UnitListSearch::Reset() {
   pause_.stop();
   text_.clear();
+  startPosition_ = -1;
   if (field_) field_->hide();
 }
 
@@ -152,6 +153,10 @@ void UnitListSearch::PlaceField() {
 void UnitListSearch::Add(const QString& text) {
   // A search does not begin with blanks.
   if (text_.isEmpty() && IsBlank(text)) return;
+  if (text_.isEmpty()) {
+    startPosition_ =
+        list_.view()->isVisible() ? list_.view()->currentIndex().row() : list_.currentIndex();
+  }
   text_ += text;
   Changed();
 }
@@ -165,17 +170,26 @@ void UnitListSearch::Changed() {
 
   const std::vector<std::int16_t> codes = codes_();
   const std::vector<std::int16_t> found = SearchUnits(text_.toStdString(), codes, 1);
-  if (found.empty()) return;
+  if (found.empty()) {
+    // What the text's beginning found ("milligram" for "M") is not what the
+    // whole text means ("Mg", no unit of the list): back to the start.
+    Show(startPosition_);
+    return;
+  }
   for (std::size_t i = 0; i < codes.size(); ++i) {
     if (codes[i] != found.front()) continue;
-    const int position = static_cast<int>(i);
-    if (list_.view()->isVisible()) {
-      // In the open list the unit is only marked; Enter or a click picks it.
-      list_.view()->setCurrentIndex(list_.model()->index(position, list_.modelColumn()));
-    } else if (position != list_.currentIndex()) {
-      list_.PickByUser(position);
-    }
+    Show(static_cast<int>(i));
     return;
+  }
+}
+
+void UnitListSearch::Show(int position) {
+  if (position < 0 || position >= list_.count()) return;
+  if (list_.view()->isVisible()) {
+    // In the open list the unit is only marked; Enter or a click picks it.
+    list_.view()->setCurrentIndex(list_.model()->index(position, list_.modelColumn()));
+  } else if (position != list_.currentIndex()) {
+    list_.PickByUser(position);
   }
 }
 

@@ -6,8 +6,10 @@
 // then opens the list as it always did. Each change picks, among the list's
 // own units, the first whose name in either language, alias or reading
 // begins with the text, else the first that contains it (SearchUnits), as a
-// user's pick with the arrow keys would; in the open list the unit found is
-// only marked, for Enter or a click to pick. It replaces the list's own
+// user's pick with the arrow keys would; a text that finds none goes back to
+// the unit the search began at ("Mg" is no unit of the mass list, though its
+// "M" found "milligram"). In the open list the unit found is only marked,
+// for Enter or a click to pick. It replaces the list's own
 // search by first letters, closed or open; keys with Alt or Ctrl that reach
 // the list (no shortcut took them) add nothing. The field covers no other
 // control of the window: with no room beside the list it lies over the
@@ -53,6 +55,8 @@ class UnitListSearch : public QObject {
   // window, else over the list's own right end.
   void PlaceField();
   bool CoversNoControl(const QRect& place) const;
+  // Picks (closed list) or marks (open list) the entry at `position`.
+  void Show(int position);
 
   DropDownList& list_;
   // The list's own view, kept: events of a list being destroyed must not
@@ -60,6 +64,7 @@ class UnitListSearch : public QObject {
   QObject* view_ = nullptr;
   std::function<std::vector<std::int16_t>()> codes_;
   QString text_;
+  int startPosition_ = -1;  // the entry when the search began
   QTimer pause_;
   QPointer<QLabel> field_;
 };

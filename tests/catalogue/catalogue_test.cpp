@@ -23,7 +23,7 @@ TEST_F(NameTables, ListsEndAtTheFirstEmptyName) {
   EXPECT_EQ(UnitNames[1][0][34], "個分(東京タワー)");
   EXPECT_EQ(UnitNames[0][0][27], "");
   EXPECT_EQ(UnitNames[1][0][27], "間");
-  EXPECT_EQ(UnitNames[1][28][3], "年間被爆許容量");
+  EXPECT_EQ(UnitNames[1][28][3], "年間被曝許容量");
   EXPECT_EQ(UnitNames[0][16][5], "e(a unit of electric charge)");
 }
 
@@ -51,7 +51,7 @@ TEST_F(NameTables, CountsPerDimensionAndLanguage) {
 TEST_F(NameTables, DimensionNamesAndMessagesOfBothLanguages) {
   EXPECT_EQ(DimensionNames[0][0], "LENGTH");
   EXPECT_EQ(DimensionNames[1][0], "長さ");
-  EXPECT_EQ(DimensionNames[0][23], "WEIGHT's MOLE CONCENTRATION");
+  EXPECT_EQ(DimensionNames[0][23], "MOLALITY");
   EXPECT_EQ(DimensionNames[1][9], "仕事,ｴﾈﾙｷﾞｰ");
   EXPECT_EQ(DimensionNames[1][29], "粘度");
   EXPECT_EQ(MessageCatalogue[0].CapDimension, "&DIMENSION");
@@ -101,7 +101,7 @@ TEST(UnitFactors, ExactDefinitionsHoldBetweenUnits) {
       {911, 2240, 910},     // tf/inch^2 = 2240 psi
       {1015, 1e18, 1018},   // Q = 10^18 BTU
       {1214, 3600, 1215},   // BTU/sec = 3600 BTU/h
-      {2604, 10000, 2603},  // Ly = 1 Calorie per cm^2
+      {2604, 10000, 2603},  // Ly = 1 calorie per cm^2
       {417, 100 * 0.45359237, 400},
       {1704, 1, 1700},  // an ampere-second is a coulomb
   };
@@ -170,7 +170,7 @@ TEST(UnitFactors, CorrectedFactorsAreExact) {
 
 TEST(UnitFactors, AlternativeDefinitionsAreKeptAsTheyAre) {
   EXPECT_EQ(*FactorOf(316), 0.004546087);  // the pre-1964 UK gallon
-  EXPECT_EQ(*FactorOf(1212), 4.186);       // Calorie/sec at 4.186 J
+  EXPECT_EQ(*FactorOf(1212), 4.186);       // calorie/sec at 4.186 J
   EXPECT_EQ(*FactorOf(1217), 3516.28);
   EXPECT_EQ(*FactorOf(415), 1.6605655e-27);  // older atomic mass unit
   EXPECT_EQ(*FactorOf(326), 0.18039);        // 石

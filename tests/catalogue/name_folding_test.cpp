@@ -43,6 +43,8 @@ TEST(FoldName, IgnoresCaseAndCharacterWidth) {
       {"ｶﾞﾞ", "ガ\u3099"},  // only one mark joins
       {"個分(東京タワー)", "個分(東京タワー)"},
       {"℃(摂氏)", "℃(摂氏)"},
+      {"ºC", "°c"},  // the ordinal indicator people type for the degree sign
+      {"CHŌ", "chō"},
       {"μΩ", "μΩ"},                      // only ASCII letters change case
       {"\u00B5\u2126", "\u03BC\u03A9"},  // micro and ohm signs: the Greek letters
       {"", ""},
@@ -55,6 +57,74 @@ TEST(FoldName, CanKeepTheCaseOfSymbols) {
       {"T", "T"}, {"Ｔ", "T"}, {"°C", "°C"}, {"m²", "m2"}, {"ｍＬ", "mL"}, {"ﾄﾝ", "トン"},
   };
   for (const auto& c : cases) EXPECT_EQ(FoldNameKeepingCase(c.input), c.expected) << c.input;
+}
+
+// '^' under each letter whose case must be typed as it stands.
+TEST(CaseSignificantLetters, MarksPrefixesAndSymbolsWhoseOtherCaseIsAnotherUnit) {
+  const FoldCase cases[] = {
+      {"mW", "^."},  // milli, not mega
+      {"MW", "^."},
+      {"kW", ".."},  // K is no prefix: "KW" is the kilowatt
+      {"mΩ", "^.."},
+      {"μΩ", "...."},
+      {"pg", "^^"},  // pico, and the gram that is not the gauss
+      {"kg", ".^"},
+      {"μg", "..^"},
+      {"t", "^"},  // tonne and tesla
+      {"T", "^"},
+      {"kt", ".^"},
+      {"Mt", "^^"},
+      {"mT", "^^"},
+      {"G", "^"},
+      {"mmHg", "^..."},  // milli before the metre of mercury
+      {"mHg", "..."},
+      {"m", "^"},  // "M" alone is no metre
+      {"m/h", "..."},
+      {"mol/l", "....."},  // "mol" is no prefixed symbol
+      {"mol/ml", "....^."},
+      {"mol/kg", ".....^"},
+      {"ppm", "..."},  // neither these
+      {"psi", "..."},
+      {"ph", ".."},
+      {"pt", ".."},  // the pint, the foot and the carat are no prefixed tonnes
+      {"ft", ".."},
+      {"ct", ".."},
+      {"kgf", "..."},  // the gram-force has no other case
+      {"mbar", "^..."},
+      {"mCal.", "^...."},
+      {"Wh", ".."},
+      {"G(Gauss)", "^......."},
+      {"K(Kelvin)", "........."},
+      {
+          "kg重m",
+          ".^....",
+      },
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CaseSignificantLetters(c.input), c.expected) << c.input;
+}
+
+struct AgreeCase {
+  const char* typed;
+  const char* name;
+  bool agrees;
+};
+
+TEST(CaseSignificantLetters, TypedTextAgreesWhereTheCaseMeansNothing) {
+  const AgreeCase cases[] = {
+      {"KW", "kW", true},      {"Kw", "kW", true},      {"kw", "kW", true},
+      {"mW", "MW", false},     {"Mw", "MW", true},      {"mt", "Mt", false},
+      {"MT", "Mt", false},     {"MT", "mT", false},     {"KT", "kT", true},
+      {"KT", "kt", false},     {"KG", "kg", false},     {"Kg", "kg", true},
+      {"MMHG", "mmHg", false}, {"mmhg", "mmHg", true},  {"MOL/L", "mol/l", true},
+      {"PPM", "ppm", true},    {"Mbar", "mbar", false}, {"mBar", "mbar", true},
+  };
+  for (const auto& c : cases) {
+    const std::string name = FoldNameKeepingCase(c.name);
+    EXPECT_EQ(CaseAgrees(c.typed, name, CaseSignificantLetters(name), 0), c.agrees)
+        << c.typed << " for " << c.name;
+    EXPECT_TRUE(CaseAgrees(c.typed, name, "", 0)) << "a word agrees in any case: " << c.name;
+  }
 }
 
 TEST(FoldName, KeepsBytesThatAreNotUtf8) {

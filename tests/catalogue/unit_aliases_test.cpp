@@ -7,13 +7,39 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/name_folding.h"
 #include "catalogue/unit_search.h"
 #include "catalogue/unit_table.h"
 
 namespace taz {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAreArray;
+using ::testing::Not;
+
+struct KindedName {
+  std::string_view text;
+  NameKind kind;
+  std::int16_t code;
+};
+
+// Every listed name and alias with its kind.
+std::vector<KindedName> AllNames() {
+  std::vector<KindedName> names;
+  for (const UnitRow& row : kUnits) {
+    if (row.english != nullptr) names.push_back({row.english, row.englishKind, row.code});
+    names.push_back({row.japanese, row.japaneseKind, row.code});
+  }
+  for (const UnitAlias& alias : kUnitAliases) names.push_back({alias.text, alias.kind, alias.code});
+  return names;
+}
+
+std::string FlipCase(std::string text, std::size_t i) {
+  char& c = text[i];
+  c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c - 'A' + 'a');
+  return text;
+}
 
 // An alias that is another unit's name as listed would never be reached (the
 // listed name wins) and would mislead whoever reads the table.
@@ -48,15 +74,23 @@ TEST(UnitAliases, EverySharedAliasIsDeliberate) {
       {"astronomical units", {115, 116}},
       {"cho", {131, 216}},  // 町, a length and an area
       {"chou", {131, 216}},
+      {"chō", {131, 216}},
+      {"tyo", {131, 216}},  // Kunrei
+      {"tyou", {131, 216}},
       {"ちょう", {131, 216}},
       {"shaku", {128, 330}},  // ｶﾈ尺 and 勺
       {"しゃく", {128, 330}},
+      {"syaku", {128, 330}},
       {"畳", {217, 218, 219}},
       {"tatami", {217, 218, 219}},
       {"たたみ", {217, 218, 219}},
       {"jo", {217, 218, 219}},
       {"jou", {217, 218, 219}},
       {"じょう", {217, 218, 219}},
+      {"jō", {217, 218, 219}},
+      {"zyo", {217, 218, 219}},
+      {"zyou", {217, 218, 219}},
+      {"bu", {213, 321, 322}},  // 歩, and the bushel's abbreviation
       {"pt", {310, 311, 312}},
       {"pint", {310, 311, 312}},
       {"pints", {310, 311, 312}},
@@ -66,6 +100,11 @@ TEST(UnitAliases, EverySharedAliasIsDeliberate) {
       {"gal", {316, 317, 318}},
       {"gallon", {316, 317, 318}},
       {"gallons", {316, 317, 318}},
+      {"ガロン", {316, 317, 318}},
+      {"パイント", {310, 311, 312}},
+      {"クォート", {313, 314, 315}},
+      {"ペック", {319, 320}},
+      {"ブッシェル", {321, 322}},
       {"peck", {319, 320}},
       {"pecks", {319, 320}},
       {"bushel", {321, 322}},
@@ -76,8 +115,53 @@ TEST(UnitAliases, EverySharedAliasIsDeliberate) {
       {"こく", {326, 331}},
       {"cwt", {416, 417}},
       {"hundredweight", {416, 417}},
+      {"ハンドレッドウェイト", {416, 417}},
   };
   EXPECT_EQ(shared, expected);
+}
+
+// The old texts of corrected names stay aliases of their unit.
+TEST(UnitAliases, FormerListedNamesStillNameTheirUnit) {
+  const struct {
+    const char* former;
+    const char* now;
+  } cases[] = {
+      {"Celcius", "Celsius"},
+      {"kg(kiro gram)", "kg(kilogram)"},
+      {"lb(pond)", "lb(pound)"},
+      {"medical pond", "apothecaries' pound"},
+      {"mol/pond", "mol/pound"},
+      {"feetpond/sec", "foot-pound/sec"},
+      {"kim/sec", "km/sec"},
+      {"maicro A", "micro A"},
+      {"maicro ohm", "micro ohm"},
+      {"onf", "ozf"},
+      {"mol/once", "mol/ounce"},
+      {"mol/millionce", "mol/milliounce"},
+      {"Bq(Becquere)", "Bq(Becquerel)"},
+      {"circular miles", "circular mil"},
+      {"ev", "eV"},
+      {"Calorie", "calorie"},
+      {"kCal.", "kcal"},
+      {"sea miles", "nautical miles"},
+      {"平方ﾐﾙ", "円ﾐﾙ"},
+      {"年間被爆許容量", "年間被曝許容量"},
+      {"ﾄﾝ重平方ｲﾝﾁ", "ﾄﾝ重毎平方ｲﾝﾁ"},
+  };
+  for (const auto& c : cases) {
+    const UnitRow* row = nullptr;
+    for (const UnitRow& r : kUnits) {
+      if ((r.english != nullptr && std::string_view(r.english) == c.now) ||
+          std::string_view(r.japanese) == c.now) {
+        row = &r;
+      }
+    }
+    ASSERT_NE(row, nullptr) << c.now;
+    bool found = false;
+    for (const UnitAlias& alias : kUnitAliases)
+      found |= alias.text == c.former && alias.code == row->code;
+    EXPECT_TRUE(found) << c.former << " is no alias of " << c.now;
+  }
 }
 
 TEST(UnitAliases, NoTonThatIsNotOne) {
@@ -113,6 +197,112 @@ TEST(SearchUnits, FindsByPartOfAnyNameOrAlias) {
   const std::int16_t length[] = {100, 101, 102, 127};
   EXPECT_THAT(SearchUnits("ken", length), ElementsAreArray({127}));
   EXPECT_THAT(SearchUnits("meter", length, 2), ElementsAreArray({100, 101}));
+}
+
+// Over the whole table: a symbol typed with one of its significant letters
+// in the other case ("MW" as "mW", "mg" as "Mg", "t" as "T") never finds
+// its unit, unless that text is itself one of the unit's names, or a word of
+// the unit holds it in any case ("T" is in "tonne").
+TEST(SearchUnits, ASignificantLetterInTheOtherCaseNeverFindsTheSymbol) {
+  const std::vector<KindedName> names = AllNames();
+  int checked = 0;
+  for (const KindedName& symbol : names) {
+    if (symbol.kind != NameKind::kSymbol) continue;
+    const std::string kept = FoldNameKeepingCase(symbol.text);
+    const std::string significant = CaseSignificantLetters(kept);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      if (significant[i] != '^') continue;
+      const std::string typed = FlipCase(kept, i);
+      bool heldElsewhere = false;
+      for (const KindedName& other : names) {
+        if (other.code != symbol.code) continue;
+        heldElsewhere |= other.kind == NameKind::kWord
+                             ? FoldName(other.text).find(FoldName(typed)) != std::string::npos
+                             : FoldNameKeepingCase(other.text).find(typed) != std::string::npos;
+      }
+      if (heldElsewhere) continue;
+      const std::int16_t unit[] = {symbol.code};
+      EXPECT_THAT(SearchUnits(typed, unit), ElementsAreArray<std::int16_t>({}))
+          << typed << " found " << symbol.text;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 50);  // the loop saw the symbols
+}
+
+struct CaseSearch {
+  const char* text;
+  std::int16_t unit;
+  bool found;
+};
+
+// The window's search by typing, over the units of the dimension.
+TEST(SearchUnits, KeepsTheCaseOfPrefixesAndFoldsTheRest) {
+  const CaseSearch cases[] = {
+      {"mW", 1202, false},  {"mW", 1901, true},  // mWb begins with it
+      {"MV", 1402, false},  {"MA", 1302, false},   {"MH", 1602, false}, {"MWb", 1901, false},
+      {"MΩ", 1502, false},  {"Mg", 402, false},    {"Pg", 405, false},  {"ML", 305, false},
+      {"Mbar", 903, false}, {"mt", 408, false},    {"MT", 408, false},  {"MT", 2001, false},
+      {"KW", 1201, true},   {"Kw", 1201, true},    {"KV", 1403, true},  {"KA", 1303, true},
+      {"KL", 306, true},    {"Kt", 407, true},     {"PSI", 910, true},  {"ATM", 905, true},
+      {"PPM", 2201, true},  {"PPB", 2202, true},   {"mmhg", 906, true}, {"Kgf", 1101, true},
+      {"Btu", 1018, true},  {"Btu/h", 1215, true}, {"Km/h", 603, true}, {"MOL/L", 2300, true},
+      {"mBar", 903, true},  {"WH", 1011, true},    {"grad", 802, true}, {"USRT", 1217, true},
+      {"Ｍｇ", 402, false}, {"ｍｇ", 402, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::int16_t> dimension;
+    for (const UnitRow& row : UnitsOf(DimensionOfCode(c.unit))) dimension.push_back(row.code);
+    if (c.found) {
+      EXPECT_THAT(SearchUnits(c.text, dimension), Contains(c.unit)) << c.text;
+    } else {
+      EXPECT_THAT(SearchUnits(c.text, dimension), Not(Contains(c.unit))) << c.text;
+    }
+  }
+}
+
+// The names people type find their unit in the window's search as well.
+TEST(SearchUnits, FindsTheNamesPeopleType) {
+  const CaseSearch cases[] = {
+      {"kohm", 1503, true},
+      {"km/hr", 603, true},
+      {"km/hour", 603, true},
+      {"mile/hour", 606, true},
+      {"sqft", 208, true},
+      {"sq. ft", 208, true},
+      {"deg C", 501, true},
+      {"deg F", 503, true},
+      {"degrees Celsius", 501, true},
+      {"ºC", 501, true},
+      {"N m", 1005, true},
+      {"N·m", 1005, true},
+      {"mm Hg", 906, true},
+      {"BTU/hr", 1215, true},
+      {"lbs.", 409, true},
+      {"mcg", 403, true},
+      {"US gallon", 317, true},
+      {"UK gallon", 316, true},
+      {"imperial gallon", 316, true},
+      {"metric tons", 406, true},
+      {"ケルビン", 500, true},
+      {"ｷﾛﾜｯﾄ", 1201, true},
+      {"キロジュール", 1002, true},
+      {"chō", 131, true},
+      {"tyou", 131, true},
+      {"syaku", 128, true},
+      {"tubo", 212, true},
+      {"momme", 421, true},
+      {"bu", 213, true},
+      {"ぶ", 213, true},
+      {"bu", 321, true},
+      {"Celcius", 501, true},
+      {"kiro gram", 400, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::int16_t> dimension;
+    for (const UnitRow& row : UnitsOf(DimensionOfCode(c.unit))) dimension.push_back(row.code);
+    EXPECT_THAT(SearchUnits(c.text, dimension), Contains(c.unit)) << c.text;
+  }
 }
 
 }  // namespace

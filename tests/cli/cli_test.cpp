@@ -132,7 +132,7 @@ TEST(RunCli, AllGivesTheValueInEveryUnitOfTheDimension) {
   const Outcome en = RunWith({"--all", "100", "°C"});
   EXPECT_EQ(en.status, kExitOk) << en.err;
   EXPECT_EQ(en.out,
-            "500\tK(Kelvin)\t373.1\n501\tCelcius\t100\n502\tR\t671.7\n"
+            "500\tK(Kelvin)\t373.1\n501\tCelsius\t100\n502\tR\t671.7\n"
             "503\tF(Fahrenheit)\t212\n");
   EXPECT_EQ(en.err, "");
 
@@ -173,7 +173,7 @@ TEST(RunCli, AllGivesTheValueInEveryUnitOfTheDimension) {
   const SeveralCase several[] = {
       {"町", {"131\t町\t(LENGTH)", "216\t町\t(AREA)"}},
       {"shaku", {"128\tｶﾈ尺\t(LENGTH)", "330\t勺\t(VOLUME)"}},
-      {"C", {"501\tCelcius\t(TEMPERATURE)", "1700\tC(Coulomb)\t(ELECTRIC CHARGE)"}},
+      {"C", {"501\tCelsius\t(TEMPERATURE)", "1700\tC(Coulomb)\t(ELECTRIC CHARGE)"}},
       {"gal", {"316\tgallon[UK]\t(VOLUME)", "318\tgallon[dry]\t(VOLUME)"}},
   };
   for (const auto& c : several) {
@@ -195,7 +195,7 @@ TEST(RunCli, UnitProblemsListTheCandidatesAndExitWithTwo) {
   const Outcome twoDimensions = RunWith({"1", "miles", "kg(kiro gram)"});
   EXPECT_EQ(twoDimensions.status, kExitUsage);
   EXPECT_THAT(twoDimensions.err, HasSubstr("107\tmiles\t(LENGTH)"));
-  EXPECT_THAT(twoDimensions.err, HasSubstr("400\tkg(kiro gram)\t(WEIGHT)"));
+  EXPECT_THAT(twoDimensions.err, HasSubstr("400\tkg(kilogram)\t(WEIGHT)"));
 
   // Names of units without an English name are given in Japanese.
   const Outcome japaneseOnly = RunWith({"1", "間", "kg(kiro gram)"});
@@ -216,7 +216,7 @@ TEST(RunCli, ListsDimensionsAndUnitsInTheChosenLanguage) {
   const auto lines = Lines(dimensions.out);
   ASSERT_EQ(lines.size(), 30u);
   EXPECT_EQ(lines.front(), "0\tLENGTH");
-  EXPECT_EQ(lines.back(), "29\tVISCOUS COEFFICIENT");
+  EXPECT_EQ(lines.back(), "29\tVISCOSITY");
   EXPECT_THAT(RunWith({"--list", "--lang", "ja"}).out, EndsWith("\n29\t粘度\n"));
 
   struct ListCase {

@@ -12,6 +12,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAreArray;
+using ::testing::Not;
 
 const UnitLookup& Lookup() {
   static const UnitLookup lookup;
@@ -22,29 +23,48 @@ std::string CodeText(int code) {
   return std::to_string(code);
 }
 
-// Every name as listed, and its folded form, finds its own unit when the
+// A name with every letter whose case means nothing (see
+// CaseSignificantLetters) put in lower or upper case: "kW" as "kw" and "KW",
+// "mW" as "mw" and "mW", a word as "miles" and "MILES".
+std::string WithLooseCase(std::string_view name, NameKind kind, bool upper) {
+  std::string text = FoldNameKeepingCase(name);
+  const std::string significant =
+      kind == NameKind::kSymbol ? CaseSignificantLetters(text) : std::string(text.size(), '.');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char& c = text[i];
+    if (significant[i] == '^') continue;
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// Every name as listed, and its folded forms, find their own unit when the
 // other unit is its dimension's base unit. A folded form may collide with a
-// neighbour ("mj" is "mJ" and "MJ"); then it is ambiguous, never wrong. A
+// neighbour ("NM" is "nm" and "Nm"); then it is ambiguous, never wrong. A
 // folded form that is itself a listed name ("kT" folds to the kiloton's "kt")
-// or an alias ("Nm" folds to the nanometre's "nm", "Ly" to the light-year's
-// "ly") means that name's unit, as the earlier stages show.
+// or an alias ("Ly" folds to the light-year's "ly") means that name's unit,
+// as the earlier stages show.
 TEST(UnitLookup, EveryListedNameFindsItsUnit) {
   for (const UnitRow& row : kUnits) {
     const std::string base = CodeText(CodeOf(DimensionOfCode(row.code), 0));
-    for (const char* name : {row.english, row.japanese}) {
+    for (const auto& [name, nameKind] :
+         {std::pair{row.english, row.englishKind}, std::pair{row.japanese, row.japaneseKind}}) {
       if (name == nullptr) continue;
       const PairResolution exact = Lookup().ResolvePair(name, base);
       EXPECT_EQ(exact.problem, PairProblem::kNone) << name;
       EXPECT_EQ(exact.source, row.code) << name;
 
-      const std::string folded = FoldName(name);
-      const MatchKind kind = Lookup().Find(folded).kind;
-      if (kind == MatchKind::kExact || kind == MatchKind::kAlias) continue;
-      const PairResolution loose = Lookup().ResolvePair(folded, base);
-      if (loose.problem == PairProblem::kAmbiguous) {
-        EXPECT_THAT(loose.candidates, Contains(row.code)) << folded;
-      } else {
-        EXPECT_EQ(loose.source, row.code) << folded;
+      for (const bool upper : {false, true}) {
+        const std::string loose = WithLooseCase(name, nameKind, upper);
+        const MatchKind kind = Lookup().Find(loose).kind;
+        if (kind == MatchKind::kExact || kind == MatchKind::kAlias) continue;
+        const PairResolution r = Lookup().ResolvePair(loose, base);
+        if (r.problem == PairProblem::kAmbiguous) {
+          EXPECT_THAT(r.candidates, Contains(row.code)) << loose;
+        } else {
+          EXPECT_EQ(r.source, row.code) << loose;
+        }
       }
     }
     const PairResolution byCode = Lookup().ResolvePair(CodeText(row.code), base);
@@ -64,7 +84,7 @@ TEST(UnitLookup, EveryAliasFindsItsUnit) {
         sameDimension.push_back(other.code);
       }
     }
-    const bool keepCase = alias.letterCase == AliasCase::kKept;
+    const bool keepCase = alias.kind == NameKind::kSymbol;
     std::vector<std::string> forms{
         std::string(alias.text), keepCase ? FoldNameKeepingCase(alias.text) : FoldName(alias.text)};
     if (!keepCase) {
@@ -165,20 +185,17 @@ TEST(UnitLookup, ExplainsWhatCannotBeResolved) {
       {"cwt", "kg", PairProblem::kAmbiguous, 0, {416, 417}},
       {"C", "C", PairProblem::kAmbiguous, 0, {501, 1700}},
       // symbols keep their case: T is the tesla, G gravity or gauss
-      {"T", "kg(kiro gram)", PairProblem::kTwoDimensions, 0, {2000, 400}},
+      {"T", "kg(kilogram)", PairProblem::kTwoDimensions, 0, {2000, 400}},
       {"G", "g", PairProblem::kTwoDimensions, 0, {704, 2006, 401}},
-      {"MPH", "km/h", PairProblem::kUnknown, 0, {606}},
       // and so in full width: the tonne's "t" and the gram's "g" are not them
-      {"Ｔ", "kg(kiro gram)", PairProblem::kTwoDimensions, 0, {2000, 400}},
+      {"Ｔ", "kg(kilogram)", PairProblem::kTwoDimensions, 0, {2000, 400}},
       {"Ｇ", "g", PairProblem::kTwoDimensions, 0, {704, 2006, 401}},
       {"Ｔ", "Ｔ", PairProblem::kNone, 0, {}},
       {"町", "町", PairProblem::kAmbiguous, 0, {131, 216}},
-      {"mj", "J(Joule)", PairProblem::kAmbiguous, 0, {1001, 1003}},
-      {"J(Joule)", "mcal.", PairProblem::kAmbiguous, 1, {1007, 1009}},
       // exact names are never traded for folded ones ("kT", "Mt")
       {"kt", "T(Tesla)", PairProblem::kTwoDimensions, 0, {407, 2000}},
       {"kt", "mT", PairProblem::kTwoDimensions, 0, {407, 2001}},
-      {"miles", "kg(kiro gram)", PairProblem::kTwoDimensions, 0, {107, 400}},
+      {"miles", "kg(kilogram)", PairProblem::kTwoDimensions, 0, {107, 400}},
       {"町", "ｷﾛ ｸﾞﾗﾑ", PairProblem::kTwoDimensions, 0, {131, 216, 400}},
   };
   for (const auto& c : cases) {
@@ -203,9 +220,18 @@ TEST(UnitLookup, FindsDimensions) {
       {"LENGTH", 0, {}},
       {"長さ", 0, {}},
       {"length", 0, {}},
-      {"ﾓﾙ濃度", 22, {}},       // exact, though also part of "質量ﾓﾙ濃度"
+      {"ﾓﾙ濃度", 22, {}},  // exact, though also part of "質量ﾓﾙ濃度"
+      {"FORCE", 10, {}},
+      {"POWER", 11, {}},  // the force's name before it was corrected
+      {"ELECTRIC POWER", 11, {}},
+      {"WEIGHT's MOLE CONCENTRATION", 23, {}},  // former names
+      {"brightness", 24, {}},
+      {"LUMINOUSNESS AMOUNT", 25, {}},
+      {"LUMINANCE", 24, {}},
+      {"ILLUMINANCE", 26, {}},
+      {"VISCOUS COEFFICIENT", 29, {}},
       {"エネルギー", -1, {9}},  // part of a name: a suggestion only
-      {"electric", -1, {11, 12, 16, 17}},
+      {"electric", -1, {12, 16, 17}},
       {"", -1, {}},
   };
   for (const auto& c : cases) {
@@ -213,6 +239,239 @@ TEST(UnitLookup, FindsDimensions) {
     EXPECT_EQ(r.index, c.index) << c.text;
     EXPECT_THAT(r.candidates, ElementsAreArray(c.candidates)) << c.text;
   }
+}
+
+// Over the whole table: a symbol typed with one of its significant letters
+// in the other case ("MW" as "mW", "mg" as "Mg", "t" as "T") never finds its
+// unit, unless that text is itself listed or an alias of it. And no text of
+// the table matches more units than a match can hold.
+TEST(UnitLookup, ASignificantLetterInTheOtherCaseNeverFindsTheSymbol) {
+  struct Name {
+    std::string_view text;
+    NameKind kind;
+    std::int16_t code;
+  };
+  std::vector<Name> names;
+  for (const UnitRow& row : kUnits) {
+    if (row.english != nullptr) names.push_back({row.english, row.englishKind, row.code});
+    names.push_back({row.japanese, row.japaneseKind, row.code});
+  }
+  for (const UnitAlias& alias : kUnitAliases) names.push_back({alias.text, alias.kind, alias.code});
+  int checked = 0;
+  for (const Name& symbol : names) {
+    EXPECT_LT(Lookup().Find(FoldName(symbol.text)).codes.size(), UnitCodes::kCapacity);
+    if (symbol.kind != NameKind::kSymbol) continue;
+    const std::string kept = FoldNameKeepingCase(symbol.text);
+    const std::string significant = CaseSignificantLetters(kept);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      if (significant[i] != '^') continue;
+      std::string typed = kept;
+      char& c = typed[i];
+      c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c - 'A' + 'a');
+      const bool itsOwnName = std::any_of(names.begin(), names.end(), [&](const Name& other) {
+        return other.code == symbol.code && FoldNameKeepingCase(other.text) == typed;
+      });
+      if (itsOwnName) continue;
+      EXPECT_THAT(Lookup().Find(typed).codes, Not(Contains(symbol.code)))
+          << typed << " found " << symbol.text;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 50);  // the loop saw the symbols
+}
+
+struct RefusedCase {
+  const char* from;
+  const char* to;
+  std::vector<std::int16_t> suggested;  // among the suggestions
+};
+
+// A prefix in the wrong case names a unit the catalogue does not have: the
+// text is unknown, and the suggestions offer what was likely meant.
+TEST(UnitLookup, RefusesAPrefixOrSymbolInTheOtherCase) {
+  const RefusedCase cases[] = {
+      {"mW", "kW", {1200, 1202, 1201}},  // milliwatt, not megawatt
+      {"MV", "V(Volt)", {1402, 1400}},   // megavolt, not millivolt
+      {"MA", "A(Ampere)", {1302, 1300}},
+      {"MH", "H(Henry)", {1602, 1600}},
+      {"MWb", "Wb(Weber)", {1901, 1900}},
+      {"MΩ", "Ω", {1502, 1500}},
+      {"Mg", "kg", {402, 401, 400}},  // megagram, not milligram
+      {"Pg", "g", {405, 401}},        // petagram, not picogram
+      {"ML", "L", {305, 304}},
+      {"Mbar", "bar", {903, 904}},
+      {"mt", "kg", {406, 408}},  // neither the megatonne nor the millitesla
+      {"MT", "kg", {406, 408}},
+      {"Ｍｇ", "kg", {402}},  // in full width too
+  };
+  for (const auto& c : cases) {
+    const PairResolution r = Lookup().ResolvePair(c.from, c.to);
+    EXPECT_EQ(r.problem, PairProblem::kUnknown) << c.from;
+    EXPECT_EQ(r.side, 0) << c.from;
+    for (const std::int16_t code : c.suggested) {
+      EXPECT_THAT(r.candidates, Contains(code)) << c.from << " suggests " << code;
+    }
+  }
+}
+
+struct NameCase {
+  const char* from;
+  const char* to;
+  int source;  // 0: ambiguous, with `candidates`
+  std::vector<std::int16_t> candidates = {};
+};
+
+// Other case differences fold as they always did, and the names people type
+// convert, or are refused as ambiguous with their candidates.
+TEST(UnitLookup, FindsTheNamesPeopleType) {
+  const NameCase cases[] = {
+      {"KW", "W", 1201},
+      {"Kw", "W", 1201},
+      {"KV", "V", 1403},
+      {"KA", "A", 1303},
+      {"KL", "L", 306},
+      {"Kt", "t", 407},
+      {"PSI", "Pa", 910},
+      {"ATM", "Pa", 905},
+      {"PPM", "%", 2201},
+      {"PPB", "%", 2202},
+      {"mmhg", "Pa", 906},
+      {"Kgf", "N", 1101},
+      {"Btu", "J", 1018},
+      {"Btu/h", "W", 1215},
+      {"Km/h", "m/s", 603},
+      {"MOL/L", "mol/ml", 2300},
+      {"mBar", "Pa", 903},
+      {"WH", "J", 1011},
+      {"grad", "deg", 802},
+      {"USRT", "W", 1217},
+      {"mj", "J", 1001},
+      {"Mj", "J", 1003},
+      {"MCAL.", "J", 1009},
+      {"Kg", "g", 400},
+      {"kohm", "ohm", 1503},
+      {"kΩ", "ohm", 1503},
+      {"km/hr", "m/s", 603},
+      {"km/hour", "m/s", 603},
+      {"mile/hour", "m/s", 606},
+      {"mi/h", "m/s", 606},
+      {"sqft", "m2", 208},
+      {"sq. ft", "m2", 208},
+      {"sq ft", "m2", 208},
+      {"deg C", "K", 501},
+      {"deg F", "K", 503},
+      {"degree Celsius", "K", 501},
+      {"degrees Celsius", "K", 501},
+      {"degrees Fahrenheit", "K", 503},
+      {"ºC", "K", 501},
+      {"ºF", "°C", 503},
+      {"N m", "J", 1005},
+      {"N·m", "J", 1005},
+      {"mm Hg", "Pa", 906},
+      {"BTU/hr", "W", 1215},
+      {"lbs.", "kg", 409},
+      {"mcg", "g", 403},
+      {"US gallon", "L", 317},
+      {"UK gallon", "L", 316},
+      {"imperial gallon", "L", 316},
+      {"metric ton", "kg", 406},
+      {"metric tons", "kg", 406},
+      // the katakana of a bracketed or "･"-joined Japanese name
+      {"ケルビン", "℃", 500},
+      {"ジュール", "kJ", 1000},
+      {"ボルト", "V", 1400},
+      {"アンペア", "mA", 1300},
+      {"ニュートン", "N", 1100},
+      {"パスカル", "Pa", 900},
+      {"テスラ", "mT", 2000},
+      {"ガウス", "T", 2006},
+      {"キロワット", "W", 1201},
+      {"ｷﾛﾜｯﾄ", "W", 1201},
+      {"メガワット", "W", 1202},
+      {"キロカロリー", "J", 1008},
+      {"けるびん", "K", 500},
+      {"キロジュール", "J", 1002},  // a symbol's katakana
+      {"ガロン", "L", 0, {316, 317, 318}},
+      {"パイント", "L", 0, {310, 311, 312}},
+      // romaji: Hepburn with macrons, Kunrei, and 歩 by "bu"
+      {"chō", "ken", 131},
+      {"CHŌ", "tsubo", 216},
+      {"shō", "L", 328},
+      {"gō", "L", 329},
+      {"jō", "m2", 0, {217, 218, 219}},
+      {"tyou", "ken", 131},
+      {"syaku", "cm", 128},
+      {"syaku", "mL", 330},
+      {"syou", "L", 328},
+      {"tubo", "m2", 212},
+      {"momme", "g", 421},
+      {"bu", "m2", 213},
+      {"ぶ", "坪", 213},
+      {"bu", "L", 0, {321, 322}},
+      // the old texts of corrected names
+      {"Celcius", "K", 501},
+      {"kg(kiro gram)", "g", 400},
+      {"ev", "J", 1017},
+      {"maicro A", "A", 1301},
+      {"平方ﾐﾙ", "m2", 211},
+      {"年間被爆許容量", "Sv", 2903},
+  };
+  for (const auto& c : cases) {
+    const PairResolution r = Lookup().ResolvePair(c.from, c.to);
+    if (c.source == 0) {
+      EXPECT_EQ(r.problem, PairProblem::kAmbiguous) << c.from;
+      EXPECT_THAT(r.candidates, ElementsAreArray(c.candidates)) << c.from;
+    } else {
+      EXPECT_EQ(r.problem, PairProblem::kNone) << c.from << " -> " << c.to;
+      EXPECT_EQ(r.source, c.source) << c.from << " -> " << c.to;
+    }
+  }
+  // "bu" beside a unit of neither dimension: both are offered.
+  const PairResolution neither = Lookup().ResolvePair("bu", "kg");
+  EXPECT_EQ(neither.problem, PairProblem::kTwoDimensions);
+  EXPECT_THAT(neither.candidates, ElementsAreArray({213, 321, 322, 400}));
+}
+
+bool IsKatakana(std::string_view text) {
+  const std::string folded = FoldName(text);
+  if (folded.empty()) return false;
+  for (std::size_t i = 0; i < folded.size();) {
+    std::size_t length = 0;
+    const char32_t c = DecodeUtf8At(folded, i, length);
+    if (length == 0 || c < 0x30A1 || c > 0x30FC || c == 0x30FB) return false;
+    i += length;
+  }
+  return true;
+}
+
+// The katakana parts of a Japanese name written with brackets or "･"
+// ("K(ｹﾙﾋﾞﾝ)", "ｶﾞﾛﾝ(英)", "ｷﾛ･ﾜｯﾄ") find it too: alone, among the units that
+// share that part (the three gallons), or as another unit's own name (ﾊﾞﾚﾙ
+// is listed, ﾊﾞﾚﾙ(米乾量) beside it). Kanji and Latin parts do not count.
+TEST(UnitLookup, TheKatakanaPartsOfJapaneseNamesFindTheirUnit) {
+  int checked = 0;
+  for (const UnitRow& row : kUnits) {
+    const std::string_view name = row.japanese;
+    std::vector<std::string> parts;
+    if (const std::size_t open = name.find('(');
+        open != std::string_view::npos && name.back() == ')') {
+      parts.emplace_back(name.substr(0, open));
+      parts.emplace_back(name.substr(open + 1, name.size() - open - 2));
+    }
+    if (name.find("･") != std::string_view::npos) {
+      std::string joined(name);
+      for (std::size_t at; (at = joined.find("･")) != std::string::npos;) joined.erase(at, 3);
+      parts.push_back(joined);
+    }
+    for (const std::string& part : parts) {
+      if (!IsKatakana(part)) continue;
+      ++checked;
+      const UnitMatches found = Lookup().Find(part);
+      if (found.kind == MatchKind::kExact && found.codes.size() == 1) continue;
+      EXPECT_THAT(found.codes, Contains(row.code)) << part << " of " << name;
+    }
+  }
+  EXPECT_GT(checked, 30);  // the loop saw the names
 }
 
 }  // namespace

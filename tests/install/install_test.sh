@@ -205,7 +205,7 @@ completion() {
 '5' 'miles' '10' => +100 101 109
 '5' '坪' => 坪
 '--all' '1' 'inc' => inch inch/sec\^2 inches
-'-40' 'Celc' => Celcius
+'-40' 'Cels' => Celsius
 '5' => 
 '--batch' 'mi' => 
 '5' 'miles' 'm' 'm' => 

@@ -358,6 +358,9 @@ TEST_F(MainFormFeaturesTest, TypingInAUnitListFindsAUnitByAnyOfItsNames) {
       {"an input-method commit", 1, kArea, "", "つ", "坪"},
       {"a half-width Japanese name", 1, 0, "", "ﾒｰ", "ﾒｰﾄﾙ"},
       {"the other language's name", 1, 0, "miles", "", "ﾏｲﾙ"},
+      {"a prefix in its case", 0, 3, "Mt", "", "Mt"},
+      {"other letters in any case", 0, 11, "KW", "", "kW"},
+      {"a corrected name by its old text", 0, 4, "Celc", "", "Celsius"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -466,6 +469,23 @@ TEST_F(MainFormFeaturesTest, UnitSearchBackspaceAltKeysAndTheUserPick) {
   QTest::keyClick(&list, Qt::Key_Return);
   EXPECT_EQ(Text(1), "1000");
   EXPECT_TRUE(messages.shown().empty());
+}
+
+// "M" finds the milligram by its spelling, but "Mg" (megagram) names no unit
+// of the list: the list goes back to the unit it had.
+TEST_F(MainFormFeaturesTest, ASearchTextThatFindsNothingGoesBackWhereItBegan) {
+  InLanguage(0);
+  form.DimCombo().SetListIndex(3);
+  DropDownList& list = form.UnitCombo(0);
+  list.SetListIndex(0);
+  list.setFocus();
+  QTest::keyClicks(&list, "M");
+  EXPECT_EQ(list.currentText(), "mg");
+  QTest::keyClicks(&list, "g");
+  EXPECT_EQ(list.currentText(), "kg(kilogram)");
+  QTest::keyClick(&list, Qt::Key_Escape);
+  QTest::keyClicks(&list, "mg");
+  EXPECT_EQ(list.currentText(), "mg");
 }
 
 TEST_F(MainFormFeaturesTest, ABlankBeginsNoSearchAndSpaceStillOpensTheList) {

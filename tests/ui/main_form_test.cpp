@@ -242,7 +242,7 @@ TEST_F(MainFormTest, ABlankFirstBoxConvertsBackward) {
     const char* secondAfter;
     bool reverseAfter;
   };
-  // Temperature, K(Kelvin) beside the first box and Celcius beside the second.
+  // Temperature, K(Kelvin) beside the first box and Celsius beside the second.
   const Case cases[] = {
       {"both empty", "", "", "273.1", "", true},
       {"full-width spaces", "\u3000\u3000", "10", "283.1", "10", true},
@@ -251,7 +251,7 @@ TEST_F(MainFormTest, ABlankFirstBoxConvertsBackward) {
   };
   InEnglish();
   form.DimCombo().SetListIndex(4);
-  ChooseUnits("K(Kelvin)", "Celcius");
+  ChooseUnits("K(Kelvin)", "Celsius");
   for (const Case& c : cases) {
     form.ValText(0).SetText(c.first);
     form.ValText(1).SetText(c.second);
