@@ -1,6 +1,8 @@
 // The all-units window's rows: made only when the table needs them, never
 // while the window is hidden or minimised, and a refresh that keeps the
 // current row and the selection.
+#include "ui/all_units_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QItemSelectionModel>
@@ -9,8 +11,6 @@
 #include <QTest>
 #include <algorithm>
 #include <vector>
-
-#include "ui/all_units_form.h"
 
 namespace taz {
 namespace {
