@@ -368,14 +368,6 @@ void MainForm::SetHeight(float twips) {
 
 // --- Load steps -----------------------------------------------------------
 
-std::vector<std::string> MainForm::FacesAskedAtStart() {
-  std::vector<std::string> faces(std::begin(kOwnLagPanelFaces), std::end(kOwnLagPanelFaces));
-  // ChooseUiFont's first candidate depends on the platform version.
-  faces.insert(faces.end(), {"System", "ＭＳ Ｐゴシック"});
-  for (int attempt = 2; attempt <= 9; ++attempt) faces.push_back(CandidateFace(attempt));
-  return faces;
-}
-
 void MainForm::ChooseUiFont() {
   int attempt = 1;
   std::string candidate = CandidateFace(attempt);

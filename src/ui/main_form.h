@@ -13,8 +13,6 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "settings/main_window_geometry.h"
 #include "ui/help_topics.h"
@@ -67,10 +65,6 @@ class MainForm : public QWidget, public MainWindowGeometry {
   // Tries the candidate faces on the window until one is accepted and fills
   // UiFontName, UiFontSize and UiTextHeight; reads PlatformVersion.
   void ChooseUiFont();
-  // The faces the window asks the font database about while it is built
-  // and loaded (the lag panel's, then ChooseUiFont's candidates), in that
-  // order, as far as they are known before it is built.
-  static std::vector<std::string> FacesAskedAtStart();
   // MinWindowWidth and MinWindowHeight from the control sizes, kept as the
   // window's minimum size.
   void ComputeMinimumSize();

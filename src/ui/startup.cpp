@@ -13,7 +13,6 @@
 #include "catalogue/name_tables.h"
 #include "settings/settings_store.h"
 #include "ui/main_form.h"
-#include "ui/toolkit/font_face.h"
 #include "ui/toolkit/platform_version.h"
 #include "ui/toolkit/utf8_text.h"
 #include "ui/ui_font.h"
@@ -208,8 +207,6 @@ bool StartProgram(std::unique_ptr<MainForm>& form, const std::function<void(Main
   RunForm splash;
   splash.Load(
       [&] {
-        // The faces the window asks about are looked up while it is built.
-        LookUpFontFacesAhead(MainForm::FacesAskedAtStart());
         form = std::make_unique<MainForm>();
         prepare(*form);
         MainForm_Load(*form);

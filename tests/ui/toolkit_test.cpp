@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +18,6 @@
 #include <limits>
 #include <map>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "app/current_settings.h"
@@ -494,21 +492,6 @@ TEST(FontFaceTest, OnlyFacesTheFontDatabaseHasAreAccepted) {
   EXPECT_TRUE(label.font().bold());
   EXPECT_TRUE(HasFontFace(ApplicationFontFace())) << ApplicationFontFace();
   EXPECT_EQ(ErrorNumberOf([&] { SetFontSize(label, 0); }), 380);
-}
-
-TEST(FontFaceTest, FacesLookedUpAheadGetTheFontDatabasesAnswers) {
-  // Names no other test asks about, so that no earlier answer is kept; an
-  // alias of fontconfig's, an absent face, installed ones, one twice.
-  const std::vector<std::string> faces{"No Such Face Ahead", "IPAPGothic",  "Monospace",
-                                       "No Such Face Ahead", "DejaVu Sans", "Another Absent 42"};
-  LookUpFontFacesAhead(faces);
-  // Asked in another order than looked up, the last first.
-  for (auto face = faces.rbegin(); face != faces.rend(); ++face) {
-    EXPECT_EQ(HasFontFace(*face), QFontDatabase::hasFamily(QString::fromStdString(*face))) << *face;
-  }
-  EXPECT_TRUE(HasFontFace("IPAPGothic"));
-  EXPECT_FALSE(HasFontFace("Another Absent 42"));
-  EXPECT_FALSE(HasFontFace("Not Looked Up Ahead 7"));
 }
 
 TEST(FontFaceTest, TextHeightIsTheLineHeightOncePerLine) {

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace taz {
 
@@ -22,11 +21,6 @@ float FontSizeOf(const QWidget& widget);
 
 // Whether the font database has this family.
 bool HasFontFace(std::string_view face);
-// Asks the font database about `faces` on a thread of its own, while the
-// program goes on; HasFontFace takes the answers from there (waiting for
-// them if need be) instead of asking again. Call it with the application
-// object built; the thread is waited for before the application ends.
-void LookUpFontFacesAhead(std::vector<std::string> faces);
 // The family the application's default font really draws with (the default
 // is often an alias such as "Sans Serif" that the database does not list).
 std::string ApplicationFontFace();
