@@ -50,15 +50,19 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Instructions of one step of SCENARIO in BINARY.
+# Instructions of one step of SCENARIO in BINARY: the whole step, and
+# MainForm::RefreshAllUnits within it (what the main window does for the
+# all-units window before the events that follow).
 count() {
   local out="$work/callgrind.out"
   valgrind --tool=callgrind --toggle-collect='*MeasuredSteps*' --callgrind-out-file="$out" \
     "$1" "$2" "$steps" >/dev/null 2>&1
-  local total per=$steps
+  local total refresh per=$steps
   total="$(awk '/^(summary|totals):/ { print $2; exit }' "$out")"
+  refresh="$(callgrind_annotate --inclusive=yes --threshold=100 "$out" 2>/dev/null |
+    awk '/taz::MainForm::RefreshAllUnits\(\)/ { gsub(",", "", $1); print $1; exit }')"
   [[ "$2" == key-* ]] && per=$((steps * 2))
-  echo $((total / per))
+  echo "$((total / per)) $((${refresh:-0} / per))"
 }
 
 m() { awk -v v="$1" 'BEGIN { printf "%.2f M", v / 1e6 }'; }
@@ -66,16 +70,16 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f×", a / b }'; }
 
 row() {  # NAME BINARY
   local cc co kc ko
-  cc="$(count "$2" convert-closed)"
-  co="$(count "$2" convert-open)"
-  kc="$(count "$2" key-closed)"
-  ko="$(count "$2" key-open)"
-  echo "| $1 | $(m "$cc") | $(m "$co") | $(m $((co - cc))) | $(m "$kc") | $(m "$ko") | $(ratio "$ko" "$kc") |"
+  read -r cc _ <<<"$(count "$2" convert-closed)"
+  read -r co cr <<<"$(count "$2" convert-open)"
+  read -r kc _ <<<"$(count "$2" key-closed)"
+  read -r ko kr <<<"$(count "$2" key-open)"
+  echo "| $1 | $(m "$cc") | $(m "$co") | $(m $((co - cc))) | $(m "$cr") | $(m "$kc") | $(m "$ko") | $(ratio "$ko" "$kc") | $(m "$kr") |"
 }
 
 echo "Instructions per step, $steps steps after 5 of warm-up, $(date -u +%Y-%m-%d)."
 echo
-echo "| build | conversion, window closed | conversion, window open | the refresh (open − closed) | keystroke, closed | keystroke, open | keystroke open / closed |"
-echo "|---|---|---|---|---|---|---|"
+echo "| build | conversion, window closed | conversion, window open | open − closed | of it RefreshAllUnits | keystroke, closed | keystroke, open | keystroke open / closed | of it RefreshAllUnits |"
+echo "|---|---|---|---|---|---|---|---|---|"
 [ -n "$baseline" ] && row "before ($baseline)" "$base"
 row "now" "$current"
