@@ -24,5 +24,8 @@ build_dir="${1:-build}"
 shift || true
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja "$@"
+elif (($#)); then
+  # Options given again take effect in a build that exists already.
+  cmake -S . -B "$build_dir" "$@" >/dev/null
 fi
 cmake --build "$build_dir" --parallel "$(nproc)"

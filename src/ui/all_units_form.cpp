@@ -4,7 +4,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QShortcut>
-#include <QTableWidget>
+#include <QShowEvent>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -31,12 +32,6 @@ constexpr std::array<AllUnitsTexts, 2> kTexts{{
      "Enter: この単位に換算します。Ctrl+C: 選んだ行をコピーします"},
 }};
 
-QTableWidgetItem* ReadOnlyItem(const QString& text) {
-  auto* item = new QTableWidgetItem(text);
-  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  return item;
-}
-
 }  // namespace
 
 // A dialog-type window: the window system keeps it with the window it was
@@ -46,7 +41,9 @@ AllUnitsForm::AllUnitsForm(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AllUnitsForm"));
-  table_ = new QTableWidget(0, 2, this);
+  model_ = new AllUnitsModel(this);
+  table_ = new QTableView(this);
+  table_->setModel(model_);
   table_->setObjectName(QStringLiteral("AllUnitsTable"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -60,7 +57,7 @@ AllUnitsForm::AllUnitsForm(QWidget* parent)
   layout->addWidget(table_);
   resize(360, 420);
 
-  connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { ChooseCurrentRow(); });
+  connect(table_, &QAbstractItemView::doubleClicked, this, [this] { ChooseCurrentRow(); });
   auto shortcut = [this](const QKeySequence& keys, QWidget* where, Qt::ShortcutContext context,
                          auto handler) {
     auto* key = new QShortcut(keys, where);
@@ -84,30 +81,45 @@ void AllUnitsForm::SetLanguage(int language) {
   const QString title = FromUtf8(kProductTitle) + QStringLiteral(" - ") + FromUtf8(texts.title);
   setWindowTitle(title);
   setAccessibleName(title);
-  table_->setHorizontalHeaderLabels(
-      {QString::fromUtf8(texts.value), QString::fromUtf8(texts.unit)});
+  model_->SetCaptions(QString::fromUtf8(texts.value), QString::fromUtf8(texts.unit));
   table_->setAccessibleName(QString::fromUtf8(texts.table));
   table_->setAccessibleDescription(QString::fromUtf8(texts.tableHint));
   table_->setToolTip(QString::fromUtf8(texts.tableHint));
 }
 
-void AllUnitsForm::SetRows(const std::vector<Row>& rows) {
-  const int current = table_->currentRow();
-  // One line of text a row, for the font in use.
-  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  table_->setRowCount(static_cast<int>(rows.size()));
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    const Row& row = rows[static_cast<std::size_t>(r)];
-    QTableWidgetItem* value = ReadOnlyItem(row.value);
-    value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setToolTip(row.reason);
-    QTableWidgetItem* unit = ReadOnlyItem(row.unit);
-    unit->setToolTip(row.reason.isEmpty() ? row.unit : row.reason);
-    table_->setItem(r, 0, value);
-    table_->setItem(r, 1, unit);
+void AllUnitsForm::SetRows(int count, RowSource source) {
+  pendingCount_ = count;
+  pendingSource_ = std::move(source);
+  rowsPending_ = true;
+  if (isVisible() && !isMinimized()) ApplyPendingRows();
+}
+
+void AllUnitsForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!isMinimized()) ApplyPendingRows();
+}
+
+void AllUnitsForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isVisible() && !isMinimized()) {
+    ApplyPendingRows();
   }
-  if (current >= 0 && current < table_->rowCount()) {
-    table_->setCurrentCell(current, 0, QItemSelectionModel::NoUpdate);
+}
+
+void AllUnitsForm::ApplyPendingRows() {
+  if (!rowsPending_) return;
+  rowsPending_ = false;
+  const int current = table_->currentIndex().row();
+  // One line of text a row, for the font in use.
+  const int rowHeight = table_->fontMetrics().height() + 6;
+  if (table_->verticalHeader()->defaultSectionSize() != rowHeight) {
+    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  }
+  model_->Replace(pendingCount_, std::move(pendingSource_));
+  pendingSource_ = nullptr;
+  if (current >= 0 && current < model_->rowCount()) {
+    table_->selectionModel()->setCurrentIndex(model_->index(current, 0),
+                                              QItemSelectionModel::NoUpdate);
   }
 }
 
@@ -119,14 +131,14 @@ QString AllUnitsForm::SelectedRowsText() const {
   std::sort(rows.begin(), rows.end());
   QString text;
   for (int row : rows) {
-    text += table_->item(row, 0)->text() + QLatin1Char('\t') + table_->item(row, 1)->text() +
-            QLatin1Char('\n');
+    const Row& shown = model_->RowAt(row);
+    text += shown.value + QLatin1Char('\t') + shown.unit + QLatin1Char('\n');
   }
   return text;
 }
 
 void AllUnitsForm::ChooseCurrentRow() {
-  const int row = table_->currentRow();
+  const int row = table_->currentIndex().row();
   if (row >= 0 && rowChosen_) rowChosen_(row);
 }
 

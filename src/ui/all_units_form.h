@@ -11,9 +11,10 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <vector>
 
-class QTableWidget;
+#include "ui/all_units_model.h"
+
+class QTableView;
 
 namespace taz {
 
@@ -21,21 +22,21 @@ class AllUnitsForm : public QWidget {
   Q_OBJECT
 
  public:
-  struct Row {
-    QString value;   // empty when there is none
-    QString unit;    // the unit's name in the language in force
-    QString reason;  // why a value is missing, or empty
-  };
+  using Row = AllUnitsModel::Row;
+  using RowSource = AllUnitsModel::RowSource;
 
   explicit AllUnitsForm(QWidget* parent = nullptr);
 
   // Title, column captions and accessible names in `language` (1 Japanese).
   void SetLanguage(int language);
-  // Replaces the rows; the current row stays where it was when it still
-  // exists.
-  void SetRows(const std::vector<Row>& rows);
+  // Replaces the rows by `count` rows, each made by `source` when the table
+  // first needs it (to show it, size its column, copy it). The current row
+  // stays where it was when it still exists. While the window is hidden or
+  // minimised nothing is made: the rows are replaced when it is shown again.
+  void SetRows(int count, RowSource source);
 
-  QTableWidget& Table() { return *table_; }
+  QTableView& Table() { return *table_; }
+  const AllUnitsModel& Rows() const { return *model_; }
   // The selected rows as they are copied: a "value<TAB>unit name" line each,
   // top to bottom.
   QString SelectedRowsText() const;
@@ -43,11 +44,21 @@ class AllUnitsForm : public QWidget {
   void OnRowChosen(std::function<void(int row)> handler) { rowChosen_ = std::move(handler); }
   void OnHelpRequested(std::function<void()> handler) { helpRequested_ = std::move(handler); }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
  private:
+  void ApplyPendingRows();
   void ChooseCurrentRow();
   void CopySelectedRows();
 
-  QTableWidget* table_ = nullptr;
+  AllUnitsModel* model_ = nullptr;
+  QTableView* table_ = nullptr;
+  // Rows given while the window could not show them.
+  bool rowsPending_ = false;
+  int pendingCount_ = 0;
+  RowSource pendingSource_;
   std::function<void(int)> rowChosen_;
   std::function<void()> helpRequested_;
 };

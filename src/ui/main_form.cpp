@@ -603,18 +603,21 @@ void MainForm::LayOutMainWindow() {
         MoveTo(*lagFrame_[1], LeftOf(*lagPanel_) - 1, TopOf(*verInfo_) + 1);
       },
       [&] { Place(*expLabel_, kGap, kGap + (ch - th) / 2, 3 * u, th); },
-      [&] { Place(*dimCombo_, kGap + WidthOf(*expLabel_), kGap, 5 * u, dimCombo_->OwnHeight()); },
+      [&] {
+        Place(*dimCombo_, kGap + WidthOf(*expLabel_), kGap, 5 * u,
+              static_cast<float>(dimCombo_->OwnHeight()));
+      },
       [&] {
         y1 = TopOf(*dimCombo_) + HeightOf(*dimCombo_) + kGap;
         Place(*valText_[0], kGap, y1, 7 * v, ch);
         Place(*unitCombo_[0], LeftOf(*valText_[0]) + 7 * v + kGap, y1, 3 * v,
-              unitCombo_[0]->OwnHeight());
+              static_cast<float>(unitCombo_[0]->OwnHeight()));
       },
       [&] {
         y2 = TopOf(*verInfo_) - kGap - ch;
         Place(*valText_[1], kGap + kIndent, y2, 7 * v, ch);
         Place(*unitCombo_[1], LeftOf(*valText_[1]) + 7 * v + kGap, y2, 3 * v,
-              unitCombo_[1]->OwnHeight());
+              static_cast<float>(unitCombo_[1]->OwnHeight()));
       },
       [&] {
         const float t = TopOf(*valText_[0]) + ch;

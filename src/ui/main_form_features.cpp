@@ -277,27 +277,29 @@ void MainForm::RecordAllUnitsInput(int inputBox) {
 }
 
 void MainForm::RefreshAllUnits() {
-  if (!allUnitsForm_ || !allUnitsForm_->isVisible()) return;
+  if (!allUnitsForm_) return;
   const int language = LanguageInForce();
   const int dimension = dimCombo_->ListIndex();
-  std::vector<AllUnitsForm::Row> rows;
-  if (dimension >= 0) {
-    const bool blank = IsBlankValueText(allUnitsText_) || allUnitsUnit_ < 0;
-    const auto source = static_cast<std::int16_t>(CodeOf(dimension, std::max(allUnitsUnit_, 0)));
-    for (int u = 0; u < UnitCount(language, dimension); ++u) {
-      AllUnitsForm::Row row;
-      row.unit = FromUtf8(
-          UnitNames[language][static_cast<std::size_t>(dimension)][static_cast<std::size_t>(u)]);
-      if (!blank) {
-        const ValueTextOutcome result = TryConvertValueText(
-            allUnitsText_, source, static_cast<std::int16_t>(CodeOf(dimension, u)));
-        row.value = FromUtf8(result.text);
-        if (result.error != 0) row.reason = FromUtf8(ErrorDescription(result.error, language));
-      }
-      rows.push_back(std::move(row));
-    }
+  if (dimension < 0) {
+    allUnitsForm_->SetRows(0, nullptr);
+    return;
   }
-  allUnitsForm_->SetRows(rows);
+  const bool blank = IsBlankValueText(allUnitsText_) || allUnitsUnit_ < 0;
+  const auto source = static_cast<std::int16_t>(CodeOf(dimension, std::max(allUnitsUnit_, 0)));
+  // The window converts a row only when it shows it.
+  allUnitsForm_->SetRows(UnitCount(language, dimension), [language, dimension, blank, source,
+                                                          text = allUnitsText_](int u) {
+    AllUnitsForm::Row row;
+    row.unit = FromUtf8(
+        UnitNames[language][static_cast<std::size_t>(dimension)][static_cast<std::size_t>(u)]);
+    if (!blank) {
+      const ValueTextOutcome result =
+          TryConvertValueText(text, source, static_cast<std::int16_t>(CodeOf(dimension, u)));
+      row.value = FromUtf8(result.text);
+      if (result.error != 0) row.reason = FromUtf8(ErrorDescription(result.error, language));
+    }
+    return row;
+  });
 }
 
 void MainForm::ChooseAllUnitsRow(int row) {

@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -103,11 +103,18 @@ class MainFormFeaturesTest : public ::testing::Test {
     return *window;
   }
 
+  // What the table shows in a cell: its text or another role of it.
+  static QString Cell(AllUnitsForm& window, int row, int column, int role = Qt::DisplayRole) {
+    const QAbstractItemModel& model = *window.Table().model();
+    return model.data(model.index(row, column), role).toString();
+  }
+
+  static int RowCount(AllUnitsForm& window) { return window.Table().model()->rowCount(); }
+
   static std::vector<CompanionRow> Rows(AllUnitsForm& window) {
     std::vector<CompanionRow> rows;
-    QTableWidget& table = window.Table();
-    for (int r = 0; r < table.rowCount(); ++r) {
-      rows.push_back({table.item(r, 1)->text(), table.item(r, 0)->text()});
+    for (int r = 0; r < RowCount(window); ++r) {
+      rows.push_back({Cell(window, r, 1), Cell(window, r, 0)});
     }
     return rows;
   }
@@ -254,14 +261,13 @@ TEST_F(MainFormFeaturesTest, AllUnitsRowsAgreeWithTheCompanionInBothLanguages) {
   // The failing rows are blank with the reason as their tooltip.
   AllUnitsForm& window = OpenAllUnits();
   const int micro = form.UnitCombo(0).findText("micro meters");
-  QTableWidgetItem* failing = window.Table().item(micro, 0);
-  EXPECT_EQ(failing->text(), "");
-  EXPECT_EQ(failing->toolTip(), "Overflow");
-  EXPECT_EQ(window.Table().item(0, 0)->toolTip(), "");
+  EXPECT_EQ(Cell(window, micro, 0), "");
+  EXPECT_EQ(Cell(window, micro, 0, Qt::ToolTipRole), "Overflow");
+  EXPECT_EQ(Cell(window, 0, 0, Qt::ToolTipRole), "");
   QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);  // Japanese
   form.UnitCombo(0).SetListIndex(form.UnitCombo(0).findText(Q("ﾏｲﾙ")));
   Convert(0, "1e30");
-  EXPECT_EQ(window.Table().item(micro, 0)->toolTip(), Q("オーバーフローしました。"));
+  EXPECT_EQ(Cell(window, micro, 0, Qt::ToolTipRole), Q("オーバーフローしました。"));
 }
 
 TEST_F(MainFormFeaturesTest, AllUnitsFollowsConversionsSwapsDimensionsAndLanguage) {
@@ -272,30 +278,30 @@ TEST_F(MainFormFeaturesTest, AllUnitsFollowsConversionsSwapsDimensionsAndLanguag
   EXPECT_EQ(&OpenAllUnits(), &window);
   EXPECT_FALSE(window.isMinimized()) << "a minimised window comes back";
   // Nothing converted yet: every unit, no values.
-  ASSERT_EQ(window.Table().rowCount(), form.UnitCombo(0).ListCount());
-  EXPECT_EQ(window.Table().item(0, 0)->text(), "");
-  EXPECT_EQ(window.Table().item(0, 1)->text(), "m(meter)");
+  ASSERT_EQ(RowCount(window), form.UnitCombo(0).ListCount());
+  EXPECT_EQ(Cell(window, 0, 0), "");
+  EXPECT_EQ(Cell(window, 0, 1), "m(meter)");
   EXPECT_EQ(window.Table().accessibleName(), "all units");
 
   ChooseUnits("miles", "m(meter)");
   Type(0, "5");
-  EXPECT_EQ(window.Table().item(0, 0)->text(), "") << "typing alone converts nothing";
+  EXPECT_EQ(Cell(window, 0, 0), "") << "typing alone converts nothing";
   QTest::keyClick(&form.ValText(0), Qt::Key_Return);
-  EXPECT_EQ(window.Table().item(0, 0)->text(), "8046.72");
+  EXPECT_EQ(Cell(window, 0, 0), "8046.72");
 
   QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
-  EXPECT_EQ(window.Table().item(0, 0)->text(), "8046.72") << "the input moved with its text";
+  EXPECT_EQ(Cell(window, 0, 0), "8046.72") << "the input moved with its text";
 
   QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);  // Japanese
   EXPECT_EQ(window.windowTitle(), Q("Tazmerin - 全単位"));
   EXPECT_EQ(window.Table().accessibleName(), Q("全単位"));
-  EXPECT_EQ(window.Table().horizontalHeaderItem(0)->text(), Q("値"));
-  EXPECT_EQ(window.Table().item(0, 1)->text(), Q("ﾒｰﾄﾙ"));
+  EXPECT_EQ(window.Table().model()->headerData(0, Qt::Horizontal).toString(), Q("値"));
+  EXPECT_EQ(Cell(window, 0, 1), Q("ﾒｰﾄﾙ"));
 
   form.DimCombo().SetListIndex(1);
-  ASSERT_EQ(window.Table().rowCount(), form.UnitCombo(0).ListCount());
-  EXPECT_EQ(window.Table().item(0, 1)->text(), Q(UnitNames[1][1][0]));
-  EXPECT_EQ(window.Table().item(0, 0)->text(), "");
+  ASSERT_EQ(RowCount(window), form.UnitCombo(0).ListCount());
+  EXPECT_EQ(Cell(window, 0, 1), Q(UnitNames[1][1][0]));
+  EXPECT_EQ(Cell(window, 0, 0), "");
 }
 
 TEST_F(MainFormFeaturesTest, AllUnitsRowsChooseTheOutputUnitCopyAndClose) {
@@ -305,17 +311,17 @@ TEST_F(MainFormFeaturesTest, AllUnitsRowsChooseTheOutputUnitCopyAndClose) {
   AllUnitsForm& window = OpenAllUnits();
   QApplication::processEvents();  // the activation
   ASSERT_TRUE(window.isActiveWindow());
-  QTableWidget& table = window.Table();
+  QTableView& table = window.Table();
   const int km = form.UnitCombo(1).findText("kilo meters");
 
   table.setFocus();
-  table.setCurrentCell(km, 0);
+  table.setCurrentIndex(table.model()->index(km, 0));
   QTest::keyClick(&table, Qt::Key_Return);
   EXPECT_EQ(Unit(1), "kilo meters");
   EXPECT_EQ(Text(1), "8.04672");
 
   const int inch = form.UnitCombo(1).findText("inch");
-  const QPoint inchAt = table.visualItemRect(table.item(inch, 1)).center();
+  const QPoint inchAt = table.visualRect(table.model()->index(inch, 1)).center();
   // A double click is a press, a release and a second press that doubles.
   QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, inchAt);
   QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, inchAt);
@@ -329,7 +335,7 @@ TEST_F(MainFormFeaturesTest, AllUnitsRowsChooseTheOutputUnitCopyAndClose) {
   QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "8046.72\tm(meter)\n8.04672\tkilo meters\n");
   QTest::keyClick(&table, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(table.selectionModel()->selectedRows().size(), table.rowCount());
+  EXPECT_EQ(table.selectionModel()->selectedRows().size(), RowCount(window));
 
   int topic = 0;
   form.OnHelpRequested([&topic](int t) { topic = t; });

@@ -26,8 +26,10 @@ void CentreOnScreen(QWidget& window) {
   const float ty = TwipsPerPixelY();
   // The outer size, frame included where the window system has told it.
   const QSize outer = window.frameGeometry().size();
-  const float left = (area.width() * tx - outer.width() * tx) / 2;
-  const float top = (area.height() * ty - outer.height() * ty) / 2;
+  const float left =
+      (static_cast<float>(area.width()) * tx - static_cast<float>(outer.width()) * tx) / 2;
+  const float top =
+      (static_cast<float>(area.height()) * ty - static_cast<float>(outer.height()) * ty) / 2;
   window.move(area.left() + static_cast<int>(std::lround(left / tx)),
               area.top() + static_cast<int>(std::lround(top / ty)));
 }

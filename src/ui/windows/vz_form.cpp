@@ -262,7 +262,7 @@ void VZForm::PlaceSymbol(int copy) {
   ImageControl* symbol = vzSymbol_.at(copy);
   const int w = Round(kSymbolWidth * symbolZoom_ / 100);
   const int h = Round(kSymbolHeight * symbolZoom_ / 100);
-  symbol->setGeometry(Round((width() - w) / 2.0f), symbol->y(), w, h);
+  symbol->setGeometry(Round(static_cast<float>(width() - w) / 2.0f), symbol->y(), w, h);
   symbol->show();
   vzSymbol_[1 - copy]->hide();
   if (copy == 0 && symbolZoom_ == 100) {
