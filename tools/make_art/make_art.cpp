@@ -30,33 +30,15 @@
 #include <functional>
 #include <vector>
 
+#include "catalogue/unit_table.h"
+#include "ui/drawing/button_faces.h"
+
 namespace {
 
-// The 16 colours, in their usual order.
-const QRgb kPalette[16] = {
-    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
-    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
-};
-enum Colour {
-  kBlack,
-  kMaroon,
-  kGreen,
-  kOlive,
-  kNavy,
-  kPurple,
-  kTeal,
-  kSilver,
-  kGrey,
-  kRed,
-  kLime,
-  kYellow,
-  kBlue,
-  kFuchsia,
-  kAqua,
-  kWhite,
-};
+using namespace taz::drawing;
+
 QColor C(Colour c) {
-  return QColor::fromRgb(kPalette[c]);
+  return ColourOf(c);
 }
 
 QString gOutDir;
@@ -317,72 +299,6 @@ void Emblem(QPainter& p, QRectF oval, int letterPixels) {
   }
 }
 
-// The main window's drawn buttons share the look of its other icon
-// buttons: a disc in the middle 19 x 19 pixels with a darker rim, a grey
-// shadow one pixel down and right and a light spot at the upper left.
-void ButtonDisc(QPainter& p, Colour fill, Colour rim) {
-  p.setPen(Qt::NoPen);
-  p.setBrush(C(kGrey));
-  p.drawEllipse(QRect(7, 7, 18, 18));
-  p.setPen(C(rim));
-  p.setBrush(C(fill));
-  p.drawEllipse(QRect(6, 6, 18, 18));
-  p.setPen(C(kWhite));
-  p.drawArc(QRect(8, 8, 14, 14), 115 * 16, 40 * 16);
-}
-
-// Sets the pixels marked 'X' in `rows`, whose top-left lands at (left, top).
-void PixelRows(QPainter& p, int left, int top, Colour colour, const QStringList& rows) {
-  p.setPen(C(colour));
-  for (int y = 0; y < rows.size(); ++y) {
-    for (int x = 0; x < rows[y].size(); ++x) {
-      if (rows[y][x] == 'X') p.drawPoint(left + x, top + y);
-    }
-  }
-}
-
-// Swap: an arrow to the right above one to the left on a green disc.
-void SwapButton(QPainter& p) {
-  ButtonDisc(p, kGreen, kBlack);
-  PixelRows(p, 9, 9, kWhite,
-            {
-                ".........X...",
-                ".........XX..",
-                "XXXXXXXXXXXX.",
-                "XXXXXXXXXXXXX",
-                "XXXXXXXXXXXX.",
-                ".........XX..",
-                ".........X...",
-                ".............",
-                "...X.........",
-                "..XX.........",
-                ".XXXXXXXXXXXX",
-                "XXXXXXXXXXXXX",
-                ".XXXXXXXXXXXX",
-                "..XX.........",
-                "...X.........",
-            });
-}
-
-// All units: a list of values, a mark and a line per row, on a teal disc.
-void AllUnitsButton(QPainter& p) {
-  ButtonDisc(p, kTeal, kNavy);
-  PixelRows(p, 10, 10, kWhite,
-            {
-                "XX.XXXXXXX",
-                "XX.XXXXXXX",
-                "..........",
-                "XX.XXXXX..",
-                "XX.XXXXX..",
-                "..........",
-                "XX.XXXXXXX",
-                "XX.XXXXXXX",
-                "..........",
-                "XX.XXXX...",
-                "XX.XXXX...",
-            });
-}
-
 // 3 x 5 pixel digits for the small mark.
 void PixelText(QPainter& p, int left, int top, const char* text, Colour colour) {
   static const char* kDigits[10][5] = {
@@ -588,13 +504,17 @@ int main(int argc, char** argv) {
   Draw("product_icon_2", 32, 32, LanguagesIcon);
   Draw("product_icon_3", 32, 32, Cog);
   ProductPicture("product_picture_0", {"Tazmerin", "version 1.02", "unit converter"});
-  ProductPicture("product_picture_1", {"Catalogue", "30 dimensions", "296 units"});
+  ProductPicture("product_picture_1",
+                 {"Catalogue", QString("%1 dimensions").arg(taz::kDimensionCount),
+                  QString("%1 units").arg(taz::kUnits.size())});
   ProductPicture("product_picture_2", {"Two languages", "English", QString::fromUtf8("日本語")});
   ProductPicture("product_picture_3", {"Made with", "C++20, Qt 6", "MIT License"});
 
   // The main window's swap and all-units buttons.
-  Draw("button_swap", 32, 32, SwapButton);
-  Draw("button_all_units", 32, 32, AllUnitsButton);
+  Draw("button_swap", kButtonFaceSize, kButtonFaceSize,
+       [](QPainter& p) { PaintButtonFace(p, ButtonFace::kSwap); });
+  Draw("button_all_units", kButtonFaceSize, kButtonFaceSize,
+       [](QPainter& p) { PaintButtonFace(p, ButtonFace::kAllUnits); });
 
   if (argc == 3) DesktopIcons(QString::fromLocal8Bit(argv[2]));
   return 0;
