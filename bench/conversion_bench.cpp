@@ -57,7 +57,7 @@ void BM_TextToText(benchmark::State& state) {
   const TextCase c = kTextCases[state.range(0)];
   for (auto _ : state) {
     const float input = NarrowToSingle(ReadNumberPrefix(c.value).value);
-    std::string text = DisplayText(ConvertValue(input, c.source, c.target));
+    std::string text = DisplayText(ConvertValue(input, c.source, c.target).value);
     benchmark::DoNotOptimize(text);
   }
   state.SetLabel(std::string(c.value));
@@ -65,11 +65,11 @@ void BM_TextToText(benchmark::State& state) {
 BENCHMARK(BM_TextToText)->DenseRange(0, kTextCases.size() - 1);
 
 // The same chain as the command-line tool runs it: also finds the unread
-// part and counts reports.
+// part.
 void BM_ConvertText(benchmark::State& state) {
   const TextCase c = kTextCases[state.range(0)];
   for (auto _ : state) {
-    TextConversion result = ConvertText(c.value, c.source, c.target);
+    Outcome<TextConversion> result = ConvertText(c.value, c.source, c.target);
     benchmark::DoNotOptimize(result);
   }
   state.SetLabel(std::string(c.value));

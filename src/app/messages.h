@@ -28,12 +28,8 @@ struct MessageTexts {
   std::string_view MsgPathNotFound;
 };
 
-// Indexed by language; its size is the number of user languages. Empty until
-// BuildTextTables fills it at start-up.
-extern std::array<MessageTexts, 2> MessageCatalogue;
-
-// The texts each language's builder writes into the catalogue.
-extern const MessageTexts kEnglishMessages;
-extern const MessageTexts kJapaneseMessages;
+// Indexed by language (English, Japanese); its size is the number of user
+// languages. Constant data: there is nothing to fill at start-up.
+extern const std::array<MessageTexts, 2> MessageCatalogue;
 
 }  // namespace taz

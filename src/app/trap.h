@@ -27,4 +27,11 @@ std::optional<ActionCode> RunTrapped(std::initializer_list<Step> steps, const Re
 // One step under the same rules.
 std::optional<ActionCode> RunTrappedStep(const Step& step, const Reporter& report);
 
+// A step that tells its failure by error number (0: none), as a function of
+// the core gives it in its Outcome, under the same rules: the number (or the
+// failure of a step that throws) is reported through `report`, Retry runs
+// the step again, Cancel and Abandon are returned, anything else goes on.
+using CheckedStep = std::function<int()>;
+std::optional<ActionCode> RunReportedStep(const CheckedStep& step, const Reporter& report);
+
 }  // namespace taz

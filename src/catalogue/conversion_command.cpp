@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
-#include "app/report.h"
-#include "app/trap.h"
+#include "app/errors.h"
 #include "catalogue/engine.h"
-#include "format/number_reading.h"
+#include "catalogue/value_text_conversion.h"
 #include "format/number_text.h"
 
 namespace taz {
@@ -24,42 +23,36 @@ bool IsBlankValueText(std::string_view text) {
   return true;
 }
 
-namespace {
-
-// A conversion that fails is reported as the engine reports it and gives 0,
-// as an input that cannot be read does: the value the engine hands back is
-// the input, not a result.
-float ConvertForTheBox(float value, std::int16_t source, std::int16_t target) {
-  const ConversionOutcome converted = TryConvertValue(value, source, target);
-  if (converted.error == 0) return converted.value;
-  ShowErrorReport(converted.error, false);
-  return 0;
-}
-
-}  // namespace
-
-ConversionCommandOutcome RunConversionCommand(const ConversionRequest& request) {
-  ConversionCommandOutcome outcome;
-  outcome.reverseDirection = request.reverseDirection || IsBlankValueText(request.texts[0]);
-  outcome.inputBox = outcome.reverseDirection ? 1 : 0;
-  outcome.outputBox = 1 - outcome.inputBox;
+Outcome<ConversionResult> RunConversionCommand(const ConversionRequest& request) {
+  Outcome<ConversionResult> outcome;
+  ConversionResult& result = outcome.value;
+  result.reverseDirection = request.reverseDirection || IsBlankValueText(request.texts[0]);
+  result.inputBox = result.reverseDirection ? 1 : 0;
+  result.outputBox = 1 - result.inputBox;
 
   const int base = (request.dimensionPosition + 1) * 100;
-  const auto source = static_cast<std::int16_t>(base + request.unitPositions[outcome.inputBox]);
-  const auto target = static_cast<std::int16_t>(base + request.unitPositions[outcome.outputBox]);
-  const std::string& input = request.texts[outcome.inputBox];
+  const auto source = static_cast<std::int16_t>(base + request.unitPositions[result.inputBox]);
+  const auto target = static_cast<std::int16_t>(base + request.unitPositions[result.outputBox]);
 
-  float result = 0;
-  const auto stop = RunTrapped(
-      {
-          // Reading and converting are one step: a value that cannot be read
-          // is not converted, and the result keeps its initial 0.
-          [&] { result = ConvertForTheBox(NarrowToSingle(ReadNumber(input)), source, target); },
-          [&] { outcome.outputText = DisplayText(result); },
-      },
-      ReportTo());
-  outcome.written = !stop.has_value();
-  if (!outcome.written) outcome.outputText.clear();
+  try {
+    // A value that cannot be read is not converted, and a conversion that
+    // fails gives no result either: the box shows 0 for both, never the
+    // value the engine hands back (the input, not a result).
+    float shown = 0;
+    const Outcome<ValueRead> read = ReadValueText(request.texts[result.inputBox]);
+    if (!read.ok()) {
+      outcome.error = read.error;
+    } else if (const Outcome<float> converted = ConvertValue(read.value.value, source, target);
+               !converted.ok()) {
+      outcome.error = converted.error;
+    } else {
+      shown = converted.value;
+    }
+    result.outputText = DisplayText(shown);
+  } catch (...) {
+    outcome.error = ErrorNumberOfCurrentException();
+    result.outputText.clear();
+  }
   return outcome;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/outcome.h"
+
 namespace taz {
 
 struct ConversionRequest {
@@ -15,11 +17,12 @@ struct ConversionRequest {
   bool reverseDirection = false;
 };
 
-struct ConversionCommandOutcome {
+// What the command gives the window: which box was read, which is written
+// and with what.
+struct ConversionResult {
   bool reverseDirection = false;  // the direction after the run (a blank first box turns it)
   int inputBox = 0;               // the box converted from: select its text, focus it
   int outputBox = 1;
-  bool written = false;  // false when the user cancelled a failure: nothing changes
   std::string outputText;
 };
 
@@ -27,12 +30,14 @@ struct ConversionCommandOutcome {
 bool IsBlankValueText(std::string_view text);
 
 // Runs the command: reads the input box's text, converts it and renders it
-// for the output box. A failure of its own steps (an input beyond the single
-// or double range) goes through ReportError: Retry repeats the step,
-// Continue goes on with a result of 0, Cancel and Abandon end the run with
-// nothing written. A conversion that fails (a result beyond the single
-// range) shows the standard error report, as ConvertValue does, and the
-// result is 0 too: the output box never shows the unconverted input.
-ConversionCommandOutcome RunConversionCommand(const ConversionRequest& request);
+// for the output box. Reports nothing: a failure (6: an input beyond the
+// single or double range, or a result beyond the single range) gives its
+// error number, with "0" as the output text, which is what the box shows
+// once the user goes on after the report: the output box never shows the
+// unconverted input. The window reports the error as its trap reports a
+// failing step (RunReportedStep): Retry runs the command again, Continue
+// writes the output, Cancel and Abandon write nothing. The direction and
+// the boxes are set whatever happened. Never throws.
+Outcome<ConversionResult> RunConversionCommand(const ConversionRequest& request);
 
 }  // namespace taz

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "app/errors.h"
-#include "app/report.h"
 #include "catalogue/unit_table.h"
 #include "format/display_text.h"
 #include "format/number_reading.h"
@@ -131,7 +130,7 @@ std::optional<double> FactorOf(int code) {
   return row->factor;
 }
 
-ConversionOutcome TryConvertValue(float value, std::int16_t source, std::int16_t target) {
+Outcome<float> ConvertValue(float value, std::int16_t source, std::int16_t target) {
   const auto dimension = DimensionOfUnitCode(source);
   if (!dimension) return {value, 0};
   try {
@@ -140,12 +139,6 @@ ConversionOutcome TryConvertValue(float value, std::int16_t source, std::int16_t
   } catch (...) {
     return {value, ErrorNumberOfCurrentException()};
   }
-}
-
-float ConvertValue(float value, std::int16_t source, std::int16_t target) {
-  const ConversionOutcome outcome = TryConvertValue(value, source, target);
-  if (outcome.error != 0) ShowErrorReport(outcome.error, false);
-  return outcome.value;
 }
 
 }  // namespace taz

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/outcome.h"
+
 namespace taz {
 
 // The dimension whose code range holds `code`, if any.
@@ -14,23 +16,14 @@ std::optional<int> DimensionOfUnitCode(int code);
 // for codes outside every range and for the temperature units.
 std::optional<double> FactorOf(int code);
 
-// error 0: converted; else the error number (6 overflow).
-struct ConversionOutcome {
-  float value = 0;
-  int error = 0;
-};
-
-// Converts `value` from `source` to `target` and reports nothing. The
-// dimension is chosen by the source code alone: a source outside every range
-// gives the value back, a target outside the source's dimension leaves the
-// result in the base unit. A linear conversion is value × factor(source) ÷
-// factor(target) in double, rounded to single once; the temperature path
-// rounds each of its formulas. On a failure `value` holds the input value.
-// Never throws.
-ConversionOutcome TryConvertValue(float value, std::int16_t source, std::int16_t target);
-
-// TryConvertValue with a report: a failure shows the standard error report
-// and gives the input back. Never throws.
-float ConvertValue(float value, std::int16_t source, std::int16_t target);
+// Converts `value` from `source` to `target`. The dimension is chosen by
+// the source code alone: a source outside every range gives the value back,
+// a target outside the source's dimension leaves the result in the base
+// unit. A linear conversion is value × factor(source) ÷ factor(target) in
+// double, rounded to single once; the temperature path rounds each of its
+// formulas. A failure (6: the result is beyond the single range) gives its
+// error number, with the input value as the value. Reports nothing; never
+// throws.
+Outcome<float> ConvertValue(float value, std::int16_t source, std::int16_t target);
 
 }  // namespace taz

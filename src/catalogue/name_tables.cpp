@@ -1,7 +1,5 @@
 #include "catalogue/name_tables.h"
 
-#include "app/messages.h"
-
 namespace taz {
 namespace {
 
@@ -30,59 +28,26 @@ constexpr bool EnglishIsPrefix() {
   return true;
 }
 
-constexpr int TotalUnits(bool english) {
+constexpr bool EveryUnitHasAJapaneseName() {
+  for (const UnitRow& row : kUnits) {
+    if (row.japanese == nullptr) return false;
+  }
+  return true;
+}
+
+constexpr int TotalUnits(int language) {
   int total = 0;
-  for (int d = 0; d < kDimensionCount; ++d) total += english ? EnglishCount(d) : JapaneseCount(d);
+  for (int d = 0; d < kDimensionCount; ++d) total += UnitCount(language, d);
   return total;
 }
 
 static_assert(CodesAreContiguous(), "unit codes must run from the base code without gaps");
 static_assert(EnglishIsPrefix(), "an English name may not follow a Japanese-only unit");
-static_assert(TotalUnits(true) == 259 && TotalUnits(false) == 296);
+static_assert(EveryUnitHasAJapaneseName(), "the Japanese list holds every unit");
+static_assert(TotalUnits(kLanguageEnglish) == 259 && TotalUnits(kLanguageJapanese) == 296);
 static_assert(kUnits.back().code == 3004);
-
-void ClearLanguage(int language) {
-  DimensionNames[language].fill({});
-  for (auto& slots : UnitNames[language]) slots.fill({});
-}
-
-// Writes one language's catalogue record and names; units without a name in
-// that language are left out, so its list stays a prefix of the full one.
-void BuildTexts(int language, const MessageTexts& messages,
-                std::string_view DimensionRow::*dimensionName, const char* UnitRow::*unitName) {
-  MessageCatalogue[language] = messages;
-  ClearLanguage(language);
-  for (int d = 0; d < kDimensionCount; ++d) {
-    DimensionNames[language][d] = kDimensions[d].*dimensionName;
-    int slot = 0;
-    for (const UnitRow& row : UnitsOf(d)) {
-      if (row.*unitName != nullptr) UnitNames[language][d][slot++] = row.*unitName;
-    }
-  }
-}
+static_assert(UnitNames[kLanguageJapanese][28][3] == std::string_view("年間被曝許容量"));
+static_assert(UnitNames[kLanguageEnglish][28][3].empty());
 
 }  // namespace
-
-std::array<std::array<std::string_view, kDimensionCount>, 2> DimensionNames{};
-std::array<std::array<std::array<std::string_view, kUnitSlots>, kDimensionCount>, 2> UnitNames{};
-
-void BuildTextTables() {
-  BuildEnglishTexts(kLanguageEnglish);
-  BuildJapaneseTexts(kLanguageJapanese);
-}
-
-void BuildEnglishTexts(int language) {
-  BuildTexts(language, kEnglishMessages, &DimensionRow::english, &UnitRow::english);
-}
-
-void BuildJapaneseTexts(int language) {
-  BuildTexts(language, kJapaneseMessages, &DimensionRow::japanese, &UnitRow::japanese);
-}
-
-int UnitCount(int language, int dimension) {
-  int count = 0;
-  while (count < kUnitSlots && !UnitNames[language][dimension][count].empty()) ++count;
-  return count;
-}
-
 }  // namespace taz

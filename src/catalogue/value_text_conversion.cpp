@@ -1,43 +1,44 @@
 #include "catalogue/value_text_conversion.h"
 
+#include <utility>
+
 #include "app/errors.h"
 #include "catalogue/engine.h"
 #include "format/number_text.h"
 
 namespace taz {
 
-ValueReadOutcome TryReadValueText(std::string_view text) {
+Outcome<ValueRead> ReadValueText(std::string_view text) {
   // Each outcome is built whole where it is returned, so that no path out
   // of a failure can leave a member unset.
   NumberReading reading;
   try {
     reading = ReadNumberPrefix(text);
   } catch (...) {
-    return {0, ErrorNumberOfCurrentException(), NumberReading{}};
+    return {{0, NumberReading{}}, ErrorNumberOfCurrentException()};
   }
   try {
-    return {NarrowToSingle(reading.value), 0, reading};
+    return {{NarrowToSingle(reading.value), reading}, 0};
   } catch (...) {
-    return {0, ErrorNumberOfCurrentException(), reading};
+    return {{0, reading}, ErrorNumberOfCurrentException()};
   }
 }
 
-ResultTextOutcome TryConvertToText(float value, std::int16_t source, std::int16_t target) {
-  const ConversionOutcome converted = TryConvertValue(value, source, target);
-  if (converted.error != 0) return {{}, converted.error};
-  NumberTextOutcome text = TryDisplayText(converted.value);
-  return {std::move(text.text), text.error};
+Outcome<std::string> ConvertToText(float value, std::int16_t source, std::int16_t target) {
+  const Outcome<float> converted = ConvertValue(value, source, target);
+  if (!converted.ok()) return {{}, converted.error};
+  return {DisplayText(converted.value), 0};
 }
 
-ValueTextOutcome TryConvertValueText(std::string_view text, std::int16_t source,
-                                     std::int16_t target) {
-  const ValueReadOutcome read = TryReadValueText(text);
-  ValueTextOutcome outcome;
-  outcome.reading = read.reading;
+Outcome<ValueText> ConvertValueText(std::string_view text, std::int16_t source,
+                                    std::int16_t target) {
+  const Outcome<ValueRead> read = ReadValueText(text);
+  Outcome<ValueText> outcome;
+  outcome.value.reading = read.value.reading;
   outcome.error = read.error;
-  if (outcome.error != 0) return outcome;
-  ResultTextOutcome result = TryConvertToText(read.value, source, target);
-  outcome.text = std::move(result.text);
+  if (!outcome.ok()) return outcome;
+  Outcome<std::string> result = ConvertToText(read.value.value, source, target);
+  outcome.value.text = std::move(result.value);
   outcome.error = result.error;
   return outcome;
 }

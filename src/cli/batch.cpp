@@ -161,8 +161,7 @@ class BatchConverter {
     if (const auto reading = ReadPlainNumber(value)) {
       const float input = static_cast<float>(reading->value);
       if (!std::isinf(input)) {
-        if (const ConversionOutcome converted = TryConvertValue(input, source, target);
-            converted.error == 0) {
+        if (const Outcome<float> converted = ConvertValue(input, source, target); converted.ok()) {
           char text[kDisplayTextCapacity + 1];
           char* end = WriteDisplayText(converted.value, text);
           *end++ = '\n';
@@ -172,11 +171,13 @@ class BatchConverter {
       }
     }
 
-    const TextConversion result = ConvertText(value, source, target);
-    if (!result.ignored.empty()) Warn(IgnoredPartWarning(value, result.ignored, language_));
-    if (result.noNumber) return Fail(NoNumberText(value, language_));
-    if (result.error != 0) return Fail(FailureReportText(result.error));
-    out_.Write(result.text);
+    const Outcome<TextConversion> result = ConvertText(value, source, target);
+    if (!result.value.ignored.empty()) {
+      Warn(IgnoredPartWarning(value, result.value.ignored, language_));
+    }
+    if (result.value.noNumber) return Fail(NoNumberText(value, language_));
+    if (!result.ok()) return Fail(FailureReportText(result.error));
+    out_.Write(result.value.text);
     out_.Write('\n');
   }
 

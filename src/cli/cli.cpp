@@ -37,16 +37,16 @@ int Convert(const UnitLookup& lookup, std::span<const std::string_view> position
     WriteMessage(err, DescribePairProblem(pair, from, to, language));
     return kExitUsage;
   }
-  const TextConversion result = ConvertText(value, pair.source, pair.target);
-  if (!result.ignored.empty())
-    WriteMessage(err, IgnoredPartWarning(value, result.ignored, language));
-  if (result.noNumber) WriteMessage(err, NoNumberText(value, language));
-  if (result.error != 0) {
+  const Outcome<TextConversion> result = ConvertText(value, pair.source, pair.target);
+  if (!result.value.ignored.empty())
+    WriteMessage(err, IgnoredPartWarning(value, result.value.ignored, language));
+  if (result.value.noNumber) WriteMessage(err, NoNumberText(value, language));
+  if (!result.ok()) {
     err.Write(FailureReportText(result.error));
     err.Write('\n');
   }
-  if (!result.converted) return kExitConversionFailed;
-  out.Write(result.text);
+  if (!Converted(result)) return kExitConversionFailed;
+  out.Write(result.value.text);
   out.Write('\n');
   return kExitOk;
 }
@@ -77,17 +77,17 @@ int All(const UnitLookup& lookup, std::span<const std::string_view> positionals,
     WriteMessage(err, DescribePairProblem(unit, from, {}, language));
     return kExitUsage;
   }
-  const ValueReadOutcome read = TryReadValueText(value);
-  if (read.error != 0) {
+  const Outcome<ValueRead> read = ReadValueText(value);
+  if (!read.ok()) {
     err.Write(FailureReportText(read.error));
     err.Write('\n');
     return kExitConversionFailed;
   }
-  if (read.reading.end == 0) {
+  if (read.value.reading.end == 0) {
     WriteMessage(err, NoNumberText(value, language));
     return kExitConversionFailed;
   }
-  if (const std::string_view ignored = IgnoredPart(value, read.reading); !ignored.empty()) {
+  if (const std::string_view ignored = IgnoredPart(value, read.value.reading); !ignored.empty()) {
     WriteMessage(err, IgnoredPartWarning(value, ignored, language));
   }
 
@@ -96,14 +96,14 @@ int All(const UnitLookup& lookup, std::span<const std::string_view> positionals,
   for (int i = 0; i < UnitCount(language, dimension); ++i) {
     const auto target = static_cast<std::int16_t>(CodeOf(dimension, i));
     const std::string_view name = UnitNames[language][dimension][i];
-    const ResultTextOutcome result = TryConvertToText(read.value, unit.source, target);
+    const Outcome<std::string> result = ConvertToText(read.value.value, unit.source, target);
     WriteNumber(out, target);
     out.Write('\t');
     out.Write(name);
     out.Write('\t');
-    out.Write(result.text);
+    out.Write(result.value);
     out.Write('\n');
-    if (result.error == 0) continue;
+    if (result.ok()) continue;
     status = kExitConversionFailed;
     err.Write(kProgramName);
     err.Write(": ");
@@ -147,7 +147,6 @@ int List(const UnitLookup& lookup, std::span<const std::string_view> positionals
 int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, std::FILE* err) {
   const CliArguments parsed = ParseArguments(args);
   const int language = parsed.language;
-  BuildTextTables();
   CurrentSettings.Language = static_cast<std::int16_t>(language);
 
   OutputBuffer outBuffer(out);

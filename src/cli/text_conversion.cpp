@@ -1,22 +1,24 @@
 #include "cli/text_conversion.h"
 
+#include <utility>
+
 #include "catalogue/value_text_conversion.h"
 
 namespace taz {
 
-TextConversion ConvertText(std::string_view value, std::int16_t source, std::int16_t target) {
-  ValueTextOutcome outcome = TryConvertValueText(value, source, target);
-  TextConversion result;
-  result.error = outcome.error;
+Outcome<TextConversion> ConvertText(std::string_view value, std::int16_t source,
+                                    std::int16_t target) {
+  Outcome<ValueText> converted = ConvertValueText(value, source, target);
+  Outcome<TextConversion> result;
+  result.error = converted.error;
   // reading.end is 0 when no digit was found, or when the number was beyond
   // the double range (then error is set).
-  if (outcome.reading.end == 0) {
-    result.noNumber = outcome.error == 0;
+  if (converted.value.reading.end == 0) {
+    result.value.noNumber = converted.ok();
     return result;
   }
-  result.ignored = IgnoredPart(value, outcome.reading);
-  result.converted = outcome.error == 0;
-  if (result.converted) result.text = std::move(outcome.text);
+  result.value.ignored = IgnoredPart(value, converted.value.reading);
+  if (converted.ok()) result.value.text = std::move(converted.value.text);
   return result;
 }
 

@@ -7,18 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/outcome.h"
+
 namespace taz {
 
 struct TextConversion {
-  // False on a failure: a value beyond the single or double range, an
-  // overflow in the engine or the formatter (`error` tells which), or a
-  // value with no digit at all (`noNumber`). There is no result then, not
-  // even the engine's fallback.
-  bool converted = false;
-  std::string text;  // the result text when converted
-  int error = 0;     // the error number of a failure; 0 for none or noNumber
+  std::string text;  // the result text; empty when there is none
   // The value holds no number: "", "abc", "-". The window converts such a
-  // text as 0; for a script it is a missing field.
+  // text as 0; for a script it is a missing field (and no error number).
   bool noNumber = false;
   // What number reading did not use of the value ("abc" of "12abc"), blanks
   // trimmed; empty when the whole text was read or nothing was. A view into
@@ -27,8 +23,17 @@ struct TextConversion {
 };
 
 // Reads `value` as the value box is read (leading number, then rounded to
-// single precision), converts it with TryConvertValue and renders it as
-// DisplayText does. Reports nothing; never throws.
-TextConversion ConvertText(std::string_view value, std::int16_t source, std::int16_t target);
+// single precision), converts it with ConvertValue and renders it as
+// DisplayText does. The error is that of a value beyond the single or
+// double range or an overflow in the engine; after it, as for a value
+// without a number, there is no result, not even the engine's fallback.
+// Reports nothing; never throws.
+Outcome<TextConversion> ConvertText(std::string_view value, std::int16_t source,
+                                    std::int16_t target);
+
+// Whether there is a result: no error, and a number to convert.
+inline bool Converted(const Outcome<TextConversion>& conversion) {
+  return conversion.ok() && !conversion.value.noNumber;
+}
 
 }  // namespace taz

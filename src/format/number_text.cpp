@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "app/errors.h"
-#include "app/report.h"
 #include "format/display_text.h"
 
 namespace taz {
@@ -82,8 +82,6 @@ std::string ExpandExponent(const std::string& s, std::size_t markerIndex) {
   return negative ? "-" + m : m;
 }
 
-std::string Normalize(std::string_view text, int* error);
-
 }  // namespace
 
 std::string RenderResultValue(float value) {
@@ -126,15 +124,7 @@ std::string RenderResultValue(float value) {
   return text;
 }
 
-std::string NormalizeNumberText(std::string_view text) {
-  return Normalize(text, nullptr);
-}
-
-namespace {
-
-// NormalizeNumberText; a failure is reported, or only told through `error`
-// when one is given.
-std::string Normalize(std::string_view text, int* error) {
+Outcome<std::string> NormalizeNumberText(std::string_view text) {
   try {
     std::string s(text);
     if (const std::size_t first = s.find_first_not_of(' '); first != std::string::npos) {
@@ -169,18 +159,11 @@ std::string Normalize(std::string_view text, int* error) {
       }
       if (r.back() == '.') r.pop_back();
     }
-    return r;
+    return {std::move(r), 0};
   } catch (...) {
-    if (error != nullptr) {
-      *error = ErrorNumberOfCurrentException();
-    } else {
-      ShowErrorReport(ErrorNumberOfCurrentException(), true);
-    }
-    return {};
+    return {{}, ErrorNumberOfCurrentException()};
   }
 }
-
-}  // namespace
 
 std::int16_t CharClass(std::string_view text, std::int16_t position) {
   if (position < 1 || static_cast<std::size_t>(position) > text.size()) return 0;
@@ -196,15 +179,6 @@ std::int16_t CharClass(std::string_view text, std::int16_t position) {
 std::string DisplayText(float value) {
   char buffer[kDisplayTextCapacity];
   return std::string(buffer, WriteDisplayText(value, buffer));
-}
-
-// The positional rewrite of a float's general text fails for no float (every
-// bit pattern is checked by tools/display_text_check), so the quiet form has
-// nothing to report.
-NumberTextOutcome TryDisplayText(float value) {
-  NumberTextOutcome outcome;
-  outcome.text = DisplayText(value);
-  return outcome;
 }
 
 }  // namespace taz

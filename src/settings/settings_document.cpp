@@ -316,7 +316,7 @@ bool LosesTypedText(std::string_view text, SettingsDocument& written) {
 }
 
 std::string SettingNumberText(float value) {
-  std::string text = NormalizeNumberText(RenderResultValue(value));
+  std::string text = NormalizeNumberText(RenderResultValue(value)).value;
   // Positional text of a single value cannot fail; the general text is the
   // safe fallback should it ever do so.
   return text.empty() ? RenderResultValue(value) : text;

@@ -686,14 +686,23 @@ void MainForm::Conversion_Click() {
     request.texts[i] = valText_[i]->Text();
   }
   request.reverseDirection = reverseDirection_;
-  const ConversionCommandOutcome outcome = RunConversionCommand(request);
-  reverseDirection_ = outcome.reverseDirection;
-  if (!outcome.written) return;
-  ValText(outcome.outputBox).SetText(outcome.outputText);
-  TextBox& input = ValText(outcome.inputBox);
+  // A failure is reported as a failing step: Retry runs the command again,
+  // Continue writes its result (0), Cancel and Abandon write nothing.
+  Outcome<ConversionResult> outcome;
+  const auto stop = RunReportedStep(
+      [&] {
+        outcome = RunConversionCommand(request);
+        return outcome.error;
+      },
+      ReportTo());
+  const ConversionResult& result = outcome.value;
+  reverseDirection_ = result.reverseDirection;
+  if (stop) return;
+  ValText(result.outputBox).SetText(result.outputText);
+  TextBox& input = ValText(result.inputBox);
   input.SetSelection(0, static_cast<int>(input.text().size()));
   input.setFocus(Qt::OtherFocusReason);
-  AfterConversion(outcome.inputBox);
+  AfterConversion(result.inputBox);
 }
 
 void MainForm::VerInfo_Click() {

@@ -217,10 +217,10 @@ void MainForm::LiveConvert(int inputBox) {
   if (IsBlankValueText(input) || dimension < 0 || from < 0 || to < 0) {
     output.SetText("");
   } else {
-    const ValueTextOutcome result =
-        TryConvertValueText(input, static_cast<std::int16_t>(CodeOf(dimension, from)),
-                            static_cast<std::int16_t>(CodeOf(dimension, to)));
-    output.SetText(result.text);
+    const Outcome<ValueText> result =
+        ConvertValueText(input, static_cast<std::int16_t>(CodeOf(dimension, from)),
+                         static_cast<std::int16_t>(CodeOf(dimension, to)));
+    output.SetText(result.value.text);
     if (result.error != 0) {
       output.setToolTip(FromUtf8(ErrorDescription(result.error, LanguageInForce())));
     }
@@ -293,9 +293,9 @@ void MainForm::RefreshAllUnits() {
     row.unit = FromUtf8(
         UnitNames[language][static_cast<std::size_t>(dimension)][static_cast<std::size_t>(u)]);
     if (!blank) {
-      const ValueTextOutcome result =
-          TryConvertValueText(text, source, static_cast<std::int16_t>(CodeOf(dimension, u)));
-      row.value = FromUtf8(result.text);
+      const Outcome<ValueText> result =
+          ConvertValueText(text, source, static_cast<std::int16_t>(CodeOf(dimension, u)));
+      row.value = FromUtf8(result.value.text);
       if (result.error != 0) row.reason = FromUtf8(ErrorDescription(result.error, language));
     }
     return row;

@@ -10,7 +10,6 @@
 #include "app/current_settings.h"
 #include "app/program_directory.h"
 #include "app/trap.h"
-#include "catalogue/name_tables.h"
 #include "settings/settings_store.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/platform_version.h"
@@ -116,7 +115,6 @@ std::optional<ActionCode> MainForm_Load(MainForm& form) {
           Named("MarkStartupProgress(0)", [] { MarkStartupProgress(0); }),
           Named("Caption", [&form] { form.setWindowTitle(FromUtf8(kProductTitle)); }),
           Named("InitializeDefaults", [&form] { InitializeDefaults(form); }),
-          Named("BuildTextTables", [] { BuildTextTables(); }),
           Named("MarkStartupProgress(1)", [] { MarkStartupProgress(1); }),
           Named("ComputeMinimumSize", [&form] { form.ComputeMinimumSize(); }),
           Named("LoadSettings", [&form] { SettingsOf(form).Load(form); }),

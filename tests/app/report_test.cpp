@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "app/current_settings.h"
-#include "app/messages.h"
 #include "support/scoped_language.h"
 #include "support/scripted_message_box.h"
 #include "support/temp_dir.h"
@@ -20,10 +19,7 @@ namespace {
 
 class ReportErrorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    MessageCatalogue = {kEnglishMessages, kJapaneseMessages};
-    CurrentSettings.Language = 0;
-  }
+  void SetUp() override { CurrentSettings.Language = 0; }
   void TearDown() override { CurrentSettings = {}; }
   testing::ScriptedMessageBox box;
 };

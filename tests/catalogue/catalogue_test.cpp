@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/messages.h"
 #include "catalogue/engine.h"
@@ -11,10 +13,8 @@
 namespace taz {
 namespace {
 
-class NameTables : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { BuildTextTables(); }
-};
+// The tables are views over the unit table: read with nothing built first.
+class NameTables : public ::testing::Test {};
 
 TEST_F(NameTables, ListsEndAtTheFirstEmptyName) {
   EXPECT_EQ(UnitCount(0, 0), 27);
@@ -25,6 +25,33 @@ TEST_F(NameTables, ListsEndAtTheFirstEmptyName) {
   EXPECT_EQ(UnitNames[1][0][27], "間");
   EXPECT_EQ(UnitNames[1][28][3], "年間被曝許容量");
   EXPECT_EQ(UnitNames[0][16][5], "e(a unit of electric charge)");
+  // Past the last slot and the last dimension there is nothing either.
+  EXPECT_EQ(UnitNames[1][0][kUnitSlots], "");
+  EXPECT_EQ(UnitCount(0, kDimensionCount), 0);
+  EXPECT_EQ(DimensionNames[0][kDimensionCount], "");
+}
+
+// How the window fills its lists: walking a table gives every name in list
+// order and stops after the last; an index that is not Japanese reads
+// English (the language panel passes 2 on its way back to 0).
+TEST_F(NameTables, WalkingAListGivesItsNamesInOrder) {
+  for (int language : {0, 1, 2}) {
+    const int half = language == 1 ? 1 : 0;
+    std::vector<std::string_view> dimensions;
+    for (std::string_view name : DimensionNames[language]) dimensions.push_back(name);
+    ASSERT_EQ(dimensions.size(), 30u) << language;
+    EXPECT_EQ(dimensions[29], half == 0 ? "VISCOSITY" : "粘度") << language;
+    for (int d = 0; d < kDimensionCount; ++d) {
+      EXPECT_EQ(DimensionNames[language][d], dimensions[static_cast<std::size_t>(d)]);
+      std::vector<std::string_view> walked;
+      for (std::string_view name : UnitNames[language][d]) walked.push_back(name);
+      ASSERT_EQ(static_cast<int>(walked.size()), UnitCount(half, d)) << language << " " << d;
+      for (int u = 0; u < UnitCount(half, d); ++u) {
+        EXPECT_FALSE(walked[static_cast<std::size_t>(u)].empty()) << d << " " << u;
+        EXPECT_EQ(walked[static_cast<std::size_t>(u)], UnitNames[half][d][u]) << d << " " << u;
+      }
+    }
+  }
 }
 
 TEST_F(NameTables, CountsPerDimensionAndLanguage) {
@@ -109,7 +136,7 @@ TEST(UnitFactors, ExactDefinitionsHoldBetweenUnits) {
     const double unit = *FactorOf(id.unit), of = *FactorOf(id.of);
     EXPECT_NEAR(unit / (id.times * of), 1.0, 1e-8) << id.unit << " vs " << id.of;
     const float converted =
-        ConvertValue(1, static_cast<std::int16_t>(id.unit), static_cast<std::int16_t>(id.of));
+        ConvertValue(1, static_cast<std::int16_t>(id.unit), static_cast<std::int16_t>(id.of)).value;
     EXPECT_EQ(DisplayText(converted), DisplayText(static_cast<float>(id.times)))
         << id.unit << " vs " << id.of;
   }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/current_settings.h"
-#include "app/messages.h"
-#include "support/scoped_language.h"
+#include <string>
+#include <utility>
+
 #include "support/scripted_message_box.h"
 
 namespace taz {
@@ -24,21 +24,28 @@ ConversionRequest Request(int dimension, int unit0, int unit1, std::string text0
   return request;
 }
 
+// The command shows nothing itself, whatever happens: the window reports.
 class ConversionCommand : public ::testing::Test {
  protected:
-  void SetUp() override { MessageCatalogue = {kEnglishMessages, kJapaneseMessages}; }
+  void TearDown() override { EXPECT_TRUE(box.shown().empty()); }
   testing::ScriptedMessageBox box;
 };
 
+// The result of a run that must not fail.
+ConversionResult Succeeded(const ConversionRequest& request) {
+  Outcome<ConversionResult> outcome = RunConversionCommand(request);
+  EXPECT_EQ(outcome.error, 0) << request.texts[0] << " / " << request.texts[1];
+  return std::move(outcome.value);
+}
+
 TEST_F(ConversionCommand, ConvertsForwardOrBackward) {
-  auto forward = RunConversionCommand(Request(kLength, kMiles, kMetre, "5", "999"));
-  EXPECT_TRUE(forward.written);
+  auto forward = Succeeded(Request(kLength, kMiles, kMetre, "5", "999"));
   EXPECT_FALSE(forward.reverseDirection);
   EXPECT_EQ(forward.inputBox, 0);
   EXPECT_EQ(forward.outputBox, 1);
   EXPECT_EQ(forward.outputText, "8046.72");
 
-  auto backward = RunConversionCommand(Request(kLength, kMiles, kMetre, "5", "8046.72", true));
+  auto backward = Succeeded(Request(kLength, kMiles, kMetre, "5", "8046.72", true));
   EXPECT_TRUE(backward.reverseDirection);
   EXPECT_EQ(backward.inputBox, 1);
   EXPECT_EQ(backward.outputBox, 0);
@@ -49,25 +56,24 @@ TEST_F(ConversionCommand, ConvertsForwardOrBackward) {
 // value back (two roundings showed 91.43999 and 0.9999999).
 TEST_F(ConversionCommand, RoundAnswersAreShownExactly) {
   constexpr int kYard = 10, kCentiMetres = 2, kAu = 15;
-  EXPECT_EQ(RunConversionCommand(Request(kLength, kYard, kCentiMetres, "1", "")).outputText,
-            "91.44");
-  EXPECT_EQ(RunConversionCommand(Request(kLength, kAu, kAu, "1", "")).outputText, "1");
+  EXPECT_EQ(Succeeded(Request(kLength, kYard, kCentiMetres, "1", "")).outputText, "91.44");
+  EXPECT_EQ(Succeeded(Request(kLength, kAu, kAu, "1", "")).outputText, "1");
   EXPECT_TRUE(box.shown().empty());
 }
 
 TEST_F(ConversionCommand, BlankFirstBoxTurnsTheDirection) {
   // Both boxes empty: the empty second box (0) converts into the first.
-  auto empty = RunConversionCommand(Request(kTemperature, kKelvin, kCelsius, "", ""));
+  auto empty = Succeeded(Request(kTemperature, kKelvin, kCelsius, "", ""));
   EXPECT_TRUE(empty.reverseDirection);
   EXPECT_EQ(empty.outputBox, 0);
   EXPECT_EQ(empty.outputText, "273.1");
 
   for (const char* blank : {" ", "　　", " 　 "}) {
-    auto r = RunConversionCommand(Request(kLength, kMiles, kMetre, blank, "1609.344"));
+    auto r = Succeeded(Request(kLength, kMiles, kMetre, blank, "1609.344"));
     EXPECT_TRUE(r.reverseDirection) << blank;
     EXPECT_EQ(r.outputText, "1") << blank;
   }
-  auto spaced = RunConversionCommand(Request(kLength, kMiles, kMetre, " 5", ""));
+  auto spaced = Succeeded(Request(kLength, kMiles, kMetre, " 5", ""));
   EXPECT_FALSE(spaced.reverseDirection);
   EXPECT_EQ(spaced.outputText, "8046.72");
   EXPECT_TRUE(box.shown().empty());
@@ -81,35 +87,32 @@ TEST_F(ConversionCommand, ReadsTheLeadingNumberOfTheInput) {
       {"12abc", "12"}, {"abc", "0"}, {"1,000", "1"}, {"2.5e3", "2500"}, {"１２．５", "12.5"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(RunConversionCommand(Request(kLength, kMetre, kMetre, c.input, "")).outputText,
-              c.output)
+    EXPECT_EQ(Succeeded(Request(kLength, kMetre, kMetre, c.input, "")).outputText, c.output)
         << c.input;
   }
 }
 
 TEST_F(ConversionCommand, MissingSelectionsGiveTheInputOrTheBaseUnit) {
   // No source unit: the code lies in no range and the value comes back as typed.
-  EXPECT_EQ(RunConversionCommand(Request(kLength, -1, kMetre, "5", "")).outputText, "5");
+  EXPECT_EQ(Succeeded(Request(kLength, -1, kMetre, "5", "")).outputText, "5");
   // No target unit: the value in the base unit.
-  EXPECT_EQ(RunConversionCommand(Request(kLength, kMiles, -1, "5", "")).outputText, "8046.72");
+  EXPECT_EQ(Succeeded(Request(kLength, kMiles, -1, "5", "")).outputText, "8046.72");
 }
 
-TEST_F(ConversionCommand, InputBeyondSingleOrDoubleRangeReportsOnceThenShowsZero) {
-  const testing::ScopedLanguage english(0);
+// An input beyond the single or double range: overflow, and 0 for the
+// output box, what the window writes once the report is answered.
+TEST_F(ConversionCommand, InputBeyondSingleOrDoubleRangeGivesOverflowAndZero) {
   for (const char* input : {"1e39", "1e400"}) {
-    box.Clear();
-    auto r = RunConversionCommand(Request(kTemperature, kCelsius, kKelvin, input, ""));
-    EXPECT_TRUE(r.written) << input;
-    EXPECT_EQ(r.outputText, "0") << input;  // the conversion was skipped, not run on 0
-    ASSERT_EQ(box.shown().size(), 1u) << input;
-    EXPECT_EQ(box.shown()[0].text, "Error No. 6\rError Message : Overflow");
+    const auto r = RunConversionCommand(Request(kTemperature, kCelsius, kKelvin, input, ""));
+    EXPECT_EQ(r.error, 6) << input;
+    EXPECT_EQ(r.value.outputBox, 1) << input;
+    EXPECT_EQ(r.value.outputText, "0") << input;  // the conversion was skipped, not run on 0
   }
 }
 
-// A result beyond the single range: the engine's report, then 0 as after an
-// input that overflows, never the input unconverted under the other unit.
-TEST_F(ConversionCommand, EngineOverflowIsReportedOnceThenShowsZero) {
-  const testing::ScopedLanguage english(0);
+// A result beyond the single range: overflow and 0 as after an input that
+// overflows, never the input unconverted under the other unit.
+TEST_F(ConversionCommand, EngineOverflowGivesOverflowAndZero) {
   constexpr int kKiloMetres = 1;
   const struct {
     int from, to;
@@ -122,15 +125,13 @@ TEST_F(ConversionCommand, EngineOverflowIsReportedOnceThenShowsZero) {
       {kKiloMetres, kMetre, "-3e37", true},  // backward, into the first box
   };
   for (const auto& c : cases) {
-    box.Clear();
     const auto r =
         RunConversionCommand(c.reverse ? Request(kLength, c.to, c.from, "", c.input, true)
                                        : Request(kLength, c.from, c.to, c.input, ""));
-    EXPECT_TRUE(r.written) << c.input;
-    EXPECT_EQ(r.outputBox, c.reverse ? 0 : 1) << c.input;
-    EXPECT_EQ(r.outputText, "0") << c.input;
-    ASSERT_EQ(box.shown().size(), 1u) << c.input;
-    EXPECT_EQ(box.shown()[0].text, "Error No. 6\rError Message : Overflow") << c.input;
+    EXPECT_EQ(r.error, 6) << c.input;
+    EXPECT_EQ(r.value.reverseDirection, c.reverse) << c.input;
+    EXPECT_EQ(r.value.outputBox, c.reverse ? 0 : 1) << c.input;
+    EXPECT_EQ(r.value.outputText, "0") << c.input;
   }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "format/number_text.h"
-#include "support/scoped_language.h"
 #include "support/scripted_message_box.h"
 
 namespace taz {
@@ -19,9 +18,10 @@ struct ConversionCase {
 void ExpectConversions(std::initializer_list<ConversionCase> cases) {
   testing::ScriptedMessageBox box;
   for (const auto& c : cases) {
-    const float result = ConvertValue(c.value, static_cast<std::int16_t>(c.source),
-                                      static_cast<std::int16_t>(c.target));
-    EXPECT_EQ(RenderResultValue(result), c.expected)
+    const Outcome<float> result = ConvertValue(c.value, static_cast<std::int16_t>(c.source),
+                                               static_cast<std::int16_t>(c.target));
+    EXPECT_EQ(result.error, 0) << c.value << " from " << c.source << " to " << c.target;
+    EXPECT_EQ(RenderResultValue(result.value), c.expected)
         << c.value << " from " << c.source << " to " << c.target;
   }
   EXPECT_TRUE(box.shown().empty());
@@ -115,16 +115,26 @@ TEST(ConvertValue, TemperatureThroughKelvinWithItsRounding) {
   });
 }
 
-TEST(ConvertValue, OverflowIsReportedAndGivesTheInputBack) {
+// A result beyond the single range: the error number and the input value
+// back, and never a message box (the caller reports it).
+TEST(ConvertValue, OverflowGivesItsErrorAndTheInputBackWithoutAReport) {
   testing::ScriptedMessageBox box;
-  const testing::ScopedLanguage english(0);
-  EXPECT_EQ(ConvertValue(1e30f, 117, 100), 1e30f);
-  EXPECT_EQ(ConvertValue(3e38f, 501, 503), 3e38f);
-  EXPECT_EQ(ConvertValue(3e38f, 1000, 1000), 3e38f);  // the base unit itself does not overflow
-  ASSERT_EQ(box.shown().size(), 2u);
-  EXPECT_EQ(box.shown()[0].text, "Error No. 6\rError Message : Overflow");
-  EXPECT_EQ(box.shown()[0].title, "Tazmerin");
-  EXPECT_EQ(box.shown()[0].buttons, MessageButtons::kOk);
+  const struct {
+    float value;
+    std::int16_t source, target;
+    int error;
+  } cases[] = {
+      {1e30f, 117, 100, 6},  // 9.46E+45 m
+      {3e38f, 501, 503, 6},
+      {-3e38f, 1000, 1001, 6},
+      {3e38f, 1000, 1000, 0},  // the base unit itself does not overflow
+  };
+  for (const auto& c : cases) {
+    const Outcome<float> r = ConvertValue(c.value, c.source, c.target);
+    EXPECT_EQ(r.error, c.error) << c.value << " from " << c.source << " to " << c.target;
+    EXPECT_EQ(r.value, c.value) << c.value << " from " << c.source << " to " << c.target;
+  }
+  EXPECT_TRUE(box.shown().empty());
 }
 
 // value × factor ÷ factor in double is the value itself, so a unit
@@ -137,9 +147,10 @@ TEST(ConvertValue, EveryUnitConvertsToItselfExactly) {
     const auto c = static_cast<std::int16_t>(code);
     const auto base = static_cast<std::int16_t>(code / 100 * 100);
     for (const float value : {1.0f, 3.0f, 100.0f, 0.1f, 123456.7f}) {
-      EXPECT_EQ(ConvertValue(value, c, c), value) << value << " of " << code;
+      EXPECT_EQ(ConvertValue(value, c, c).value, value) << value << " of " << code;
     }
-    EXPECT_NEAR(ConvertValue(ConvertValue(3.0f, c, base), base, c), 3.0f, 3e-6f) << code;
+    EXPECT_NEAR(ConvertValue(ConvertValue(3.0f, c, base).value, base, c).value, 3.0f, 3e-6f)
+        << code;
   }
   EXPECT_TRUE(box.shown().empty());
 }
@@ -163,24 +174,6 @@ TEST(ConvertValue, RoundAnswersShowNoNoise) {
       {1, 1212, 1212, "1"},
       {1e20f, 1015, 1018, "1E+38"},  // through joules beyond the single range, result inside it
   });
-}
-
-// The entry that reports nothing: the result, or the error number and the
-// input value back, and never a message box.
-TEST(TryConvertValue, GivesTheFailureInsteadOfReportingIt) {
-  testing::ScriptedMessageBox box;
-  const ConversionOutcome fine = TryConvertValue(1, 110, 102);
-  EXPECT_EQ(fine.error, 0);
-  EXPECT_EQ(RenderResultValue(fine.value), "91.44");
-  const ConversionOutcome light = TryConvertValue(1e30f, 117, 100);  // 9.46E+45 m
-  EXPECT_EQ(light.error, 6);
-  EXPECT_EQ(light.value, 1e30f);
-  const ConversionOutcome hot = TryConvertValue(3e38f, 501, 503);
-  EXPECT_EQ(hot.error, 6);
-  const ConversionOutcome outside = TryConvertValue(7, 135, 100);
-  EXPECT_EQ(outside.error, 0);
-  EXPECT_EQ(outside.value, 7);
-  EXPECT_TRUE(box.shown().empty());
 }
 
 }  // namespace

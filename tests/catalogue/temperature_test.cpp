@@ -58,10 +58,11 @@ TEST(ConvertValue, TemperatureRoundingMatchesTheDecimalsOfTheInputText) {
     for (const float value : {typed, any}) {
       for (int source = 500; source <= 503; ++source) {
         for (const int target : {500, 501, 502, 503, 100}) {
-          const float got = ConvertValue(value, static_cast<std::int16_t>(source),
-                                         static_cast<std::int16_t>(target));
+          const Outcome<float> got = ConvertValue(value, static_cast<std::int16_t>(source),
+                                                  static_cast<std::int16_t>(target));
           const float expected = TemperatureTheLongWay(value, source, target);
-          ASSERT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(expected))
+          ASSERT_EQ(got.error, 0) << value << " from " << source << " to " << target;
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(got.value), std::bit_cast<std::uint32_t>(expected))
               << value << " from " << source << " to " << target;
         }
       }

@@ -18,7 +18,7 @@ struct TextCase {
 
 // Read as the value box is read, converted and rendered; failures come back
 // as error numbers, never as a message box.
-TEST(TryConvertValueText, GivesTheResultTextOrTheErrorNumber) {
+TEST(ConvertValueText, GivesTheResultTextOrTheErrorNumber) {
   const TextCase cases[] = {
       {"5", 107, 100, "8046.72", 0, true},
       {"1", 110, 102, "91.44", 0, true},
@@ -34,12 +34,12 @@ TEST(TryConvertValueText, GivesTheResultTextOrTheErrorNumber) {
   };
   testing::ScriptedMessageBox box;
   for (const auto& c : cases) {
-    const ValueTextOutcome r = TryConvertValueText(c.value, static_cast<std::int16_t>(c.source),
-                                                   static_cast<std::int16_t>(c.target));
-    EXPECT_EQ(r.text, c.text) << c.value;
+    const Outcome<ValueText> r = ConvertValueText(c.value, static_cast<std::int16_t>(c.source),
+                                                  static_cast<std::int16_t>(c.target));
+    EXPECT_EQ(r.value.text, c.text) << c.value;
     EXPECT_EQ(r.error, c.error) << c.value;
     if (c.error == 0) {
-      EXPECT_EQ(r.reading.end > 0, c.digits) << c.value;
+      EXPECT_EQ(r.value.reading.end > 0, c.digits) << c.value;
     }
   }
   EXPECT_TRUE(box.shown().empty());

@@ -31,13 +31,13 @@ TEST(ConvertText, GivesTheOutputBoxTextAndWhatWasNotRead) {
   };
   testing::ScriptedMessageBox box;
   for (const auto& c : cases) {
-    const TextConversion r = ConvertText(c.value, static_cast<std::int16_t>(c.source),
-                                         static_cast<std::int16_t>(c.target));
-    EXPECT_TRUE(r.converted) << c.value;
+    const Outcome<TextConversion> r = ConvertText(c.value, static_cast<std::int16_t>(c.source),
+                                                  static_cast<std::int16_t>(c.target));
+    EXPECT_TRUE(Converted(r)) << c.value;
     EXPECT_EQ(r.error, 0) << c.value;
-    EXPECT_FALSE(r.noNumber) << c.value;
-    EXPECT_EQ(r.text, c.text) << c.value;
-    EXPECT_EQ(r.ignored, c.ignored) << c.value;
+    EXPECT_FALSE(r.value.noNumber) << c.value;
+    EXPECT_EQ(r.value.text, c.text) << c.value;
+    EXPECT_EQ(r.value.ignored, c.ignored) << c.value;
   }
   EXPECT_TRUE(box.shown().empty());
 }
@@ -52,13 +52,13 @@ TEST(ConvertText, GivesFailuresWithoutReportingThem) {
   };
   testing::ScriptedMessageBox box;
   for (const auto& c : cases) {
-    const TextConversion r = ConvertText(c.value, static_cast<std::int16_t>(c.source),
-                                         static_cast<std::int16_t>(c.target));
-    EXPECT_FALSE(r.converted) << c.value;
+    const Outcome<TextConversion> r = ConvertText(c.value, static_cast<std::int16_t>(c.source),
+                                                  static_cast<std::int16_t>(c.target));
+    EXPECT_FALSE(Converted(r)) << c.value;
     EXPECT_EQ(r.error, 6) << c.value;
-    EXPECT_FALSE(r.noNumber) << c.value;
-    EXPECT_EQ(r.text, "") << c.value;
-    EXPECT_EQ(r.ignored, c.ignored) << c.value;
+    EXPECT_FALSE(r.value.noNumber) << c.value;
+    EXPECT_EQ(r.value.text, "") << c.value;
+    EXPECT_EQ(r.value.ignored, c.ignored) << c.value;
   }
   EXPECT_TRUE(box.shown().empty());
 }
@@ -66,11 +66,11 @@ TEST(ConvertText, GivesFailuresWithoutReportingThem) {
 // The window converts these as 0; for a script they are a missing value.
 TEST(ConvertText, AValueWithoutADigitIsNoNumber) {
   for (const char* value : {"", " ", "　", "abc", "-", "+", ".", "-.", "e5", "ー1"}) {
-    const TextConversion r = ConvertText(value, 107, 100);
-    EXPECT_FALSE(r.converted) << value;
-    EXPECT_TRUE(r.noNumber) << value;
+    const Outcome<TextConversion> r = ConvertText(value, 107, 100);
+    EXPECT_FALSE(Converted(r)) << value;
+    EXPECT_TRUE(r.value.noNumber) << value;
     EXPECT_EQ(r.error, 0) << value;
-    EXPECT_EQ(r.text, "") << value;
+    EXPECT_EQ(r.value.text, "") << value;
   }
 }
 

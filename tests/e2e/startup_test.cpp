@@ -160,7 +160,6 @@ TEST_F(StartupTest, FirstStartPreparesTheHiddenWindowBehindTheSplashLampByLamp) 
       "Defaults 1000",
       "ChooseUiFont 1000",
       "BuildSettingsTemplate 1000",
-      "BuildTextTables 1000",
       "MarkStartupProgress(1) 1000",
       "ComputeMinimumSize 1100",
       "LoadSettings 1100",
@@ -289,7 +288,7 @@ TEST_P(StartupFailureTest, IsReportedAndObeyedAndTheWindowOpensAsFarAsPrepared) 
   EXPECT_EQ(Runs("RegisterHelpFile"), c.restRan ? 1 : 0);
   EXPECT_EQ(Runs("BuildSettingsTemplate"), c.lastOfDefaults ? 1 : 0);
   // The load handler goes on after InitializeDefaults whatever happened in it.
-  EXPECT_EQ(Runs("BuildTextTables"), std::string(c.step) == "BuildTextTables" ? c.runsOfStep : 1);
+  EXPECT_EQ(Runs("MarkStartupProgress(1)"), 1);
   // The splash always closes; the window is shown.
   EXPECT_EQ(LoadedSplash(), nullptr);
   EXPECT_TRUE(form.isVisible());

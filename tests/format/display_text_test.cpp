@@ -19,7 +19,7 @@ namespace {
 // What WriteDisplayText replaces: the general number text, then its
 // positional rewrite; and the decimals the temperature path counts in it.
 std::string TwoStepText(float value) {
-  return NormalizeNumberText(RenderResultValue(value));
+  return NormalizeNumberText(RenderResultValue(value)).value;
 }
 int TwoStepDecimals(float value) {
   const std::string text = RenderResultValue(value);

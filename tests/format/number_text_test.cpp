@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "support/scoped_language.h"
 #include "support/scripted_message_box.h"
 
 namespace taz {
@@ -47,27 +46,37 @@ TEST(NormalizeNumberText, RewritesRenderedNumbersIntoPositionalForm) {
       {"    ", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(NormalizeNumberText(c.input), c.expected) << '"' << c.input << '"';
+    const Outcome<std::string> r = NormalizeNumberText(c.input);
+    EXPECT_EQ(r.value, c.expected) << '"' << c.input << '"';
+    EXPECT_EQ(r.error, 0) << '"' << c.input << '"';
   }
 }
 
-TEST(NormalizeNumberText, PointBeyondSixteenBitsIsReportedWithBlankLineAndGivesEmpty) {
+// The failure is given to the caller, which shows it (the standard report
+// with a blank line); the formatter itself shows nothing.
+TEST(NormalizeNumberText, PointBeyondSixteenBitsGivesOverflowAndEmptyWithoutAReport) {
   testing::ScriptedMessageBox box;
-  const testing::ScopedLanguage english(0);
-  EXPECT_EQ(NormalizeNumberText("1E+40000"), "");
-  ASSERT_EQ(box.shown().size(), 1u);
-  EXPECT_EQ(box.shown()[0].text, "Error No. 6\r\rError Message : Overflow");
-  EXPECT_EQ(box.shown()[0].title, "Tazmerin");
-  EXPECT_EQ(NormalizeNumberText("1E+32760"), "1" + std::string(32760, '0'));
-  // Exponent texts too long for any range, either way, are overflows too.
-  box.Clear();
-  EXPECT_EQ(NormalizeNumberText("1E+" + std::string(400, '9')), "");
-  EXPECT_EQ(NormalizeNumberText("1E-40000"), "");
-  EXPECT_EQ(box.shown().size(), 2u);
+  const struct {
+    std::string input;
+    const char* why;
+  } overflows[] = {
+      {"1E+40000", "point beyond 16 bits"},
+      // Exponent texts too long for any range, either way, are overflows too.
+      {"1E+" + std::string(400, '9'), "exponent beyond every range"},
+      {"1E-40000", "negative exponent beyond 16 bits"},
+  };
+  for (const auto& c : overflows) {
+    const Outcome<std::string> r = NormalizeNumberText(c.input);
+    EXPECT_EQ(r.error, 6) << c.why;
+    EXPECT_EQ(r.value, "") << c.why;
+  }
+  EXPECT_EQ(NormalizeNumberText("1E+32760").value, "1" + std::string(32760, '0'));
   // A mantissa of hundreds of digits keeps its sign.
-  EXPECT_EQ(NormalizeNumberText("-" + std::string(400, '1') + "E+0"), "-" + std::string(400, '1'));
-  EXPECT_EQ(NormalizeNumberText("-0." + std::string(400, '0') + "1E+0"),
+  EXPECT_EQ(NormalizeNumberText("-" + std::string(400, '1') + "E+0").value,
+            "-" + std::string(400, '1'));
+  EXPECT_EQ(NormalizeNumberText("-0." + std::string(400, '0') + "1E+0").value,
             "-0." + std::string(400, '0') + "1");
+  EXPECT_TRUE(box.shown().empty());
 }
 
 struct RenderCase {

@@ -72,7 +72,6 @@ std::string Under(const std::string& root, std::string text) {
 class SettingsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MessageCatalogue = {kEnglishMessages, kJapaneseMessages};
     CurrentSettings = {};
     WindowPlacement = {};
     store.BuildTemplate(window);

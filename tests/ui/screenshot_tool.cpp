@@ -13,7 +13,6 @@
 
 #include "app/current_settings.h"
 #include "app/program_directory.h"
-#include "catalogue/name_tables.h"
 #include "ui/all_units_form.h"
 #include "ui/main_form.h"
 #include "ui/startup.h"
@@ -75,7 +74,6 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   const QDir out(QString::fromLocal8Bit(argv[1]));
 
-  taz::BuildTextTables();
   if (!SaveSplash(out.filePath(QStringLiteral("splash.png")))) return 1;
   if (!SaveVersionWindow(0, out.filePath(QStringLiteral("version-en.png")))) return 1;
   if (!SaveVersionWindow(1, out.filePath(QStringLiteral("version-ja.png")))) return 1;

@@ -12,8 +12,6 @@
 #include <cmath>
 
 #include "app/current_settings.h"
-#include "app/messages.h"
-#include "catalogue/name_tables.h"
 #include "support/scripted_message_box.h"
 #include "ui/ui_font.h"
 #include "ui/windows/image_control.h"
@@ -25,7 +23,6 @@ using testing::ScriptedMessageBox;
 
 class VZFormTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { BuildTextTables(); }
   void SetUp() override { CurrentSettings.Language = 0; }
   void TearDown() override { CurrentSettings = SettingsRecord{}; }
 

@@ -43,7 +43,7 @@ void Check(std::uint64_t first, std::uint64_t last) {
   for (std::uint64_t bits = first; bits < last; ++bits) {
     const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
     const std::string rendered = taz::RenderResultValue(value);
-    const std::string expected = taz::NormalizeNumberText(rendered);
+    const std::string expected = taz::NormalizeNumberText(rendered).value;
     const std::string_view got(buffer, taz::WriteDisplayText(value, buffer) - buffer);
     const bool textDiffers = got != expected;
     const bool decimalsDiffer = taz::GeneralTextDecimals(value) != OldDecimals(rendered);
