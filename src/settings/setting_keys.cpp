@@ -37,7 +37,8 @@ float AtLeastSixteenPixels(float twips, float twipsPerPixel) {
 }
 
 std::int16_t KnownLanguage(std::int16_t language) {
-  return language >= 0 && language < static_cast<int>(MessageCatalogue.size()) ? language : std::int16_t{0};
+  return language >= 0 && language < static_cast<int>(MessageCatalogue.size()) ? language
+                                                                               : std::int16_t{0};
 }
 
 }  // namespace taz

@@ -130,22 +130,27 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKeyRow>({
     },
     {
         .name = "WINDOW_WIDTH",
-        .templateValue = [](const WindowGeometry& window) { return SettingNumberText(window.Width); },
+        .templateValue =
+            [](const WindowGeometry& window) { return SettingNumberText(window.Width); },
         .blankLineAbove = true,
         .comment = "Set main window size [twips].",
         .target = SettingTarget::kWindow,
         .apply =
             [](const std::string& text, SettingsRecord&, MainWindowGeometry& window) {
               if (text.empty()) return;
-              window.SetWidth(AtLeastSixteenPixels(ReadSettingSingle(text), window.TwipsPerPixelX()));
+              window.SetWidth(
+                  AtLeastSixteenPixels(ReadSettingSingle(text), window.TwipsPerPixelX()));
             },
         .writing = SettingWriting::kAlways,
-        .valueText = [](const SettingsRecord&,
-                        const WindowGeometry& geometry) { return SettingNumberText(geometry.Width); },
+        .valueText =
+            [](const SettingsRecord&, const WindowGeometry& geometry) {
+              return SettingNumberText(geometry.Width);
+            },
     },
     {
         .name = "WINDOW_HEIGHT",
-        .templateValue = [](const WindowGeometry& window) { return SettingNumberText(window.Height); },
+        .templateValue =
+            [](const WindowGeometry& window) { return SettingNumberText(window.Height); },
         .comment = "Set main window size [twips].",
         .target = SettingTarget::kWindow,
         .apply =
@@ -155,12 +160,15 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKeyRow>({
                   AtLeastSixteenPixels(ReadSettingSingle(text), window.TwipsPerPixelY()));
             },
         .writing = SettingWriting::kAlways,
-        .valueText = [](const SettingsRecord&,
-                        const WindowGeometry& geometry) { return SettingNumberText(geometry.Height); },
+        .valueText =
+            [](const SettingsRecord&, const WindowGeometry& geometry) {
+              return SettingNumberText(geometry.Height);
+            },
     },
     {
         .name = "WINDOW_LEFT",
-        .templateValue = [](const WindowGeometry& window) { return SettingNumberText(window.Left); },
+        .templateValue =
+            [](const WindowGeometry& window) { return SettingNumberText(window.Left); },
         .comment = "Set main window position [twips].",
         .target = SettingTarget::kWindow,
         .apply =
@@ -168,8 +176,10 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKeyRow>({
               if (!text.empty()) window.SetLeft(ReadSettingSingle(text));
             },
         .writing = SettingWriting::kAlways,
-        .valueText = [](const SettingsRecord&,
-                        const WindowGeometry& geometry) { return SettingNumberText(geometry.Left); },
+        .valueText =
+            [](const SettingsRecord&, const WindowGeometry& geometry) {
+              return SettingNumberText(geometry.Left);
+            },
     },
     {
         .name = "WINDOW_TOP",

@@ -280,7 +280,7 @@ TEST_F(SettingsStoreTest, ASaveKeepsTheUsersLayoutAndChangesOnlyTheValues) {
   CurrentSettings.Language = 0;
   CurrentSettings.Dimension = 7;
   CurrentSettings.FormColor = 0;  // never written back
-  window.laidOut.Width = 7200;   // as the window's layout records it
+  window.laidOut.Width = 7200;    // as the window's layout records it
   window.laidOut.Height = 3100;
   window.left = 12345;
   window.top = 400;
