@@ -5,20 +5,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
-#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "app/current_settings.h"
 #include "app/errors.h"
-#include "app/messages.h"
 #include "app/program_directory.h"
 #include "app/trap.h"
-#include "format/number_reading.h"
 #include "settings/file_replacement.h"
 #include "settings/settings_file_system.h"
 
@@ -135,8 +130,6 @@ std::optional<std::string> AccountHome() {
   }
 }
 
-// The value in force for `key` in the text a save writes for it; none for
-// the live conversion option, which is written only once the user changes it.
 // The geometry a save keeps: the window's own position when it is in the
 // normal state, else where it last was in that state; the size its layout
 // last saw in the normal state.

@@ -15,7 +15,7 @@ namespace {
 // A value of each key other than its default, in the text a save writes
 // it. A new key needs its sample here.
 const std::map<std::string_view, std::string> kSamples = {
-    {"LANGUAGE", "1"},          {"DIMENSION", "3"},      {"FORM_COLOR", "255"},
+    {"LANGUAGE", "1"},          {"DIMENSION", "3"},        {"FORM_COLOR", "255"},
     {"WINDOW_WIDTH", "7005.5"}, {"WINDOW_HEIGHT", "3105"}, {"WINDOW_LEFT", "-120"},
     {"WINDOW_TOP", "2400"},     {"LIVE_CONVERSION", "1"},
 };
