@@ -210,21 +210,6 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKeyRow>({
     },
 });
 
-// A row is whole: a key that is applied is written back, and one the
-// program never writes is never applied either.
-constexpr bool IsWholeRow(const SettingKeyRow& row) {
-  const bool applied = row.target != SettingTarget::kNothing;
-  return !row.name.empty() && applied == (row.apply != nullptr) &&
-         applied == (row.writing != SettingWriting::kNever) &&
-         applied == (row.valueText != nullptr);
-}
-static_assert([] {
-  for (const SettingKeyRow& row : kSettingKeys) {
-    if (!IsWholeRow(row)) return false;
-  }
-  return true;
-}());
-
 // The keys' names by key index.
 inline constexpr auto kSettingKeyNames = [] {
   std::array<std::string_view, kSettingKeys.size()> names{};

@@ -20,6 +20,19 @@ const std::map<std::string_view, std::string> kSamples = {
     {"WINDOW_TOP", "2400"},     {"LIVE_CONVERSION", "1"},
 };
 
+// A key that is applied is written back, and one the program never writes
+// is never applied either.
+TEST(SettingKeys, EveryRowIsWhole) {
+  for (const SettingKeyRow& row : kSettingKeys) {
+    SCOPED_TRACE(row.name);
+    EXPECT_FALSE(row.name.empty());
+    const bool applied = row.target != SettingTarget::kNothing;
+    EXPECT_EQ(row.apply != nullptr, applied);
+    EXPECT_EQ(row.valueText != nullptr, applied);
+    EXPECT_EQ(row.writing != SettingWriting::kNever, applied);
+  }
+}
+
 // Each key's value is written back as it was applied, from the setting or the
 // window side it went to, and no key's value lands in another's.
 TEST(SettingKeys, EveryAppliedKeyWritesBackTheValueItApplied) {
