@@ -73,8 +73,9 @@ int main(int argc, char** argv) {
   if (!programDirectory.isValid()) return 1;
   taz::SetProgramDirectory(programDirectory.path().toStdString());
 
+  taz::ProgramState state;
   taz::MainForm form;
-  taz::MainForm_Load(form);
+  taz::MainForm_Load(form, state);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   form.DimCombo().SetListIndex(0);

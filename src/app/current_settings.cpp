@@ -2,5 +2,4 @@
 
 namespace taz {
 SettingsRecord CurrentSettings;
-PlacementRecord WindowPlacement;
 }  // namespace taz

@@ -20,16 +20,7 @@ struct SettingsRecord {
   bool LiveConversion = false;
 };
 
-// The main window's last normal-state geometry, in twips.
-struct PlacementRecord {
-  float Width = 6225;
-  float Height = 2850;
-  float Left = 1005;
-  float Top = 1215;
-};
-
 extern SettingsRecord CurrentSettings;
-extern PlacementRecord WindowPlacement;
 
 // The language whose texts the program shows now (see LanguageIndex).
 inline int LanguageInForce() {

@@ -5,6 +5,17 @@
 
 namespace taz {
 
+// A window's outer position and size in twips (1440 per inch), frame
+// included. The defaults are the main window's first placement.
+struct WindowGeometry {
+  float Width = 6225;
+  float Height = 2850;
+  float Left = 1005;
+  float Top = 1215;
+
+  bool operator==(const WindowGeometry&) const = default;
+};
+
 class MainWindowGeometry {
  public:
   virtual ~MainWindowGeometry() = default;
@@ -22,9 +33,16 @@ class MainWindowGeometry {
 
   // Neither minimised nor maximised.
   virtual bool IsNormalState() const = 0;
+  // The geometry the window's layout last saw in the normal state; the
+  // defaults until it was laid out in that state. What is kept of a window
+  // closed minimised or maximised.
+  virtual WindowGeometry NormalGeometry() const = 0;
 
   virtual float TwipsPerPixelX() const = 0;
   virtual float TwipsPerPixelY() const = 0;
+
+  // Left, Top, Width and Height as they are now.
+  WindowGeometry CurrentGeometry() const { return {Width(), Height(), Left(), Top()}; }
 };
 
 }  // namespace taz

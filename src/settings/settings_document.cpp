@@ -11,6 +11,8 @@ namespace {
 constexpr char kCommentMark = '\'';
 constexpr std::string_view kProgramVersion = kProductVersion;
 constexpr int kTabWidth = 8;
+// Where the template's key lines put their comments.
+constexpr int kTemplateCommentColumn = 32;
 
 bool IsRecognisedKey(std::int16_t keyIndex) {
   return keyIndex >= 0 && static_cast<std::size_t>(keyIndex) < kSettingKeyNames.size();
@@ -201,22 +203,14 @@ SettingsDocument SettingsDocument::Template(const MainWindowGeometry& window) {
   document.AddTemplateLine(
       -1, "", "    (b)Don't change or erase the line for the version of this file.", 0);
   document.AddTemplateLine(-1, "", rule, 0);
-  document.AddTemplateLine(-1, "", "", 0);
-  document.AddTemplateLine(kKeyVersion, std::string(kSettingsVersionMarker),
-                           "Version of this file.", 32);
-  document.AddTemplateLine(-1, "", "");
-  document.AddTemplateLine(kKeyLanguage, "0", "0)English 1)Japanese.", 32);
-  document.AddTemplateLine(-1, "", "", 32);
-  document.AddTemplateLine(kKeyDimension, "0", "Default Dimension for Units.", 32);
-  document.AddTemplateLine(-1, "", "", 32);
-  document.AddTemplateLine(kKeyWindowWidth, SettingNumberText(window.Width()),
-                           "Set main window size [twips].", 32);
-  document.AddTemplateLine(kKeyWindowHeight, SettingNumberText(window.Height()),
-                           "Set main window size [twips].", 32);
-  document.AddTemplateLine(kKeyWindowLeft, SettingNumberText(window.Left()),
-                           "Set main window position [twips].", 32);
-  document.AddTemplateLine(kKeyWindowTop, SettingNumberText(window.Top()),
-                           "Set main window position [twips].", 32);
+  const WindowGeometry geometry = window.CurrentGeometry();
+  for (std::size_t key = 0; key < kSettingKeys.size(); ++key) {
+    const SettingKeyRow& row = kSettingKeys[key];
+    if (row.templateValue == nullptr) continue;
+    if (row.blankLineAbove) document.AddTemplateLine(-1, "", "");
+    document.AddTemplateLine(static_cast<std::int16_t>(key), row.templateValue(geometry),
+                             std::string(row.comment), kTemplateCommentColumn);
+  }
   return document;
 }
 

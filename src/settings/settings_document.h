@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "settings/main_window_geometry.h"
+#include "settings/setting_keys.h"
 
 namespace taz {
 
@@ -28,29 +29,6 @@ inline constexpr SettingsResult kSettingsFailed = -2;  // failed, or not a valid
 
 // Ends and splits the lines of the settings file.
 inline constexpr std::string_view LineBreak = "\r\n";
-
-// The version marker that identifies the file format (compared exactly).
-inline constexpr std::string_view kSettingsVersionMarker = "MORVEL";
-
-// The recognised keys; a key's position in kSettingKeyNames is its key
-// index. LIVE_CONVERSION has no template line: a file holds it only once
-// the user has turned the option on.
-enum SettingKey : std::int16_t {
-  kKeyVersion = 0,
-  kKeyLanguage = 1,
-  kKeyDimension = 2,
-  kKeyFormColor = 3,
-  kKeyWindowWidth = 4,
-  kKeyWindowHeight = 5,
-  kKeyWindowLeft = 6,
-  kKeyWindowTop = 7,
-  kKeyLiveConversion = 8,
-};
-
-inline constexpr std::array<std::string_view, 9> kSettingKeyNames = {
-    "VERSION",       "LANGUAGE",    "DIMENSION",  "FORM_COLOR",      "WINDOW_WIDTH",
-    "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP", "LIVE_CONVERSION",
-};
 
 struct SettingsLine {
   int Indent = 0;              // spaces before the key
@@ -66,8 +44,9 @@ struct SettingsLine {
 // parsed, with the values changed since. A plain value.
 class SettingsDocument {
  public:
-  // The 18-line template; the four window lines take `window`'s current
-  // width, height, left and top in twips.
+  // The 18-line template: a header, then the template line of each key
+  // that has one (kSettingKeys), the window's lines taking `window`'s
+  // current width, height, left and top in twips.
   static SettingsDocument Template(const MainWindowGeometry& window);
 
   // Appends a template line: indent and spacing 0. Without `commentColumn`
@@ -123,9 +102,5 @@ class SettingsDocument {
 // "=", and a value holding control characters (a NUL, a lone CR or LF) that
 // is replaced.
 bool LosesTypedText(std::string_view text, SettingsDocument& written);
-
-// A number as the settings file writes it: general number text in positional
-// form ("6225", "-1", "0.5"), never through the locale.
-std::string SettingNumberText(float value);
 
 }  // namespace taz

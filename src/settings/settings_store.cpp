@@ -5,50 +5,20 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
-#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "app/current_settings.h"
 #include "app/errors.h"
-#include "app/messages.h"
 #include "app/program_directory.h"
 #include "app/trap.h"
-#include "format/number_reading.h"
 #include "settings/file_replacement.h"
 #include "settings/settings_file_system.h"
 
 namespace taz {
 namespace {
-
-// Halves go to the even neighbour, whatever the rounding mode.
-double RoundHalfToEven(double value) {
-  const double floor = std::floor(value);
-  const double fraction = value - floor;
-  if (fraction > 0.5) return floor + 1;
-  if (fraction < 0.5) return floor;
-  return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
-}
-
-std::int16_t SettingInteger(const std::string& text) {
-  const double rounded = RoundHalfToEven(ReadNumber(text));
-  if (!(rounded >= INT16_MIN && rounded <= INT16_MAX)) throw Failure(kErrOverflow);
-  return static_cast<std::int16_t>(rounded);
-}
-
-float SettingSingle(const std::string& text) {
-  return NarrowToSingle(ReadNumber(text));
-}
-
-// At least 16 pixels, so a window is never set to nothing.
-float AtLeastSixteenPixels(float twips, float twipsPerPixel) {
-  const float minimum = NarrowToSingle(16.0 * static_cast<double>(twipsPerPixel));
-  return twips < minimum ? minimum : twips;
-}
 
 // The backup `number` of the file at `path`: Tazmerin.ini.bak, then
 // Tazmerin.ini.bak.1, .bak.2, ...
@@ -160,27 +130,28 @@ std::optional<std::string> AccountHome() {
   }
 }
 
-// The value in force for `key` in the text a save writes for it; none for
-// the live conversion option, which is written only once the user changes it.
-std::optional<std::string> InForceText(std::int16_t key, const MainWindowGeometry& window) {
-  switch (key) {
-    case kKeyLanguage:
-      return SettingNumberText(CurrentSettings.Language);
-    case kKeyDimension:
-      return SettingNumberText(CurrentSettings.Dimension);
-    case kKeyFormColor:
-      return SettingNumberText(CurrentSettings.FormColor);
-    case kKeyWindowWidth:
-      return SettingNumberText(window.Width());
-    case kKeyWindowHeight:
-      return SettingNumberText(window.Height());
-    case kKeyWindowLeft:
-      return SettingNumberText(window.Left());
-    case kKeyWindowTop:
-      return SettingNumberText(window.Top());
-    default:
-      return std::nullopt;
+// The geometry a save keeps: the window's own position when it is in the
+// normal state, else where it last was in that state; the size its layout
+// last saw in the normal state.
+WindowGeometry KeptGeometry(const MainWindowGeometry& window) {
+  WindowGeometry kept = window.NormalGeometry();
+  if (window.IsNormalState()) {
+    kept.Left = window.Left();
+    kept.Top = window.Top();
   }
+  return kept;
+}
+
+// The key indices in the order they are applied: the settings', then the
+// window's.
+std::vector<std::int16_t> ApplyingOrder() {
+  std::vector<std::int16_t> order;
+  for (const SettingTarget target : {SettingTarget::kSettings, SettingTarget::kWindow}) {
+    for (std::size_t key = 0; key < kSettingKeys.size(); ++key) {
+      if (kSettingKeys[key].target == target) order.push_back(static_cast<std::int16_t>(key));
+    }
+  }
+  return order;
 }
 
 }  // namespace
@@ -271,7 +242,7 @@ void SettingsStore::Load(const MainWindowGeometry& window) {
   asRead_ = {};
   backupsMade_ = 0;
   ForgetApplyFailure();
-  liveConversionAsRead_ = CurrentSettings.LiveConversion;
+  RememberAppliedValues(window.CurrentGeometry());
   std::string text;
   bool repair = false;
   // A missing, unparsable or foreign file is no failure the user need hear
@@ -319,111 +290,72 @@ void SettingsStore::Load(const MainWindowGeometry& window) {
   }
 }
 
+void SettingsStore::RememberAppliedValues(const WindowGeometry& geometry) {
+  for (std::size_t key = 0; key < kSettingKeys.size(); ++key) {
+    const SettingKeyRow& row = kSettingKeys[key];
+    if (row.writing == SettingWriting::kOnceChanged) {
+      applied_[key] = row.valueText(CurrentSettings, geometry);
+    }
+  }
+}
+
 void SettingsStore::Apply(MainWindowGeometry& window) {
-  // In the order the keys are applied; an empty text leaves the setting as
-  // it is.
-  const struct {
-    std::int16_t key;
-    std::function<void(const std::string&)> apply;
-  } rules[] = {
-      {kKeyLanguage,
-       [](const std::string& text) {
-         if (!text.empty()) CurrentSettings.Language = SettingInteger(text);
-         // Whether or not the key was there.
-         if (CurrentSettings.Language < 0 ||
-             CurrentSettings.Language >= static_cast<int>(MessageCatalogue.size())) {
-           CurrentSettings.Language = 0;
-         }
-       }},
-      {kKeyDimension,
-       [](const std::string& text) {
-         if (!text.empty()) CurrentSettings.Dimension = SettingInteger(text);
-       }},
-      {kKeyFormColor,
-       [](const std::string& text) {
-         if (!text.empty()) CurrentSettings.FormColor = SettingSingle(text);
-       }},
-      // Before the window's keys, so a value the window refuses does not
-      // cost it.
-      {kKeyLiveConversion,
-       [this](const std::string& text) {
-         if (!text.empty()) CurrentSettings.LiveConversion = text == "1";
-         liveConversionAsRead_ = CurrentSettings.LiveConversion;
-       }},
-      {kKeyWindowWidth,
-       [&window](const std::string& text) {
-         if (text.empty()) return;
-         window.SetWidth(AtLeastSixteenPixels(SettingSingle(text), window.TwipsPerPixelX()));
-       }},
-      {kKeyWindowHeight,
-       [&window](const std::string& text) {
-         if (text.empty()) return;
-         window.SetHeight(AtLeastSixteenPixels(SettingSingle(text), window.TwipsPerPixelY()));
-       }},
-      {kKeyWindowLeft,
-       [&window](const std::string& text) {
-         if (!text.empty()) window.SetLeft(SettingSingle(text));
-       }},
-      {kKeyWindowTop,
-       [&window](const std::string& text) {
-         if (!text.empty()) window.SetTop(SettingSingle(text));
-       }},
-  };
   ForgetApplyFailure();
-  liveConversionAsRead_ = CurrentSettings.LiveConversion;
-  for (auto rule = std::begin(rules); rule != std::end(rules); ++rule) {
+  RememberAppliedValues(window.CurrentGeometry());
+  const std::vector<std::int16_t> order = ApplyingOrder();
+  for (auto key = order.begin(); key != order.end(); ++key) {
+    const auto index = static_cast<std::size_t>(*key);
+    const SettingKeyRow& row = kSettingKeys[index];
     try {
-      rule->apply(document_.Get(rule->key));
-      if (std::optional<std::string> text = InForceText(rule->key, window)) {
-        asRead_[static_cast<std::size_t>(rule->key)] = std::move(text);
-      }
+      row.apply(document_.Get(*key), CurrentSettings, window);
+      std::string inForce = row.valueText(CurrentSettings, window.CurrentGeometry());
+      if (row.writing == SettingWriting::kOnceChanged) applied_[index] = inForce;
+      asRead_[index] = std::move(inForce);
     } catch (...) {
-      keyThatFailed_ = rule->key;
-      for (auto later = rule + 1; later != std::end(rules); ++later) {
-        keysNotApplied_.push_back(later->key);
-      }
+      keyThatFailed_ = *key;
+      keysNotApplied_.assign(key + 1, order.end());
       throw;
     }
   }
 }
 
-std::vector<SettingsStore::CollectedValue> SettingsStore::CollectedValues() const {
-  const struct {
-    std::int16_t key;
-    std::string value;
-    bool written;  // unless the key failed to apply
-  } collected[] = {
-      {kKeyLanguage, SettingNumberText(CurrentSettings.Language), true},
-      {kKeyDimension, SettingNumberText(CurrentSettings.Dimension), true},
-      {kKeyFormColor, SettingNumberText(CurrentSettings.FormColor), false},
-      {kKeyWindowWidth, SettingNumberText(WindowPlacement.Width), true},
-      {kKeyWindowHeight, SettingNumberText(WindowPlacement.Height), true},
-      {kKeyWindowLeft, SettingNumberText(WindowPlacement.Left), true},
-      {kKeyWindowTop, SettingNumberText(WindowPlacement.Top), true},
-  };
+std::vector<SettingsStore::CollectedValue> SettingsStore::CollectedValues(
+    const WindowGeometry& kept) const {
   std::vector<CollectedValue> values;
-  for (const auto& c : collected) {
-    if (WasNotApplied(c.key)) continue;
-    if (!c.written && keyThatFailed_ != c.key) continue;
-    values.push_back({c.key, c.value});
-  }
-  // Last, so a file gains it as its last line. Only the user changes it, so
-  // it is written when they did, whether or not the file's value was applied.
-  if (CurrentSettings.LiveConversion != liveConversionAsRead_) {
-    values.push_back({kKeyLiveConversion, CurrentSettings.LiveConversion ? "1" : "0"});
+  for (std::size_t key = 0; key < kSettingKeys.size(); ++key) {
+    const SettingKeyRow& row = kSettingKeys[key];
+    const auto index = static_cast<std::int16_t>(key);
+    if (row.writing == SettingWriting::kNever) continue;
+    std::string value = row.valueText(CurrentSettings, kept);
+    switch (row.writing) {
+      case SettingWriting::kOnceChanged:
+        // Whether or not the file's value was applied.
+        if (value == applied_[key]) continue;
+        break;
+      case SettingWriting::kAfterFailedApply:
+        if (keyThatFailed_ != index) continue;
+        break;
+      default:
+        if (WasNotApplied(index)) continue;
+        break;
+    }
+    values.push_back({index, std::move(value)});
   }
   return values;
 }
 
 bool SettingsStore::ChangedThisRun(const CollectedValue& collected) const {
+  const auto key = static_cast<std::size_t>(collected.key);
   // Collected only once the user changed it.
-  if (collected.key == kKeyLiveConversion) return true;
-  const std::optional<std::string>& asRead = asRead_[static_cast<std::size_t>(collected.key)];
+  if (kSettingKeys[key].writing == SettingWriting::kOnceChanged) return true;
+  const std::optional<std::string>& asRead = asRead_[key];
   return !asRead || *asRead != collected.value;
 }
 
-void SettingsStore::Collect() {
-  for (CollectedValue& c : CollectedValues()) document_.Set(c.key, std::move(c.value));
+void SettingsStore::Collect(const MainWindowGeometry& window) {
+  for (CollectedValue& c : CollectedValues(KeptGeometry(window))) {
+    document_.Set(c.key, std::move(c.value));
+  }
 }
 
 void SettingsStore::MakeFolder() {
@@ -476,17 +408,13 @@ SettingsResult SettingsStore::Save(const MainWindowGeometry& window) {
   SettingsFileSystem& files = *files_;
   const std::string& path = location_.writePath;
   SavePlan plan;
+  WindowGeometry kept;
   bool backedUp = false;
   bool written = false;
-  const Step takePosition = [&] {
-    if (window.IsNormalState()) {
-      WindowPlacement.Left = window.Left();
-      WindowPlacement.Top = window.Top();
-    }
-  };
+  const Step takePosition = [&] { kept = KeptGeometry(window); };
   const Step examine = [&] { plan = Examine(window); };
   const Step collect = [&] {
-    for (CollectedValue& c : CollectedValues()) {
+    for (CollectedValue& c : CollectedValues(kept)) {
       if (!plan.onlyChanged || ChangedThisRun(c)) document_.Set(c.key, std::move(c.value));
     }
     // The format keeps comments, layout and the known keys' values; what
@@ -512,10 +440,10 @@ SettingsResult SettingsStore::Save(const MainWindowGeometry& window) {
     source_.reset();
     // From now on the file holds these values, and a later save changes
     // only what changes after this one.
-    for (CollectedValue& c : CollectedValues()) {
+    for (CollectedValue& c : CollectedValues(kept)) {
       asRead_[static_cast<std::size_t>(c.key)] = std::move(c.value);
     }
-    liveConversionAsRead_ = CurrentSettings.LiveConversion;
+    RememberAppliedValues(kept);
   };
   const auto stop =
       RunTrapped({takePosition, examine, collect, makeFolder, backUp, write}, ReportTo(path));

@@ -1,6 +1,7 @@
 // Where the settings file lives, when it is read, created, repaired and
 // written, and how its values become the settings in force (CurrentSettings,
-// the main window's geometry) and back. Never includes Qt.
+// the main window's geometry) and back, key by key as kSettingKeys says.
+// Never includes Qt.
 //
 // A missing file, a file that does not parse and a file of another version
 // are replaced silently by the template carrying the settings in force.
@@ -112,23 +113,30 @@ class SettingsStore {
   // cancels, the document keeps the template.
   void Load(const MainWindowGeometry& window);
 
-  // Reads the document's values into CurrentSettings and onto `window`.
+  // Reads the document's values into CurrentSettings and onto `window`, row
+  // by row of kSettingKeys: the settings first, then the window's geometry.
   // Has no trap: a value beyond its range throws Failure(6), and a value the
   // window refuses throws what the window threw; the keys after the failing
   // one are not applied.
   void Apply(MainWindowGeometry& window);
 
-  // Writes CurrentSettings and WindowPlacement into the document as values
-  // (FORM_COLOR is left as it was read). LIVE_CONVERSION is written only
-  // when the option in force differs from the value applied, so it is added
-  // the first time the user turns it on and a text other than "0" or "1"
-  // stays until the user changes the option. After an Apply that failed,
-  // the failing key gets the value in force, FORM_COLOR included, and the
-  // keys it left unapplied keep the text they were read with.
-  void Collect();
+  // Writes CurrentSettings and the geometry of `window` a save keeps into
+  // the document as values, as each key's row says: FORM_COLOR is left as it
+  // was read, and LIVE_CONVERSION is written only when the option in force
+  // differs from the value applied, so it is added the first time the user
+  // turns it on and a text other than "0" or "1" stays until the user
+  // changes the option. After an Apply that failed, the failing key gets the
+  // value in force, FORM_COLOR included, and the keys it left unapplied keep
+  // the text they were read with.
+  //
+  // The geometry kept is the size the window's layout last saw in the normal
+  // state (NormalGeometry) and, while the window is in the normal state, its
+  // position now; while it is minimised or maximised, its last normal
+  // position.
+  void Collect(const MainWindowGeometry& window);
 
-  // Takes the window's position into WindowPlacement when it is in the
-  // normal state, collects the settings and writes the file. Returns
+  // Collects the settings and the geometry of `window` and writes the file.
+  // Returns
   // kSettingsDone when the file was written, kSettingsFailed when it was
   // not (the failure has been reported; the file on disk is as it was).
   //
@@ -158,8 +166,10 @@ class SettingsStore {
 
   bool WasNotApplied(std::int16_t key) const;
   void ForgetApplyFailure();
+  // The values in force of the keys written once changed, as applied.
+  void RememberAppliedValues(const WindowGeometry& geometry);
   void MakeFolder();
-  std::vector<CollectedValue> CollectedValues() const;
+  std::vector<CollectedValue> CollectedValues(const WindowGeometry& kept) const;
   bool ChangedThisRun(const CollectedValue& collected) const;
   // Reads the file as it is now and decides what the save does with it;
   // a changed file becomes the document.
@@ -176,7 +186,7 @@ class SettingsStore {
   std::optional<std::string> source_;
   // Each key's value in force as read, in the text a save writes: a key
   // whose collected value differs was changed by this run.
-  std::array<std::optional<std::string>, kSettingKeyNames.size()> asRead_;
+  std::array<std::optional<std::string>, kSettingKeys.size()> asRead_;
   // Backups made in this run; the next one's number.
   int backupsMade_ = 0;
   // What the last Apply left undone. The key whose value failed is
@@ -187,8 +197,9 @@ class SettingsStore {
   // a default.
   std::optional<std::int16_t> keyThatFailed_;
   std::vector<std::int16_t> keysNotApplied_;
-  // The live conversion option as the file set it.
-  bool liveConversionAsRead_ = false;
+  // The value in force of each key written only once changed, as the last
+  // load, apply or save left it.
+  std::array<std::optional<std::string>, kSettingKeys.size()> applied_;
 };
 
 }  // namespace taz

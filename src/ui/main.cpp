@@ -37,10 +37,12 @@ int main(int argc, char** argv) {
   // remembered; it closes the main window once that is shown. It stays
   // handled, then ignored, until the process ends.
   taz::SignalBridge signalBridge;
+  // The settings of this run, from the load to the close.
+  taz::ProgramState state;
   // The main window is created behind the splash, once that is on screen.
   std::unique_ptr<taz::MainForm> form;
-  const bool shown = taz::StartProgram(form, [&signalBridge](taz::MainForm& created) {
-    taz::ConnectMainFormHandlers(created);
+  const bool shown = taz::StartProgram(form, state, [&](taz::MainForm& created) {
+    taz::ConnectMainFormHandlers(created, state);
     taz::CloseOnTerminationSignals(signalBridge, created);
   });
 

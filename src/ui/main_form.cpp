@@ -632,11 +632,7 @@ void MainForm::LayOutMainWindow() {
         }
       },
       [&] {
-        if (!IsNormalState()) return;
-        WindowPlacement.Width = Width();
-        WindowPlacement.Height = Height();
-        WindowPlacement.Left = Left();
-        WindowPlacement.Top = Top();
+        if (IsNormalState()) normalGeometry_ = CurrentGeometry();
       },
   });
 }

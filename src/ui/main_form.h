@@ -150,6 +150,8 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void SetWidth(float twips) override;
   void SetHeight(float twips) override;
   bool IsNormalState() const override { return geometry_->IsNormalState(); }
+  // Recorded by LayOutMainWindow whenever it runs in the normal state.
+  WindowGeometry NormalGeometry() const override { return normalGeometry_; }
   float TwipsPerPixelX() const override;
   float TwipsPerPixelY() const override;
 
@@ -209,6 +211,7 @@ class MainForm : public QWidget, public MainWindowGeometry {
   bool reverseDirection_ = false;
   bool dimensionChanged_ = false;
   float minWindowWidth_ = 0;
+  WindowGeometry normalGeometry_;
   float minWindowHeight_ = 0;
 
   std::function<void()> closeRequested_;

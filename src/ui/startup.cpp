@@ -27,17 +27,6 @@ namespace {
 
 StartupProbe probe;
 
-// The settings of the run a main window belongs to, kept with the window so
-// that its load handler and its close handler share them. Where they live
-// is decided once, when the window first asks for them.
-class SettingsHolder : public QObject {
- public:
-  explicit SettingsHolder(QObject* window)
-      : QObject(window),
-        store(DecideSettingsLocation(SettingsFiles(), ProcessSettingsEnvironment())) {}
-  SettingsStore store;
-};
-
 // A step of a handler under its name, with the probe called first so that
 // a probe's failure is that step's failure.
 Step Named(std::string_view name, Step step) {
@@ -74,28 +63,24 @@ class SmallIconWhileStarting {
 
 }  // namespace
 
-SettingsStore& SettingsOf(MainForm& form) {
-  for (QObject* child : form.children()) {
-    if (auto* holder = dynamic_cast<SettingsHolder*>(child)) return holder->store;
+SettingsStore& ProgramState::Settings() {
+  if (!settings_) {
+    settings_.emplace(DecideSettingsLocation(SettingsFiles(), ProcessSettingsEnvironment()));
   }
-  return (new SettingsHolder(&form))->store;
+  return *settings_;
 }
 
 void SetStartupProbe(StartupProbe newProbe) {
   probe = std::move(newProbe);
 }
 
-std::optional<ActionCode> InitializeDefaults(MainForm& form) {
+std::optional<ActionCode> InitializeDefaults(MainForm& form, ProgramState& state) {
   // LineBreak, the settings file's CR LF, is a constant of the settings
   // document and needs no step of its own.
   return RunTrapped(
       {
           Named("PlatformVersion", [] { PlatformVersion = QueryPlatformVersion(); }),
-          Named("Defaults",
-                [] {
-                  CurrentSettings = SettingsRecord{};
-                  WindowPlacement = PlacementRecord{};
-                }),
+          Named("Defaults", [] { CurrentSettings = SettingsRecord{}; }),
           Named("ChooseUiFont",
                 [&form] {
                   form.ChooseUiFont();
@@ -104,27 +89,27 @@ std::optional<ActionCode> InitializeDefaults(MainForm& form) {
                 }),
           // Nothing has moved the window yet: the template's window lines
           // take its design geometry.
-          Named("BuildSettingsTemplate", [&form] { SettingsOf(form).BuildTemplate(form); }),
+          Named("BuildSettingsTemplate", [&form, &state] { state.Settings().BuildTemplate(form); }),
       },
       ReportTo());
 }
 
-std::optional<ActionCode> MainForm_Load(MainForm& form) {
+std::optional<ActionCode> MainForm_Load(MainForm& form, ProgramState& state) {
   return RunTrapped(
       {
           Named("MarkStartupProgress(0)", [] { MarkStartupProgress(0); }),
           Named("Caption", [&form] { form.setWindowTitle(FromUtf8(kProductTitle)); }),
-          Named("InitializeDefaults", [&form] { InitializeDefaults(form); }),
+          Named("InitializeDefaults", [&form, &state] { InitializeDefaults(form, state); }),
           Named("MarkStartupProgress(1)", [] { MarkStartupProgress(1); }),
           Named("ComputeMinimumSize", [&form] { form.ComputeMinimumSize(); }),
-          Named("LoadSettings", [&form] { SettingsOf(form).Load(form); }),
+          Named("LoadSettings", [&form, &state] { state.Settings().Load(form); }),
           Named("MarkStartupProgress(2)", [] { MarkStartupProgress(2); }),
           Named("ApplyUiFontToControls", [&form] { form.ApplyUiFontToControls(); }),
           Named("DimensionChanged", [&form] { form.SetDimensionChanged(false); }),
           Named("FixLagPanelSizes", [&form] { form.FixLagPanelSizes(); }),
           // A value that fails here is reported by this trap; the keys after
           // it keep the defaults.
-          Named("ApplySettings", [&form] { SettingsOf(form).Apply(form); }),
+          Named("ApplySettings", [&form, &state] { state.Settings().Apply(form); }),
           Named("ReverseDirection", [&form] { form.SetReverseDirection(false); }),
           Named("ApplyLanguage", [&form] { form.ApplyLanguage(); }),
           Named("ClearValueBoxes", [&form] { form.ClearValueBoxes(); }),
@@ -135,7 +120,7 @@ std::optional<ActionCode> MainForm_Load(MainForm& form) {
       ReportTo());
 }
 
-void MainForm_QueryUnload(MainForm& form) {
+void MainForm_QueryUnload(MainForm& form, ProgramState& state) {
   RunTrapped(
       {
           // Its geometry is not kept, and an open window of its own would
@@ -155,14 +140,14 @@ void MainForm_QueryUnload(MainForm& form) {
                     CurrentSettings.Dimension = 0;
                   }
                 }),
-          Named("SaveSettings", [&form] { SettingsOf(form).Save(form); }),
+          Named("SaveSettings", [&form, &state] { state.Settings().Save(form); }),
           Named("QuitHelp", [] { QuitHelp(); }),
       },
       ReportTo());
 }
 
-void ConnectMainFormHandlers(MainForm& form) {
-  form.OnCloseRequested([&form] { MainForm_QueryUnload(form); });
+void ConnectMainFormHandlers(MainForm& form, ProgramState& state) {
+  form.OnCloseRequested([&form, &state] { MainForm_QueryUnload(form, state); });
   form.OnVerInfoClicked([&form] { VerInfo_Click(&form); });
   form.OnHelpAliasClicked([] { ShowHelpContents(); });
   form.OnHelpRequested([](int topic) {
@@ -192,22 +177,23 @@ void CloseOnTerminationSignals(SignalBridge& bridge, MainForm& form) {
       Qt::QueuedConnection);
 }
 
-bool StartProgram(MainForm& form) {
+bool StartProgram(MainForm& form, ProgramState& state) {
   // Declared first, so the splash is gone when the whole icon comes back.
   const SmallIconWhileStarting smallIcon;
   RunForm splash;
-  splash.Load([&form] { MainForm_Load(form); }, [&form] { form.show(); });
+  splash.Load([&form, &state] { MainForm_Load(form, state); }, [&form] { form.show(); });
   return form.isVisible();
 }
 
-bool StartProgram(std::unique_ptr<MainForm>& form, const std::function<void(MainForm&)>& prepare) {
+bool StartProgram(std::unique_ptr<MainForm>& form, ProgramState& state,
+                  const std::function<void(MainForm&)>& prepare) {
   const SmallIconWhileStarting smallIcon;
   RunForm splash;
   splash.Load(
       [&] {
         form = std::make_unique<MainForm>();
         prepare(*form);
-        MainForm_Load(*form);
+        MainForm_Load(*form, state);
       },
       [&] {
         if (form) form->show();

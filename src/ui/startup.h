@@ -21,24 +21,33 @@
 #include <string_view>
 
 #include "app/report.h"
+#include "settings/settings_store.h"
 
 namespace taz {
 
 class MainForm;
-class SettingsStore;
 class SignalBridge;
 
-// The settings of `form`'s run, shared by its load and close handlers. The
-// first call decides where they live (DecideSettingsLocation over the
-// process's environment); the store goes with the window.
-SettingsStore& SettingsOf(MainForm& form);
+// What one run of the desktop program keeps from its start to its close:
+// the settings store that the main window's load and close handlers share.
+// Whoever starts the program owns it and hands it to the handlers below; it
+// must outlive the main window.
+class ProgramState {
+ public:
+  // The first call decides where the settings live (DecideSettingsLocation
+  // over the process's environment as it is then).
+  SettingsStore& Settings();
+
+ private:
+  std::optional<SettingsStore> settings_;
+};
 
 // The defaults before the settings file is read: PlatformVersion, the
-// settings in force (Japanese, the first dimension, the default placement),
+// settings in force (Japanese, the first dimension),
 // the interface font on `form`, and the settings template, whose window
 // lines take `form`'s design geometry. Returns the code that cut it short,
 // or nullopt when every step ran.
-std::optional<ActionCode> InitializeDefaults(MainForm& form);
+std::optional<ActionCode> InitializeDefaults(MainForm& form, ProgramState& state);
 
 // The main window's load handler; `form` stays hidden. Lamp 0, the caption,
 // the defaults, the name and message tables, lamp 1, the minimum size, the
@@ -47,17 +56,19 @@ std::optional<ActionCode> InitializeDefaults(MainForm& form);
 // of the value boxes, and the help file registered. After Cancel or Abandon
 // the window is left as far as it was prepared. Returns that code, or
 // nullopt when every step ran.
-std::optional<ActionCode> MainForm_Load(MainForm& form);
+std::optional<ActionCode> MainForm_Load(MainForm& form, ProgramState& state);
 
 // The main window's close-query handler: the all-units window closed, the
-// selected dimension into CurrentSettings (kept as it was when the list has no selection), the
-// settings saved, the help closed. Never cancels the close.
-void MainForm_QueryUnload(MainForm& form);
+// selected dimension into CurrentSettings (kept as it was when the list has
+// no selection), the settings saved with the window's geometry, the help
+// closed. Never cancels the close.
+void MainForm_QueryUnload(MainForm& form, ProgramState& state);
 
-// Plugs the handlers into `form`: the close request, the version button
+// Plugs the handlers into `form`: the close request (saving into `state`'s
+// settings), the version button
 // (the version window), the help button (the help contents) and F1 (the
 // help topic of the focused control, the contents when it has none).
-void ConnectMainFormHandlers(MainForm& form);
+void ConnectMainFormHandlers(MainForm& form, ProgramState& state);
 
 // Makes the first signal `bridge` hands over close `form` the normal way,
 // after the modal windows and message boxes open at that moment (a box
@@ -66,13 +77,15 @@ void ConnectMainFormHandlers(MainForm& form);
 // handler that was running when the signal came.
 void CloseOnTerminationSignals(SignalBridge& bridge, MainForm& form);
 
-// The program start: the splash window loads `form` through MainForm_Load,
-// shows it and unloads itself. Returns true when `form` is shown.
-bool StartProgram(MainForm& form);
+// The program start: the splash window loads `form` through MainForm_Load
+// with `state`, shows it and unloads itself. Returns true when `form` is
+// shown.
+bool StartProgram(MainForm& form, ProgramState& state);
 // The same, with the main window created in the splash's loading step, once
 // the splash is on screen: `prepare` connects it before its load handler
 // runs. `form` stays empty when the window could not be created.
-bool StartProgram(std::unique_ptr<MainForm>& form, const std::function<void(MainForm&)>& prepare);
+bool StartProgram(std::unique_ptr<MainForm>& form, ProgramState& state,
+                  const std::function<void(MainForm&)>& prepare);
 
 // Called with a step's name at the start of every step of the handlers
 // above, inside that step's trap: tests record the order through it, and a

@@ -141,8 +141,9 @@ class StartupTest : public ::testing::Test {
 };
 
 TEST_F(StartupTest, FirstStartPreparesTheHiddenWindowBehindTheSplashLampByLamp) {
+  ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form);
+  ConnectMainFormHandlers(form, state);
   std::vector<std::string> lampsAt;
   bool shownWhileLoading = false;
   onStep_ = [&](const std::string& step) {
@@ -150,7 +151,7 @@ TEST_F(StartupTest, FirstStartPreparesTheHiddenWindowBehindTheSplashLampByLamp) 
     shownWhileLoading = shownWhileLoading || form.isVisible();
   };
 
-  ASSERT_TRUE(StartProgram(form));
+  ASSERT_TRUE(StartProgram(form, state));
 
   const std::vector<std::string> expected = {
       "MarkStartupProgress(0) 0000",
@@ -204,6 +205,7 @@ TEST_F(StartupTest, TheMainWindowEndsUpWithTheProgramIconInEverySize) {
   using Sizes = QList<QSize>;
   const Sizes small = {{32, 32}, {16, 16}, {48, 48}};
   const Sizes every = {{32, 32}, {16, 16}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+  ProgramState state;
   std::unique_ptr<MainForm> form;
   Sizes splashWhileLoading;
   Sizes mainWhileLoading;
@@ -215,7 +217,8 @@ TEST_F(StartupTest, TheMainWindowEndsUpWithTheProgramIconInEverySize) {
     mainWhileLoading = form->windowIcon().availableSizes();
   };
 
-  ASSERT_TRUE(StartProgram(form, [](MainForm& created) { ConnectMainFormHandlers(created); }));
+  ASSERT_TRUE(StartProgram(
+      form, state, [&state](MainForm& created) { ConnectMainFormHandlers(created, state); }));
 
   EXPECT_EQ(splashWhileLoading, small);
   EXPECT_EQ(mainWhileLoading, small);
@@ -232,9 +235,10 @@ TEST_F(StartupTest, AFirstStartInAnEnglishLocaleOpensAndSavesEnglish) {
   const testing::ScopedVariable all("LC_ALL", nullptr);
   const testing::ScopedVariable messages("LC_MESSAGES", nullptr);
   const testing::ScopedVariable lang("LANG", "en_US.UTF-8");
+  ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form);
-  ASSERT_TRUE(StartProgram(form));
+  ConnectMainFormHandlers(form, state);
+  ASSERT_TRUE(StartProgram(form, state));
   EXPECT_TRUE(messages_.shown().empty());
   EXPECT_EQ(CurrentSettings.Language, 0);
   EXPECT_EQ(form.DimCombo().currentText().toStdString(), std::string(kDimensions[0].english));
@@ -246,12 +250,13 @@ TEST_F(StartupTest, ALaterStartOpensWithTheLastRunsSettings) {
                  Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
                                    "DIMENSION=0", "DIMENSION=4"),
                           "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"));
+  ProgramState state;
   MainForm form;
   float widthWhenApplied = 0;
   onStep_ = [&](const std::string& step) {
     if (step == "ReverseDirection") widthWhenApplied = form.Width();
   };
-  ASSERT_TRUE(StartProgram(form));
+  ASSERT_TRUE(StartProgram(form, state));
   EXPECT_TRUE(messages_.shown().empty());
   EXPECT_EQ(CurrentSettings.Language, 0);
   EXPECT_EQ(form.DimCombo().ListIndex(), 4);
@@ -278,10 +283,11 @@ TEST_P(StartupFailureTest, IsReportedAndObeyedAndTheWindowOpensAsFarAsPrepared) 
   const FailingStep& c = GetParam();
   FailAt(c.step, c.errorNumber);
   for (MessageResult answer : c.answers) messages_.Answer({answer});
+  ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form);
+  ConnectMainFormHandlers(form, state);
 
-  ASSERT_TRUE(StartProgram(form));
+  ASSERT_TRUE(StartProgram(form, state));
 
   ASSERT_EQ(messages_.shown().size(), 1u);
   EXPECT_EQ(Runs(c.step), c.runsOfStep);
@@ -325,12 +331,13 @@ TEST_F(StartupTest, AValueBeyondItsRangeIsReportedOnceAndTheKeysBeforeItApply) {
                  Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
                                    "DIMENSION=0", "DIMENSION=99999"),
                           "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"));
+  ProgramState state;
   MainForm form;
   float widthWhenApplied = 0;
   onStep_ = [&](const std::string& step) {
     if (step == "ReverseDirection") widthWhenApplied = form.Width();
   };
-  ASSERT_TRUE(StartProgram(form));
+  ASSERT_TRUE(StartProgram(form, state));
 
   ASSERT_EQ(messages_.shown().size(), 1u);
   EXPECT_EQ(messages_.shown()[0].text.rfind("Error No. 6\r", 0), 0u) << messages_.shown()[0].text;
@@ -382,9 +389,10 @@ TEST_F(StartupTest, AValueThatFailsIsReportedOnceAndTheNextStartIsClean) {
     for (int run = 1; run <= 2; ++run) {
       SCOPED_TRACE(run);
       messages_.Clear();
+      ProgramState state;
       MainForm form;
-      ConnectMainFormHandlers(form);
-      ASSERT_TRUE(StartProgram(form));
+      ConnectMainFormHandlers(form, state);
+      ASSERT_TRUE(StartProgram(form, state));
       QApplication::processEvents();  // running: the window has found its frame
       if (run == 1) {
         ASSERT_EQ(messages_.shown().size(), c.reported != 0 ? 1u : 0u);
@@ -404,16 +412,17 @@ TEST_F(StartupTest, AValueThatFailsIsReportedOnceAndTheNextStartIsClean) {
       }
       if (c.ownWidth) {
         EXPECT_EQ(SettingLine(saved, "WINDOW_WIDTH"),
-                  "WINDOW_WIDTH=" + SettingNumberText(WindowPlacement.Width));
+                  "WINDOW_WIDTH=" + SettingNumberText(form.NormalGeometry().Width));
       }
     }
   }
 }
 
 TEST_F(StartupTest, CloseSavesTheSelectedDimensionAndClosesTheHelp) {
+  ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form);
-  ASSERT_TRUE(StartProgram(form));
+  ConnectMainFormHandlers(form, state);
+  ASSERT_TRUE(StartProgram(form, state));
   form.DimCombo().SetListIndex(4);
   form.HelpAlias().click();
   ASSERT_NE(OpenHelpViewer(), nullptr);
@@ -428,9 +437,10 @@ TEST_F(StartupTest, CloseSavesTheSelectedDimensionAndClosesTheHelp) {
 }
 
 TEST_F(StartupTest, CloseClosesTheAllUnitsWindowBeforeTheSaveAndTheHelp) {
+  ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form);
-  ASSERT_TRUE(StartProgram(form));
+  ConnectMainFormHandlers(form, state);
+  ASSERT_TRUE(StartProgram(form, state));
   form.AllUnits().click();
   ASSERT_NE(form.AllUnitsWindow(), nullptr);
   ASSERT_TRUE(form.AllUnitsWindow()->isVisible());
@@ -454,9 +464,10 @@ TEST_F(StartupTest, CloseClosesTheAllUnitsWindowBeforeTheSaveAndTheHelp) {
 }
 
 TEST_F(StartupTest, CloseGoesAheadWhenTheFileCannotBeWritten) {
+  ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form);
-  ASSERT_TRUE(StartProgram(form));
+  ConnectMainFormHandlers(form, state);
+  ASSERT_TRUE(StartProgram(form, state));
   const std::string before = ReadFileBytes(SettingsFile());
   form.DimCombo().SetListIndex(4);
   ShowHelpContents();
@@ -475,9 +486,10 @@ TEST_F(StartupTest, CloseGoesAheadWhenTheFileCannotBeWritten) {
 
 TEST_F(StartupTest, TheHelpButtonAndF1OpenTheHelpAtTheirTopics) {
   fs::copy_file(TAZ_BUILT_HELP_FILE, directory_ / "Tazmerin.hlp");
+  ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form);
-  ASSERT_TRUE(StartProgram(form));
+  ConnectMainFormHandlers(form, state);
+  ASSERT_TRUE(StartProgram(form, state));
   form.activateWindow();
   form.ValText(1).setFocus();
   ASSERT_TRUE(WaitUntil([&] { return form.ValText(1).hasFocus(); }));
@@ -536,13 +548,14 @@ class BoxWatchdog {
 };
 
 TEST_F(SignalTest, ASignalDuringStartUpClosesTheWindowOnceItIsShown) {
+  ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form);
+  ConnectMainFormHandlers(form, state);
   CloseOnTerminationSignals(bridge_, form);
   onStep_ = [&](const std::string& step) {
     if (step == "LoadSettings") ::raise(SIGTERM);
   };
-  ASSERT_TRUE(StartProgram(form));
+  ASSERT_TRUE(StartProgram(form, state));
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(form.DimCombo().ListCount(), 30);  // the load ran to its end
   form.DimCombo().SetListIndex(2);
@@ -554,10 +567,11 @@ TEST_F(SignalTest, ASignalDuringStartUpClosesTheWindowOnceItIsShown) {
 }
 
 TEST_F(SignalTest, ASignalClosesTheVersionWindowThenTheMainWindow) {
+  ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form);
+  ConnectMainFormHandlers(form, state);
   CloseOnTerminationSignals(bridge_, form);
-  ASSERT_TRUE(StartProgram(form));
+  ASSERT_TRUE(StartProgram(form, state));
   bridge_.Arm();
   fs::remove(SettingsFile());
   bool versionWindowWasOpen = false;
@@ -574,10 +588,11 @@ TEST_F(SignalTest, ASignalClosesTheVersionWindowThenTheMainWindow) {
 }
 
 TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOnce) {
+  ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form);
+  ConnectMainFormHandlers(form, state);
   CloseOnTerminationSignals(bridge_, form);
-  ASSERT_TRUE(StartProgram(form));
+  ASSERT_TRUE(StartProgram(form, state));
   bridge_.Arm();
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kCheckWritable, EROFS, 100);
@@ -604,10 +619,11 @@ TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOn
 }
 
 TEST_F(SignalTest, ASecondSignalAnswersTheReportOfTheCloseTheFirstBegan) {
+  ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form);
+  ConnectMainFormHandlers(form, state);
   CloseOnTerminationSignals(bridge_, form);
-  ASSERT_TRUE(StartProgram(form));
+  ASSERT_TRUE(StartProgram(form, state));
   bridge_.Arm();
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kCheckWritable, EROFS, 100);

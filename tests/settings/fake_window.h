@@ -1,5 +1,6 @@
 // A main window without a screen: geometry in twips, a normal or minimised
-// state, and a setter that can be told to refuse its value.
+// state, the geometry its layout last recorded, and a setter that can be
+// told to refuse its value.
 #pragma once
 
 #include <optional>
@@ -14,6 +15,8 @@ class FakeWindow : public MainWindowGeometry {
   float left = 1005, top = 1215, width = 6225, height = 2850;
   float twipsPerPixelX = 15, twipsPerPixelY = 15;
   bool normal = true;
+  // The geometry its layout last saw in the normal state.
+  WindowGeometry laidOut;
   // When set, SetTop throws this error number, as a window does with a
   // value it does not accept.
   std::optional<int> refuseTop;
@@ -30,6 +33,7 @@ class FakeWindow : public MainWindowGeometry {
   void SetWidth(float twips) override { width = twips; }
   void SetHeight(float twips) override { height = twips; }
   bool IsNormalState() const override { return normal; }
+  WindowGeometry NormalGeometry() const override { return laidOut; }
   float TwipsPerPixelX() const override { return twipsPerPixelX; }
   float TwipsPerPixelY() const override { return twipsPerPixelY; }
 };

@@ -73,12 +73,12 @@ class SettingsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CurrentSettings = {};
-    WindowPlacement = {};
+    window.laidOut = {};
     store.BuildTemplate(window);
   }
   void TearDown() override {
     CurrentSettings = {};
-    WindowPlacement = {};
+    window.laidOut = {};
   }
 
   std::string Path() const { return dir + "/Tazmerin.ini"; }
@@ -279,8 +279,8 @@ TEST_F(SettingsStoreTest, ASaveKeepsTheUsersLayoutAndChangesOnlyTheValues) {
   CurrentSettings.Language = 0;
   CurrentSettings.Dimension = 7;
   CurrentSettings.FormColor = 0;  // never written back
-  WindowPlacement.Width = 7200;   // as the window's layout records it
-  WindowPlacement.Height = 3100;
+  window.laidOut.Width = 7200;    // as the window's layout records it
+  window.laidOut.Height = 3100;
   window.left = 12345;
   window.top = 400;
   EXPECT_EQ(store.Save(window), kSettingsDone);
@@ -316,8 +316,8 @@ TEST_F(SettingsStoreTest, LinesAddedWithoutCrLfSurviveTheNextSave) {
 
 TEST_F(SettingsStoreTest, AMinimisedWindowSavesItsLastNormalPosition) {
   store.Load(window);
-  WindowPlacement.Left = 2000;
-  WindowPlacement.Top = 3000;
+  window.laidOut.Left = 2000;
+  window.laidOut.Top = 3000;
   window.normal = false;
   window.left = -32000;
   window.top = -32000;
@@ -464,14 +464,14 @@ TEST_F(SettingsStoreTest, AValueThatFailedIsNotSavedAndTheKeysAfterItAreKeptAsRe
     WriteFileBytes(Path(), text);
     // A run: defaults, load, apply, close.
     CurrentSettings = {};
-    WindowPlacement = {};
+    window.laidOut = {};
     window = {};
     if (c.windowRefusesTop) window.refuseTop = kErrInvalidPropertyValue;
     store.BuildTemplate(window);
     store.Load(window);
     EXPECT_THROW(store.Apply(window), Failure);
-    WindowPlacement.Width = window.width;  // as the window's layout records it
-    WindowPlacement.Height = window.height;
+    window.laidOut.Width = window.width;  // as the window's layout records it
+    window.laidOut.Height = window.height;
     ASSERT_EQ(store.Save(window), kSettingsDone);
     const std::string saved = ReadFileBytes(Path());
     for (const std::string& expected : c.saved) {
@@ -481,12 +481,12 @@ TEST_F(SettingsStoreTest, AValueThatFailedIsNotSavedAndTheKeysAfterItAreKeptAsRe
     }
     // The next start applies the file without a failure and saves it unchanged.
     CurrentSettings = {};
-    WindowPlacement = {};
+    window.laidOut = {};
     window = {};
     store.BuildTemplate(window);
     store.Load(window);
     EXPECT_NO_THROW(store.Apply(window));
-    WindowPlacement = {window.width, window.height, window.left, window.top};
+    window.laidOut = {window.width, window.height, window.left, window.top};
     ASSERT_EQ(store.Save(window), kSettingsDone);
     EXPECT_EQ(ReadFileBytes(Path()), saved);
     EXPECT_TRUE(box.shown().empty());
@@ -1034,7 +1034,7 @@ TEST_F(SettingsPlacesTest, ASiteDefaultIsReadAndTheUsersCopyWrittenInAFolderMade
   EXPECT_EQ(CurrentSettings.Language, 0);
   EXPECT_EQ(CurrentSettings.Dimension, 3);
   EXPECT_FALSE(fs::exists(dir + "/cfg"));  // nothing written at the start
-  WindowPlacement = {window.width, window.height, window.left, window.top};
+  window.laidOut = {window.width, window.height, window.left, window.top};
   EXPECT_EQ(store.Save(window), kSettingsDone);
   EXPECT_TRUE(box.shown().empty());
   EXPECT_EQ(ReadFileBytes(dir + "/cfg/deeper/tazmerin/Tazmerin.ini"), site);
@@ -1149,7 +1149,7 @@ TEST_F(SettingsStoreTest, TheLiveConversionKeyIsWrittenOnlyWhenTheUserChangesThe
     if (*c.line) text += std::string(c.line) + "\r\n";
     WriteFileBytes(Path(), text);
     CurrentSettings = {};
-    WindowPlacement = {};
+    window.laidOut = {};
     store = SettingsStore(BesideTheProgramIn(dir));
     store.BuildTemplate(window);
     store.Load(window);
@@ -1185,7 +1185,7 @@ TEST_F(SettingsStoreTest, TheLiveConversionOptionRoundTripsAndIsAddedOnce) {
   };
   for (const auto& run : runs) {
     CurrentSettings = {};
-    WindowPlacement = {};
+    window.laidOut = {};
     store = SettingsStore(BesideTheProgramIn(dir));
     store.BuildTemplate(window);
     store.Load(window);
@@ -1228,7 +1228,7 @@ class RunningStoreTest : public SettingsStoreTest {
     store.BuildTemplate(window);
     store.Load(window);
     store.Apply(window);
-    WindowPlacement = {window.width, window.height, window.left, window.top};
+    window.laidOut = {window.width, window.height, window.left, window.top};
     ASSERT_TRUE(box.shown().empty());
   }
 };
@@ -1252,7 +1252,7 @@ TEST_F(RunningStoreTest, AFileChangedWhileTheProgramRunsKeepsItsTextAndTakesThis
       {"the window moved and resized", dimension5 + added,
        [](testing::FakeWindow& w) {
          w.left = 3000;
-         WindowPlacement.Width = 7005;
+         w.laidOut.Width = 7005;
        },
        Replaced(Replaced(dimension5, "WINDOW_LEFT=1005", "WINDOW_LEFT=3000"), "WINDOW_WIDTH=6225",
                 "WINDOW_WIDTH=7005") +

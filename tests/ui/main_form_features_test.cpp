@@ -58,7 +58,7 @@ class MainFormFeaturesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The program's own load handler, on a first start.
-    ASSERT_FALSE(MainForm_Load(form).has_value());
+    ASSERT_FALSE(MainForm_Load(form, state).has_value());
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -151,6 +151,7 @@ class MainFormFeaturesTest : public ::testing::Test {
   // A first start: Japanese, whatever the developer's locale.
   testing::ScopedVariable locale{"LC_ALL", "C.UTF-8"};
   testing::TemporaryProgramDirectory directory;
+  ProgramState state;
   MainForm form;
 };
 

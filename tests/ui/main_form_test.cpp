@@ -47,7 +47,7 @@ class MainFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The program's own load handler, on a first start.
-    ASSERT_FALSE(MainForm_Load(form).has_value());
+    ASSERT_FALSE(MainForm_Load(form, state).has_value());
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -83,6 +83,7 @@ class MainFormTest : public ::testing::Test {
   // A first start: Japanese, whatever the developer's locale.
   testing::ScopedVariable locale{"LC_ALL", "C.UTF-8"};
   testing::TemporaryProgramDirectory directory;
+  ProgramState state;
   MainForm form;
 };
 
@@ -438,8 +439,8 @@ TEST_F(MainFormTest, LayoutAtTwoSizes) {
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(form.HideLabel(i).geometry(), QRect(form.ValText(i).pos(), QSize(4, 2)));
     }
-    EXPECT_FLOAT_EQ(WindowPlacement.Width, form.Width());
-    EXPECT_FLOAT_EQ(WindowPlacement.Height, form.Height());
+    EXPECT_FLOAT_EQ(form.NormalGeometry().Width, form.Width());
+    EXPECT_FLOAT_EQ(form.NormalGeometry().Height, form.Height());
   }
 }
 
@@ -465,21 +466,21 @@ TEST_F(MainFormTest, MinimumSizeIsTheWindowsOwn) {
   EXPECT_FLOAT_EQ(form.MinWindowHeight(), static_cast<float>(108 + 3 * ch) * 15);
   form.resize(20, 20);  // dragged far too small
   EXPECT_EQ(form.frameGeometry().size(), QSize(257, 108 + 3 * ch));
-  EXPECT_FLOAT_EQ(WindowPlacement.Width, 3855);
+  EXPECT_FLOAT_EQ(form.NormalGeometry().Width, 3855);
 }
 
 TEST_F(MainFormTest, PlacementKeepsTheLastNormalGeometryWhileMaximised) {
   form.resize(500, 240);
-  const PlacementRecord normal = WindowPlacement;
+  const WindowGeometry normal = form.NormalGeometry();
   form.showMaximized();
   QCoreApplication::processEvents();
   ASSERT_FALSE(form.IsNormalState());
   ASSERT_GT(form.width(), 500);
   EXPECT_EQ(form.VerInfo().geometry().right() + 1, form.width() - 11) << "laid out all the same";
-  EXPECT_EQ(WindowPlacement.Width, normal.Width);
-  EXPECT_EQ(WindowPlacement.Height, normal.Height);
-  EXPECT_EQ(WindowPlacement.Left, normal.Left);
-  EXPECT_EQ(WindowPlacement.Top, normal.Top);
+  EXPECT_EQ(form.NormalGeometry().Width, normal.Width);
+  EXPECT_EQ(form.NormalGeometry().Height, normal.Height);
+  EXPECT_EQ(form.NormalGeometry().Left, normal.Left);
+  EXPECT_EQ(form.NormalGeometry().Top, normal.Top);
 }
 
 TEST(MainFormGeometryTest, StartsAtItsInitialPlaceAndGivesBackWhatWasApplied) {
@@ -488,13 +489,13 @@ TEST(MainFormGeometryTest, StartsAtItsInitialPlaceAndGivesBackWhatWasApplied) {
     EXPECT_FLOAT_EQ(untouched.Left(), 1005);
     EXPECT_FLOAT_EQ(untouched.Top(), 1215);
   }
-  const PlacementRecord placements[] = {
+  const WindowGeometry placements[] = {
       {6225, 2850, 1005, 1215},
       {9000, 4500, 3000, 600},
       {7001.5f, 3333, 16, 31},
   };
-  for (const PlacementRecord& start : placements) {
-    PlacementRecord applied = start;
+  for (const WindowGeometry& start : placements) {
+    WindowGeometry applied = start;
     for (int run = 1; run <= 3; ++run) {
       MainForm form;
       form.ComputeMinimumSize();
@@ -505,13 +506,13 @@ TEST(MainFormGeometryTest, StartsAtItsInitialPlaceAndGivesBackWhatWasApplied) {
       form.show();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
       QCoreApplication::processEvents();
-      const PlacementRecord collected{form.Width(), form.Height(), form.Left(), form.Top()};
+      const WindowGeometry collected{form.Width(), form.Height(), form.Left(), form.Top()};
       SCOPED_TRACE(::testing::Message() << start.Width << " x " << start.Height << ", run " << run);
       EXPECT_EQ(collected.Width, start.Width);
       EXPECT_EQ(collected.Height, start.Height);
       EXPECT_EQ(collected.Left, start.Left);
       EXPECT_EQ(collected.Top, start.Top);
-      EXPECT_EQ(WindowPlacement.Width, start.Width) << "the layout saw the outer size";
+      EXPECT_EQ(form.NormalGeometry().Width, start.Width) << "the layout saw the outer size";
       applied = collected;
     }
   }

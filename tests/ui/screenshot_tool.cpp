@@ -82,8 +82,9 @@ int main(int argc, char** argv) {
   QTemporaryDir programDirectory;
   if (!programDirectory.isValid()) return 1;
   taz::SetProgramDirectory(programDirectory.path().toStdString());
+  taz::ProgramState state;
   taz::MainForm form;
-  taz::MainForm_Load(form);
+  taz::MainForm_Load(form, state);
   form.show();
   form.activateWindow();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;

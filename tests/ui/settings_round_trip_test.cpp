@@ -26,13 +26,14 @@ class SettingsRoundTripTest : public ::testing::Test {
   // One run of the program through its own load and close handlers; `use`
   // stands for what the user does meanwhile.
   void Run(const std::function<void(MainForm&)>& use) {
+    ProgramState state;
     MainForm form;
-    ASSERT_FALSE(MainForm_Load(form).has_value());
+    ASSERT_FALSE(MainForm_Load(form, state).has_value());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
     use(form);
-    MainForm_QueryUnload(form);
+    MainForm_QueryUnload(form, state);
     ASSERT_TRUE(messages.shown().empty());
   }
 

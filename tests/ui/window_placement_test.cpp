@@ -67,7 +67,7 @@ class WindowPlacementTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_GE(QGuiApplication::screens().size(), 2);
-    ASSERT_FALSE(MainForm_Load(form).has_value());
+    ASSERT_FALSE(MainForm_Load(form, state).has_value());
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -137,6 +137,7 @@ class WindowPlacementTest : public ::testing::Test {
   testing::ScriptedMessageBox messages;
   testing::ScopedVariable locale{"LC_ALL", "C.UTF-8"};
   testing::TemporaryProgramDirectory directory;
+  ProgramState state;
   MainForm form;
 };
 
