@@ -11,7 +11,7 @@ namespace taz {
 std::optional<int> DimensionOfUnitCode(int code);
 
 // The factor of a linear unit (size in its dimension's base unit); nullopt
-// for codes outside every range and for the temperature units.
+// for codes outside every range, the temperature units and L/100 km.
 std::optional<double> FactorOf(int code);
 
 // error 0: converted; else the error number (6 overflow).
@@ -25,8 +25,9 @@ struct ConversionOutcome {
 // gives the value back, a target outside the source's dimension leaves the
 // result in the base unit. A linear conversion is value × factor(source) ÷
 // factor(target) in double, rounded to single once; the temperature path
-// rounds each of its formulas. On a failure `value` holds the input value.
-// Never throws.
+// rounds each of its formulas; fuel economy goes through km/L, litres per
+// 100 km as its reciprocal (0 on either side of it overflows). On a failure `value` holds the input
+// value. Never throws.
 ConversionOutcome TryConvertValue(float value, std::int16_t source, std::int16_t target);
 
 // TryConvertValue with a report: a failure shows the standard error report

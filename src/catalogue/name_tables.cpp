@@ -38,8 +38,8 @@ constexpr int TotalUnits(bool english) {
 
 static_assert(CodesAreContiguous(), "unit codes must run from the base code without gaps");
 static_assert(EnglishIsPrefix(), "an English name may not follow a Japanese-only unit");
-static_assert(TotalUnits(true) == 259 && TotalUnits(false) == 296);
-static_assert(kUnits.back().code == 3004);
+static_assert(TotalUnits(true) == 349 && TotalUnits(false) == 396);
+static_assert(kUnits.back().code == 3904);
 
 void ClearLanguage(int language) {
   DimensionNames[language].fill({});

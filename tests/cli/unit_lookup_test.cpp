@@ -216,7 +216,9 @@ TEST(UnitLookup, FindsDimensions) {
   const DimensionCase cases[] = {
       {"0", 0, {}},
       {"29", 29, {}},
-      {"30", -1, {}},
+      {"30", 30, {}},
+      {"38", 38, {}},
+      {"39", -1, {}},
       {"LENGTH", 0, {}},
       {"長さ", 0, {}},
       {"length", 0, {}},
