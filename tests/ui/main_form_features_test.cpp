@@ -367,6 +367,10 @@ TEST_F(MainFormFeaturesTest, TypingInAUnitListFindsAUnitByAnyOfItsNames) {
       {"a prefix in its case", 0, 3, "Mt", "", "Mt"},
       {"other letters in any case", 0, 11, "KW", "", "kW"},
       {"a corrected name by its old text", 0, 4, "Celc", "", "Celsius"},
+      {"b the bit", 0, 32, "Mb", "", "Mbit"},
+      {"B the byte", 0, 32, "MB", "", "MB"},
+      {"a month", 1, 30, "", "か月", "か月"},
+      {"a katakana reading of a symbol", 1, 31, "", "ヘルツ", "Hz(ﾍﾙﾂ)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
