@@ -26,8 +26,8 @@ struct ConversionOutcome {
 // result in the base unit. A linear conversion is value × factor(source) ÷
 // factor(target) in double, rounded to single once; the temperature path
 // rounds each of its formulas; fuel economy goes through km/L, litres per
-// 100 km as its reciprocal (0 on either side of it overflows). On a failure `value` holds the input
-// value. Never throws.
+// 100 km as its reciprocal (0 on either side of it overflows). On a failure
+// `value` holds the input value. Never throws.
 ConversionOutcome TryConvertValue(float value, std::int16_t source, std::int16_t target);
 
 // TryConvertValue with a report: a failure shows the standard error report
