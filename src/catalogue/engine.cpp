@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kTemperature = 4;
 constexpr int kKelvin = 500, kCelsius = 501, kRankine = 502, kFahrenheit = 503;
+constexpr int kFuelEconomy = 35;
+constexpr int kLitresPer100Km = 3601;
 
 struct DimensionRange {
   std::int16_t firstRow;
@@ -114,6 +116,24 @@ float ConvertLinear(float value, int dimension, const UnitRow& source, int targe
   return NarrowToSingle(t);
 }
 
+// Fuel economy goes through km/L: litres per 100 km is 100 over it, the
+// others are proportional to it. 0 on either side of the reciprocal has no
+// finite counterpart and overflows. One rounding, as for linear units.
+float ConvertFuelEconomy(float value, int source, int target) {
+  const auto reciprocal = [](double x) {
+    if (x == 0) ThrowOverflow();
+    return 100.0 / x;
+  };
+  const bool targetInDimension = DimensionOfUnitCode(target) == kFuelEconomy;
+  if (source == kLitresPer100Km && target == kLitresPer100Km) return value;
+  const double kmPerLitre = source == kLitresPer100Km
+                                ? reciprocal(static_cast<double>(value))
+                                : static_cast<double>(value) * RowOf(source)->factor;
+  if (!targetInDimension) return NarrowToSingle(kmPerLitre);
+  if (target == kLitresPer100Km) return NarrowToSingle(reciprocal(kmPerLitre));
+  return NarrowToSingle(kmPerLitre / RowOf(target)->factor);
+}
+
 }  // namespace
 
 std::optional<int> DimensionOfUnitCode(int code) {
@@ -126,7 +146,7 @@ std::optional<int> DimensionOfUnitCode(int code) {
 
 std::optional<double> FactorOf(int code) {
   const UnitRow* row = RowOf(code);
-  if (row == nullptr || DimensionOfCode(code) == kTemperature) return std::nullopt;
+  if (row == nullptr || std::isnan(row->factor)) return std::nullopt;
   return row->factor;
 }
 
@@ -135,6 +155,7 @@ Outcome<float> ConvertValue(float value, std::int16_t source, std::int16_t targe
   if (!dimension) return {value, 0};
   try {
     if (*dimension == kTemperature) return {ConvertTemperature(value, source, target), 0};
+    if (*dimension == kFuelEconomy) return {ConvertFuelEconomy(value, source, target), 0};
     return {ConvertLinear(value, *dimension, *RowOf(source), target), 0};
   } catch (...) {
     return {value, ErrorNumberOfCurrentException()};

@@ -13,7 +13,7 @@ namespace taz {
 std::optional<int> DimensionOfUnitCode(int code);
 
 // The factor of a linear unit (size in its dimension's base unit); nullopt
-// for codes outside every range and for the temperature units.
+// for codes outside every range, the temperature units and L/100 km.
 std::optional<double> FactorOf(int code);
 
 // Converts `value` from `source` to `target`. The dimension is chosen by
@@ -21,7 +21,9 @@ std::optional<double> FactorOf(int code);
 // a target outside the source's dimension leaves the result in the base
 // unit. A linear conversion is value × factor(source) ÷ factor(target) in
 // double, rounded to single once; the temperature path rounds each of its
-// formulas. A failure (6: the result is beyond the single range) gives its
+// formulas; fuel economy goes through km/L,
+// litres per 100 km as its reciprocal (0 on either side of it overflows). A
+// failure (6: the result is beyond the single range) gives its
 // error number, with the input value as the value. Reports nothing; never
 // throws.
 Outcome<float> ConvertValue(float value, std::int16_t source, std::int16_t target);

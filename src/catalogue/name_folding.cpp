@@ -129,17 +129,22 @@ std::string Fold(std::string_view text, bool keepCase) {
   return DropOptionalMarks(std::move(out), japanese);
 }
 
-constexpr std::string_view kPrefixLetters = "yzafpnumcdhkMGTPEZY";
+// "K" is the kilo as often typed ("KB").
+constexpr std::string_view kPrefixLetters = "yzafpnumcdhkKMGTPEZY";
 
 // Symbols that follow a prefix in the names people type; a letter run made
 // of a prefix and one of these is read as prefixed ("mW", "kgf" is not).
-constexpr std::array<std::string_view, 27> kPrefixedSymbols{
-    "m", "g",  "t",  "s",   "l",   "L",   "W",  "J",   "N",   "A",  "V",  "\u03A9", "H", "C",
-    "T", "Wb", "Pa", "bar", "cal", "Cal", "eV", "mHg", "mol", "Hz", "Bq", "Sv",     "K",
+constexpr std::array<std::string_view, 33> kPrefixedSymbols{
+    "m",      "g",  "t",  "s",  "l",  "L",  "W",   "J",   "N",   "A",  "V",
+    "\u03A9", "H",  "C",  "T",  "Wb", "Pa", "bar", "cal", "Cal", "eV", "mHg",
+    "mol",    "Hz", "Bq", "Sv", "K",  "b",  "B",   "bit", "bps", "F",  "sec",
 };
 
-// Unit symbols whose other case is another unit.
-constexpr std::array<std::string_view, 4> kCaseDistinctSymbols{"t", "T", "g", "G"};
+// Unit symbols whose other case is another unit (b the bit, B the byte).
+constexpr std::array<std::string_view, 6> kCaseDistinctSymbols{"t", "T", "g", "G", "b", "B"};
+
+// Symbols of bits, whose "b" would be a byte as "B".
+constexpr std::array<std::string_view, 2> kBitSymbols{"bit", "bps"};
 
 // Letter runs that look prefixed but are units of their own.
 constexpr std::array<std::string_view, 3> kUnprefixedSymbols{"ft", "ct", "pt"};
@@ -161,6 +166,10 @@ void MarkRun(std::string_view run, std::string& marks, std::size_t begin) {
   };
   if (IsOneOf(run, kCaseDistinctSymbols)) return markAll(0);
   if (IsOneOf(run, kUnprefixedSymbols)) return;
+  if (IsOneOf(run, kBitSymbols)) {
+    marks[begin] = '^';
+    return;
+  }
   std::size_t prefixLength = 0;
   if (run.size() > 1 && kPrefixLetters.find(run[0]) != std::string_view::npos) {
     prefixLength = 1;
@@ -173,6 +182,7 @@ void MarkRun(std::string_view run, std::string& marks, std::size_t begin) {
   const char prefix = run[0];
   if (prefix == 'm' || prefix == 'M' || prefix == 'p' || prefix == 'P') marks[begin] = '^';
   if (IsOneOf(symbol, kCaseDistinctSymbols)) markAll(prefixLength);
+  if (IsOneOf(symbol, kBitSymbols)) marks[begin + prefixLength] = '^';
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ std::string FoldNameKeepingCase(std::string_view text);
 // letter whose other case means something else, '.' elsewhere. Those are a
 // prefix m/M (milli, mega) or p/P (pico, peta) before a unit symbol ("mW",
 // "MΩ", "pg") and the unit symbols t/T (tonne, tesla) and g/G (gram, gauss
-// or gravity), alone or after a prefix ("kt", "mg"). "ft", "ct" and "pt"
+// or gravity) and b/B (bit, byte), alone or after a prefix ("kt", "mg",
+// "Mb", the "b" of "Mbit" and "kbps"). "ft", "ct" and "pt"
 // are the foot, the carat and the pint, not prefixed tonnes; the metre's
 // "m" alone keeps its case too ("M" is mega, or the molar). A letter is
 // an ASCII letter, μ or Ω; a symbol's letters run between other characters

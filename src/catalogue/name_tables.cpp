@@ -44,8 +44,8 @@ constexpr int TotalUnits(int language) {
 static_assert(CodesAreContiguous(), "unit codes must run from the base code without gaps");
 static_assert(EnglishIsPrefix(), "an English name may not follow a Japanese-only unit");
 static_assert(EveryUnitHasAJapaneseName(), "the Japanese list holds every unit");
-static_assert(TotalUnits(kLanguageEnglish) == 259 && TotalUnits(kLanguageJapanese) == 296);
-static_assert(kUnits.back().code == 3004);
+static_assert(TotalUnits(kLanguageEnglish) == 349 && TotalUnits(kLanguageJapanese) == 396);
+static_assert(kUnits.back().code == 3904);
 static_assert(UnitNames[kLanguageJapanese][28][3] == std::string_view("年間被曝許容量"));
 static_assert(UnitNames[kLanguageEnglish][28][3].empty());
 

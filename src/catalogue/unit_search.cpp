@@ -56,7 +56,7 @@ std::vector<std::int16_t> SearchUnits(std::string_view text,
   if (folded.empty() || limit == 0) return found;
   // For each candidate, the best place where one of its names holds the text.
   constexpr int kNone = 0, kContains = 1, kPrefix = 2;
-  std::array<int, 3100> quality{};  // by code; codes end at 3004
+  std::array<int, CodeOf(kDimensionCount, 0)> quality{};  // by code, below the next dimension's
   for (const SearchName& name : UnitSearchNames()) {
     const std::size_t at = AgreeingPlace(name, folded, kept);
     if (at == std::string::npos) continue;

@@ -1,8 +1,8 @@
-// The unit catalogue as data: the 30 dimensions in list order and one row per
+// The unit catalogue as data: the 39 dimensions in list order and one row per
 // unit (code, English name, Japanese name, factor, the kind of each name),
 // ordered by code. A unit with no English name exists only in the Japanese
 // list. Factors give the size of one unit in its dimension's base unit;
-// temperature uses formulas.
+// temperature and the litres per 100 km use formulas.
 #pragma once
 
 #include <array>
@@ -35,9 +35,11 @@ struct UnitRow {
 };
 
 inline constexpr double kTemperatureFormula = std::numeric_limits<double>::quiet_NaN();
+// L/100 km: the reciprocal of the other fuel economies.
+inline constexpr double kReciprocalFormula = std::numeric_limits<double>::quiet_NaN();
 
 // clang-format off
-inline constexpr std::array<DimensionRow, 30> kDimensions{{
+inline constexpr std::array<DimensionRow, 39> kDimensions{{
     {"LENGTH", "長さ"},
     {"AREA", "面積"},
     {"VOLUME", "体積"},
@@ -68,16 +70,48 @@ inline constexpr std::array<DimensionRow, 30> kDimensions{{
     {"RADIOACTIVITY", "放射能"},
     {"RADIATION DOSE", "放射線量"},
     {"VISCOSITY", "粘度"},
+    {"TIME", "時間"},
+    {"FREQUENCY", "周波数"},
+    {"DATA", "情報量"},
+    {"DATA RATE", "転送速度"},
+    {"DENSITY", "密度"},
+    {"FUEL ECONOMY", "燃費"},
+    {"VOLUME FLOW", "流量"},
+    {"TORQUE", "ﾄﾙｸ"},
+    {"CAPACITANCE", "静電容量"},
 }};
 
 // Sources: SI and its decimal multiples; the international yard and pound
 // (1959: yard 0.9144 m, pound 0.45359237 kg) and the units defined from them;
 // the US customary and pre-1964 imperial liquid and dry measures; the
 // traditional Japanese shakkanho (1 ken = 20/11 m, 1 tsubo = 400/121 m^2, the
-// koku group as listed); comparison units of the Japanese lists.
+// koku group as listed); comparison units of the Japanese lists. The later
+// dimensions (time on) and the units added to the earlier ones are built from
+// the exact definitions below: the US gallon of 231 in^3, the UK gallon of
+// 4.54609 L (1985), the Gregorian year of 365.2425 d (a month is a twelfth
+// of it), the Julian year of 365.25 d, the byte of 8 bits and the binary
+// prefixes (1 KiB = 1024 B); the Japanese kitchen measures are 200, 15 and
+// 5 mL.
 namespace unit_rows {
 inline constexpr auto kS = NameKind::kSymbol;
 inline constexpr auto kW = NameKind::kWord;
+
+// Exact definitions the later rows are built from.
+inline constexpr double kPound = 0.45359237;             // kg
+inline constexpr double kOunce = kPound / 16;            // kg
+inline constexpr double kInch = 0.0254;                  // m
+inline constexpr double kFoot = 0.3048;                  // m
+inline constexpr double kMile = 1609.344;                // m
+inline constexpr double kCubicInch = kInch * kInch * kInch;  // m^3
+inline constexpr double kCubicFoot = kFoot * kFoot * kFoot;  // m^3
+inline constexpr double kUsGallon = 231 * kCubicInch;    // m^3
+inline constexpr double kUkGallon = 0.00454609;          // m^3 (1985)
+inline constexpr double kUsFluidOunce = kUsGallon / 128; // m^3
+inline constexpr double kUkFluidOunce = kUkGallon / 160; // m^3
+inline constexpr double kStandardGravity = 9.80665;      // m/s^2
+inline constexpr double kPoundForce = kPound * kStandardGravity;  // N
+inline constexpr double kDay = 86400;                    // s
+inline constexpr double kGregorianYear = 365.2425 * kDay;  // s
 
 inline constexpr std::array kRows = std::to_array<UnitRow>({
 // 0: LENGTH
@@ -175,6 +209,14 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     {  332, nullptr, "立体尺", 0.0278264741074658, kW, kW},
     {  333, nullptr, "個分(牛乳ﾊﾟｯｸ)", 0.001, kW, kW},
     {  334, nullptr, "個分(ﾍﾟｯﾄﾎﾞﾄﾙ)", 0.0005, kW, kW},
+    {  335, nullptr, "ｶｯﾌﾟ(米)", kUsGallon / 16, kW, kW},
+    {  336, nullptr, "大さじ(米)", kUsFluidOunce / 2, kW, kW},
+    {  337, nullptr, "小さじ(米)", kUsFluidOunce / 6, kW, kW},
+    {  338, nullptr, "液量ｵﾝｽ(米)", kUsFluidOunce, kW, kW},
+    {  339, nullptr, "液量ｵﾝｽ(英)", kUkFluidOunce, kW, kW},
+    {  340, nullptr, "ｶｯﾌﾟ", 0.0002, kW, kW},
+    {  341, nullptr, "大さじ", 1.5e-5, kW, kW},
+    {  342, nullptr, "小さじ", 5e-6, kW, kW},
 // 3: WEIGHT
     {  400, "kg(kilogram)", "ｷﾛ ｸﾞﾗﾑ", 1, kS, kW},
     {  401, "g", "ｸﾞﾗﾑ", 0.001, kS, kW},
@@ -247,6 +289,10 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     {  909, "gf/m^2", "g重毎平方ﾒｰﾄﾙ", 0.00980665, kS, kS},
     {  910, "psi", "ﾎﾟﾝﾄﾞ毎平方ｲﾝﾁ", 6894.75729316836, kS, kW},
     {  911, "tf/inch^2", "ﾄﾝ重毎平方ｲﾝﾁ", 15444256.3366971, kS, kW},
+    {  912, "kPa", "kPa", 1000, kS, kS},
+    {  913, "MPa", "MPa", 1000000, kS, kS},
+    {  914, "Torr", "ﾄﾙ", 101325.0 / 760, kW, kW},
+    {  915, "kgf/cm^2", "kg重毎平方ｾﾝﾁﾒｰﾄﾙ", kStandardGravity * 10000, kS, kS},
 // 9: ENERGY
     { 1000, "J(Joule)", "J(ｼﾞｭｰﾙ)", 1, kS, kS},
     { 1001, "mJ", "mJ", 0.001, kS, kS},
@@ -268,6 +314,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 1017, "eV", "電子ﾎﾞﾙﾄ", 1.60217733e-19, kS, kW},
     { 1018, "BTU", "BTU", 1055.056, kS, kS},
     { 1019, "erg", "ｴﾙｸﾞ", 1e-7, kW, kW},
+    { 1020, "kWh", "kWh", 3600000, kS, kS},
 // 10: FORCE
     { 1100, "N(Newton)", "N(ﾆｭｰﾄﾝ)", 1, kS, kS},
     { 1101, "kgf", "kg重", 9.80665, kS, kS},
@@ -400,12 +447,108 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 2901, "rem", "ﾚﾑ", 0.01, kW, kW},
     { 2902, "J/kg", "J/kg", 1, kS, kS},
     { 2903, nullptr, "年間被曝許容量", 0.001, kW, kW},
+    { 2904, nullptr, "mSv", 0.001, kS, kS},
+    { 2905, nullptr, "μSv", 1e-6, kS, kS},
 // 29: VISCOSITY
     { 3000, "Pas", "Pas", 1, kS, kS},
     { 3001, "Ns/m^2", "Ns毎平方ﾒｰﾄﾙ", 1, kS, kS},
     { 3002, "kgfsec/m^2", "kg重秒毎平方ﾒｰﾄﾙ", 9.80665, kS, kS},
     { 3003, "P(Poise)", "ﾎﾟｱｽﾞ", 0.1, kS, kW},
     { 3004, "lbfsec/inch^2", "ﾚｲﾝ", 6894.757293, kS, kW},
+// 30: TIME
+    { 3100, "s(second)", "秒", 1, kS, kW},
+    { 3101, "ms", "ﾐﾘ秒", 0.001, kS, kW},
+    { 3102, "micro s", "ﾏｲｸﾛ秒", 1e-6, kS, kW},
+    { 3103, "ns", "ﾅﾉ秒", 1e-9, kS, kW},
+    { 3104, "min", "分", 60, kS, kW},
+    { 3105, "h(hour)", "時間", 3600, kS, kW},
+    { 3106, "day", "日", kDay, kW, kW},
+    { 3107, "week", "週", 7 * kDay, kW, kW},
+    { 3108, "month", "か月", kGregorianYear / 12, kW, kW},
+    { 3109, "year", "年", kGregorianYear, kW, kW},
+    { 3110, "Julian year", "ﾕﾘｳｽ年", 365.25 * kDay, kW, kW},
+    { 3111, "decade", "十年", 10 * kGregorianYear, kW, kW},
+    { 3112, "century", "世紀", 100 * kGregorianYear, kW, kW},
+// 31: FREQUENCY
+    { 3200, "Hz(Hertz)", "Hz(ﾍﾙﾂ)", 1, kS, kS},
+    { 3201, "kHz", "kHz", 1000, kS, kS},
+    { 3202, "MHz", "MHz", 1000000, kS, kS},
+    { 3203, "GHz", "GHz", 1000000000, kS, kS},
+    { 3204, "THz", "THz", 1000000000000, kS, kS},
+    { 3205, "rpm", "回転毎分", 1.0 / 60, kS, kW},
+    { 3206, "rps", "回転毎秒", 1, kS, kW},
+// 32: DATA
+    { 3300, "bit", "ﾋﾞｯﾄ", 1, kW, kW},
+    { 3301, "byte", "ﾊﾞｲﾄ", 8, kW, kW},
+    { 3302, "kB", "kB", 8e3, kS, kS},
+    { 3303, "MB", "MB", 8e6, kS, kS},
+    { 3304, "GB", "GB", 8e9, kS, kS},
+    { 3305, "TB", "TB", 8e12, kS, kS},
+    { 3306, "PB", "PB", 8e15, kS, kS},
+    { 3307, "KiB", "KiB", 8.0 * 1024, kS, kS},
+    { 3308, "MiB", "MiB", 8.0 * 1024 * 1024, kS, kS},
+    { 3309, "GiB", "GiB", 8.0 * 1024 * 1024 * 1024, kS, kS},
+    { 3310, "TiB", "TiB", 8.0 * 1024 * 1024 * 1024 * 1024, kS, kS},
+    { 3311, "PiB", "PiB", 8.0 * 1024 * 1024 * 1024 * 1024 * 1024, kS, kS},
+    { 3312, "kbit", "ｷﾛﾋﾞｯﾄ", 1e3, kS, kW},
+    { 3313, "Mbit", "ﾒｶﾞﾋﾞｯﾄ", 1e6, kS, kW},
+    { 3314, "Gbit", "ｷﾞｶﾞﾋﾞｯﾄ", 1e9, kS, kW},
+// 33: DATA RATE
+    { 3400, "bit/s", "ﾋﾞｯﾄ毎秒", 1, kS, kW},
+    { 3401, "kbit/s", "ｷﾛﾋﾞｯﾄ毎秒", 1e3, kS, kW},
+    { 3402, "Mbit/s", "ﾒｶﾞﾋﾞｯﾄ毎秒", 1e6, kS, kW},
+    { 3403, "Gbit/s", "ｷﾞｶﾞﾋﾞｯﾄ毎秒", 1e9, kS, kW},
+    { 3404, "B/s", "ﾊﾞｲﾄ毎秒", 8, kS, kW},
+    { 3405, "kB/s", "kB毎秒", 8e3, kS, kS},
+    { 3406, "MB/s", "MB毎秒", 8e6, kS, kS},
+    { 3407, "GB/s", "GB毎秒", 8e9, kS, kS},
+    { 3408, "KiB/s", "KiB毎秒", 8.0 * 1024, kS, kS},
+    { 3409, "MiB/s", "MiB毎秒", 8.0 * 1024 * 1024, kS, kS},
+    { 3410, "GiB/s", "GiB毎秒", 8.0 * 1024 * 1024 * 1024, kS, kS},
+// 34: DENSITY
+    { 3500, "kg/m^3", "kg毎立方ﾒｰﾄﾙ", 1, kS, kS},
+    { 3501, "g/cm^3", "g毎立方ｾﾝﾁﾒｰﾄﾙ", 1000, kS, kS},
+    { 3502, "g/mL", "g毎ﾐﾘﾘｯﾄﾙ", 1000, kS, kS},
+    { 3503, "kg/L", "kg毎ﾘｯﾄﾙ", 1000, kS, kS},
+    { 3504, "g/L", "g毎ﾘｯﾄﾙ", 1, kS, kS},
+    { 3505, "lb/ft^3", "ﾎﾟﾝﾄﾞ毎立方ﾌｨｰﾄ", kPound / kCubicFoot, kS, kW},
+    { 3506, "lb/in^3", "ﾎﾟﾝﾄﾞ毎立方ｲﾝﾁ", kPound / kCubicInch, kS, kW},
+    { 3507, "lb/gal (US)", "ﾎﾟﾝﾄﾞ毎ｶﾞﾛﾝ(米)", kPound / kUsGallon, kS, kW},
+    { 3508, "lb/gal (UK)", "ﾎﾟﾝﾄﾞ毎ｶﾞﾛﾝ(英)", kPound / kUkGallon, kS, kW},
+    { 3509, "oz/in^3", "ｵﾝｽ毎立方ｲﾝﾁ", kOunce / kCubicInch, kS, kW},
+// 35: FUEL ECONOMY
+    { 3600, "km/L", "ｷﾛﾒｰﾄﾙ毎ﾘｯﾄﾙ", 1, kS, kW},
+    { 3601, "L/100 km", "ﾘｯﾄﾙ毎100ｷﾛﾒｰﾄﾙ", kReciprocalFormula, kS, kW},
+    { 3602, "mpg (US)", "ﾏｲﾙ毎ｶﾞﾛﾝ(米)", kMile / 1000 / (kUsGallon * 1000), kS, kW},
+    { 3603, "mpg (UK)", "ﾏｲﾙ毎ｶﾞﾛﾝ(英)", kMile / 1000 / (kUkGallon * 1000), kS, kW},
+    { 3604, "mi/L", "ﾏｲﾙ毎ﾘｯﾄﾙ", kMile / 1000, kS, kW},
+// 36: VOLUME FLOW
+    { 3700, "m^3/s", "立方ﾒｰﾄﾙ毎秒", 1, kS, kW},
+    { 3701, "m^3/min", "立方ﾒｰﾄﾙ毎分", 1.0 / 60, kS, kW},
+    { 3702, "m^3/h", "立方ﾒｰﾄﾙ毎時", 1.0 / 3600, kS, kW},
+    { 3703, "L/s", "ﾘｯﾄﾙ毎秒", 0.001, kS, kW},
+    { 3704, "L/min", "ﾘｯﾄﾙ毎分", 0.001 / 60, kS, kW},
+    { 3705, "L/h", "ﾘｯﾄﾙ毎時", 0.001 / 3600, kS, kW},
+    { 3706, "gal (US)/min", "ｶﾞﾛﾝ(米)毎分", kUsGallon / 60, kS, kW},
+    { 3707, "gal (UK)/min", "ｶﾞﾛﾝ(英)毎分", kUkGallon / 60, kS, kW},
+    { 3708, "ft^3/min", "立方ﾌｨｰﾄ毎分", kCubicFoot / 60, kS, kW},
+    { 3709, "ft^3/s", "立方ﾌｨｰﾄ毎秒", kCubicFoot, kS, kW},
+// 37: TORQUE
+    { 3800, "N·m(newton metre)", "N･m", 1, kS, kS},
+    { 3801, "kN·m", "kN･m", 1000, kS, kS},
+    { 3802, "N·cm", "N･cm", 0.01, kS, kS},
+    { 3803, "kgf·m", "kg重･m", kStandardGravity, kS, kS},
+    { 3804, "kgf·cm", "kg重･cm", kStandardGravity / 100, kS, kS},
+    { 3805, "lbf·ft", "ﾎﾟﾝﾄﾞ重･ﾌｨｰﾄ", kPoundForce * kFoot, kS, kW},
+    { 3806, "lbf·in", "ﾎﾟﾝﾄﾞ重･ｲﾝﾁ", kPoundForce * kInch, kS, kW},
+    { 3807, "ozf·in", "ｵﾝｽ重･ｲﾝﾁ", kPoundForce / 16 * kInch, kS, kW},
+    { 3808, "dyn·cm", "ﾀﾞｲﾝ･cm", 1e-7, kS, kS},
+// 38: CAPACITANCE
+    { 3900, "F(Farad)", "F(ﾌｧﾗﾄﾞ)", 1, kS, kS},
+    { 3901, "mF", "mF", 0.001, kS, kS},
+    { 3902, "micro F", "μF", 1e-6, kS, kS},
+    { 3903, "nF", "nF", 1e-9, kS, kS},
+    { 3904, "pF", "pF", 1e-12, kS, kS},
 });
 }  // namespace unit_rows
 // clang-format on
@@ -413,7 +556,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
 inline constexpr const auto& kUnits = unit_rows::kRows;
 
 inline constexpr int kDimensionCount = static_cast<int>(kDimensions.size());
-inline constexpr int kUnitSlots = 36;
+inline constexpr int kUnitSlots = 48;
 
 constexpr int DimensionOfCode(int code) {
   return code / 100 - 1;

@@ -1,6 +1,7 @@
 #include "cli/cli_messages.h"
 
 #include <charconv>
+#include <string>
 #include <utility>
 
 #include "app/language.h"
@@ -97,7 +98,10 @@ const Texts kAmbiguous{" matches several units; give one of these (a code is alw
 const Texts kAnd{" and ", " と "};
 const Texts kTwoDimensions{" are units of two dimensions:", " は別々の次元の単位です:"};
 const Texts kUnknownDimension{"unknown dimension ", "不明な次元です: "};
-const Texts kDimensionRange{"; dimensions are numbered 0 to 29", "。次元の番号は 0 から 29 です"};
+const std::string kLastDimension = std::to_string(kDimensionCount - 1);
+const std::string kDimensionRangeEnglish = "; dimensions are numbered 0 to " + kLastDimension;
+const std::string kDimensionRangeJapanese = "。次元の番号は 0 から " + kLastDimension + " です";
+const Texts kDimensionRange{kDimensionRangeEnglish, kDimensionRangeJapanese};
 const Texts kDimensionList{"; see --list", "。--list で確かめてください"};
 
 }  // namespace

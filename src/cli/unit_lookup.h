@@ -94,7 +94,7 @@ class UnitLookup {
   // text contains; each once, at most `limit`.
   std::vector<std::int16_t> Suggestions(std::string_view text, std::size_t limit) const;
 
-  // A dimension index ("0".."29"), a dimension name of either language, or a
+  // A dimension index (0 to the last), a dimension name of either language, or a
   // unique folded match of one.
   DimensionResolution FindDimension(std::string_view text) const;
 

@@ -63,7 +63,7 @@ void PrintProgramUsage(std::ostream& out) {
   out << "Usage: tazmerin [-h | --help | -v | --version] [Qt options]\n"
          "\n"
          "Tazmerin converts a value from one unit into another in a window, in English\n"
-         "or Japanese: 30 dimensions, 296 units.\n"
+         "or Japanese: 39 dimensions, 396 units.\n"
          "\n"
          "Settings: Tazmerin.ini beside the program when the program is a portable copy\n"
          "and its folder (or the file) is writable, otherwise\n"

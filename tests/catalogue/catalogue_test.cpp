@@ -55,11 +55,11 @@ TEST_F(NameTables, WalkingAListGivesItsNamesInOrder) {
 }
 
 TEST_F(NameTables, CountsPerDimensionAndLanguage) {
-  // English and Japanese list lengths of the 30 dimensions.
-  const int english[] = {27, 12, 26, 19, 4, 13, 7, 3,  12, 20, 7, 18, 5, 4, 4,
-                         5,  6,  2,  6,  7, 2,  3, 12, 10, 5,  5, 4,  3, 3, 5};
-  const int japanese[] = {35, 22, 35, 23, 4, 15, 7, 5,  12, 20, 7, 19, 5, 4, 4,
-                          5,  6,  2,  6,  7, 2,  3, 12, 10, 5,  5, 4,  3, 4, 5};
+  // English and Japanese list lengths of the 39 dimensions.
+  const int english[] = {27, 12, 26, 19, 4, 13, 7, 3, 16, 21, 7,  18, 5,  4,  4,  5, 6,  2, 6, 7,
+                         2,  3,  12, 10, 5, 5,  4, 3, 3,  5,  13, 7,  15, 11, 10, 5, 10, 9, 5};
+  const int japanese[] = {35, 22, 43, 23, 4, 15, 7, 5, 16, 21, 7,  19, 5,  4,  4,  5, 6,  2, 6, 7,
+                          2,  3,  12, 10, 5, 5,  4, 3, 6,  5,  13, 7,  15, 11, 10, 5, 10, 9, 5};
   int totalEnglish = 0, totalJapanese = 0;
   for (int d = 0; d < kDimensionCount; ++d) {
     EXPECT_EQ(UnitCount(0, d), english[d]) << d;
@@ -71,8 +71,8 @@ TEST_F(NameTables, CountsPerDimensionAndLanguage) {
       EXPECT_EQ(UnitNames[0][d][u], kUnits[&UnitsOf(d)[u] - kUnits.data()].english);
     }
   }
-  EXPECT_EQ(totalEnglish, 259);
-  EXPECT_EQ(totalJapanese, 296);
+  EXPECT_EQ(totalEnglish, 349);
+  EXPECT_EQ(totalJapanese, 396);
 }
 
 TEST_F(NameTables, DimensionNamesAndMessagesOfBothLanguages) {
@@ -81,6 +81,8 @@ TEST_F(NameTables, DimensionNamesAndMessagesOfBothLanguages) {
   EXPECT_EQ(DimensionNames[0][23], "MOLALITY");
   EXPECT_EQ(DimensionNames[1][9], "仕事,ｴﾈﾙｷﾞｰ");
   EXPECT_EQ(DimensionNames[1][29], "粘度");
+  EXPECT_EQ(DimensionNames[0][35], "FUEL ECONOMY");
+  EXPECT_EQ(DimensionNames[1][38], "静電容量");
   EXPECT_EQ(MessageCatalogue[0].CapDimension, "&DIMENSION");
   EXPECT_EQ(MessageCatalogue[1].CapConvert, "換算(&C)");
   EXPECT_EQ(MessageCatalogue[1].MsgInsertDisk,
@@ -92,7 +94,9 @@ TEST(UnitCodes, DecodeIntoDimensionAndIndex) {
   EXPECT_EQ(DimensionOfUnitCode(3004), 29);
   EXPECT_EQ(UnitIndexOfCode(3004), 4);
   EXPECT_EQ(DimensionOfUnitCode(1705), 16);
-  for (int code : {0, 99, 135, 199, 222, 3005, 3100, -1}) {
+  EXPECT_EQ(DimensionOfUnitCode(3100), 30);
+  EXPECT_EQ(DimensionOfUnitCode(3904), 38);
+  for (int code : {0, 99, 135, 199, 222, 343, 3005, 3113, 3905, 4000, -1}) {
     EXPECT_FALSE(DimensionOfUnitCode(code).has_value()) << code;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/unit_table.h"
 #include "format/number_text.h"
 #include "support/scripted_message_box.h"
 
@@ -115,6 +116,83 @@ TEST(ConvertValue, TemperatureThroughKelvinWithItsRounding) {
   });
 }
 
+// The later dimensions and the units added to the earlier ones, each
+// against a unit its definition names.
+TEST(ConvertValue, LaterUnitsByTheirDefinitions) {
+  ExpectConversions({
+      {1, 3307, 3301, "1024"},     // KiB = 1024 B
+      {1, 3308, 3301, "1048576"},  // MiB
+      {1, 3311, 3306, "1.1259"},   // PiB = 2^50 B against 10^15 B
+      {1, 3301, 3300, "8"},        // byte = 8 bit
+      {1, 3303, 3302, "1000"},     // MB = 1000 kB
+      {1, 3105, 3100, "3600"},      {1, 3106, 3105, "24"},
+      {1, 3107, 3106, "7"},         {1, 3109, 3106, "365.2425"},  // Gregorian year
+      {1, 3110, 3106, "365.25"},                                  // Julian year
+      {12, 3108, 3109, "1"},  // a month is a twelfth of the year
+      {1, 3112, 3111, "10"},        {1000, 3101, 3100, "1"},
+      {1, 3102, 3103, "1000"},      {60, 3205, 3200, "1"},  // 60 rpm = 1 Hz
+      {1, 3206, 3205, "60"},        {1, 3202, 3201, "1000"},
+      {1, 3409, 3404, "1048576"},  // MiB/s in B/s
+      {1, 3402, 3406, "0.125"},    // Mbit/s in MB/s
+      {1, 3501, 3500, "1000"},      {1, 3502, 3503, "1"},
+      {1, 3505, 3500, "16.01846"},  // lb/ft^3
+      {1, 3507, 3500, "119.8264"},  // lb/gal (US), 231 in^3
+      {1, 3508, 3500, "99.77637"},  // lb/gal (UK), 4.54609 L
+      {1, 3509, 3506, "0.0625"},    // oz/in^3 = 1/16 lb/in^3
+      {1, 3805, 3800, "1.355818"},  // lbf·ft
+      {1, 3803, 3800, "9.80665"},   {12, 3806, 3805, "1"},
+      {16, 3807, 3806, "1"},        {10000000, 3808, 3800, "1"},
+      {60, 3706, 3703, "3.785412"},  // 60 US gal/min: 231 in^3 a second
+      {1, 3709, 3708, "60"},        {1, 3702, 3705, "1000"},
+      {1, 3902, 3904, "1000000"},   {1, 1020, 1011, "1000"},  // kWh
+      {1, 1020, 1003, "3.6"},       {1, 913, 912, "1000"},
+      {760, 914, 905, "1"},                               // 760 Torr = 1 atm
+      {1, 915, 901, "9.80665"},     {16, 335, 317, "1"},  // 16 US cups = 1 US gallon
+      {2, 336, 338, "1"},                                 // 2 tablespoons = 1 US fl oz
+      {3, 337, 336, "1"},                                 // 3 teaspoons = 1 tablespoon
+      {1, 339, 305, "28.41306"},    {1, 338, 305, "29.57353"},
+      {1, 340, 305, "200"},  // カップ
+      {1, 341, 305, "15"},   // 大さじ
+      {1, 342, 305, "5"},    // 小さじ
+      {1, 2900, 2904, "1000"},      {1, 2904, 2905, "1000"},
+  });
+}
+
+// L/100 km is the reciprocal of km/L; the others are proportional to km/L.
+TEST(ConvertValue, FuelEconomyTakesTheReciprocalForLitresPer100Km) {
+  ExpectConversions({
+      {10, 3600, 3601, "10"},
+      {10, 3601, 3600, "10"},
+      {3, 3601, 3600, "33.33333"},
+      {1, 3602, 3600, "0.4251437"},  // mpg (US)
+      {1, 3603, 3600, "0.3540062"},  // mpg (UK)
+      {5, 3601, 3602, "47.04292"},
+      {4, 3601, 3601, "4"},
+      {1, 3604, 3600, "1.609344"},
+      {0, 3600, 3602, "0"},  // no reciprocal taken: 0 stays 0
+      {0, 3601, 3601, "0"},
+      {8, 3601, 100, "12.5"},  // a target outside the range stays in km/L
+  });
+}
+
+// 0 on one side of the reciprocal has no finite value on the other: the
+// overflow, as for any result beyond the range, with the input given back.
+TEST(ConvertValue, ZeroFuelEconomyAcrossTheReciprocalOverflows) {
+  testing::ScriptedMessageBox box;
+  const struct {
+    float value;
+    int source, target;
+  } cases[] = {{0, 3600, 3601}, {0, 3601, 3600},     {0, 3601, 3602},
+               {0, 3604, 3601}, {-0.0f, 3601, 3603}, {1e-38f, 3601, 3600}};
+  for (const auto& c : cases) {
+    const Outcome<float> outcome = ConvertValue(c.value, static_cast<std::int16_t>(c.source),
+                                                static_cast<std::int16_t>(c.target));
+    EXPECT_EQ(outcome.error, 6) << c.value << " from " << c.source << " to " << c.target;
+    EXPECT_EQ(outcome.value, c.value);
+  }
+  EXPECT_TRUE(box.shown().empty());
+}
+
 // A result beyond the single range: the error number and the input value
 // back, and never a message box (the caller reports it).
 TEST(ConvertValue, OverflowGivesItsErrorAndTheInputBackWithoutAReport) {
@@ -142,7 +220,7 @@ TEST(ConvertValue, OverflowGivesItsErrorAndTheInputBackWithoutAReport) {
 // grain, ... gave 0.9999999, and 100 cubic yards 99.99999).
 TEST(ConvertValue, EveryUnitConvertsToItselfExactly) {
   testing::ScriptedMessageBox box;
-  for (int code = 100; code <= 3004; ++code) {
+  for (int code = 100; code <= kUnits.back().code; ++code) {
     if (!DimensionOfUnitCode(code) || *DimensionOfUnitCode(code) == 4) continue;
     const auto c = static_cast<std::int16_t>(code);
     const auto base = static_cast<std::int16_t>(code / 100 * 100);

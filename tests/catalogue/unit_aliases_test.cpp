@@ -67,7 +67,30 @@ TEST(UnitAliases, EverySharedAliasIsDeliberate) {
   }
   std::erase_if(shared, [](const auto& entry) { return entry.second.size() < 2; });
   const std::map<std::string, std::vector<int>> expected{
-      {"C", {501, 1700}},  // Celsius, coulomb
+      {"C", {501, 1700}},    // Celsius, coulomb
+      {"F", {503, 3900}},    // Fahrenheit, farad
+      {"KB", {3302, 3307}},  // asked about: kB or KiB
+      {"KB/s", {3405, 3408}},
+      {"N m", {1005, 3800}},  // the joule's Nm, and torque
+      {"N·m", {1005, 3800}},
+      {"N⋅m", {1005, 3800}},
+      {"newton metre", {1005, 3800}},
+      {"newton meter", {1005, 3800}},
+      {"newton-metre", {1005, 3800}},
+      {"newton-meter", {1005, 3800}},
+      {"ニュートンメートル", {1005, 3800}},
+      {"cup", {335, 340}},  // US cup, the 200 mL cup
+      {"cups", {335, 340}},
+      {"tbsp", {336, 341}},
+      {"tablespoon", {336, 341}},
+      {"tablespoons", {336, 341}},
+      {"tsp", {337, 342}},
+      {"teaspoon", {337, 342}},
+      {"teaspoons", {337, 342}},
+      {"fl oz", {338, 339}},
+      {"fluid ounce", {338, 339}},
+      {"fluid ounces", {338, 339}},
+      {"mpg", {3602, 3603}},
       {"G", {704, 2006}},  // gravity, gauss
       {"au", {115, 116}},
       {"astronomical unit", {115, 116}},

@@ -214,10 +214,10 @@ TEST(RunCli, ListsDimensionsAndUnitsInTheChosenLanguage) {
   const Outcome dimensions = RunWith({"--list"});
   EXPECT_EQ(dimensions.status, kExitOk);
   const auto lines = Lines(dimensions.out);
-  ASSERT_EQ(lines.size(), 30u);
+  ASSERT_EQ(lines.size(), 39u);
   EXPECT_EQ(lines.front(), "0\tLENGTH");
-  EXPECT_EQ(lines.back(), "29\tVISCOSITY");
-  EXPECT_THAT(RunWith({"--list", "--lang", "ja"}).out, EndsWith("\n29\t粘度\n"));
+  EXPECT_EQ(lines.back(), "38\tCAPACITANCE");
+  EXPECT_THAT(RunWith({"--list", "--lang", "ja"}).out, EndsWith("\n38\t静電容量\n"));
 
   struct ListCase {
     std::vector<std::string_view> args;
@@ -232,6 +232,8 @@ TEST(RunCli, ListsDimensionsAndUnitsInTheChosenLanguage) {
       {{"--list", "angle"}, 3, "800\tdegree", "802\tGrad"},
       {{"--list", "7", "--lang", "ja"}, 5, "800\t度", "804\t秒"},
       {{"--list", "29"}, 5, "3000\tPas", "3004\tlbfsec/inch^2"},
+      {{"--list", "DATA"}, 15, "3300\tbit", "3314\tGbit"},
+      {{"--list", "燃費", "--lang", "ja"}, 5, "3600\tｷﾛﾒｰﾄﾙ毎ﾘｯﾄﾙ", "3604\tﾏｲﾙ毎ﾘｯﾄﾙ"},
   };
   for (const auto& c : cases) {
     const Outcome r = RunWith(c.args);
@@ -242,12 +244,14 @@ TEST(RunCli, ListsDimensionsAndUnitsInTheChosenLanguage) {
     EXPECT_EQ(units.back(), c.last);
   }
 
-  for (const char* dimension : {"30", "parsec", "electric"}) {
+  for (const char* dimension : {"39", "parsec", "electric"}) {
     const Outcome r = RunWith({"--list", dimension});
     EXPECT_EQ(r.status, kExitUsage) << dimension;
     EXPECT_EQ(r.out, "") << dimension;
     EXPECT_THAT(r.err, HasSubstr(dimension));
   }
+  EXPECT_THAT(RunWith({"--list", "39"}).err, HasSubstr("numbered 0 to 38"));
+  EXPECT_THAT(RunWith({"--list", "39", "--lang", "ja"}).err, HasSubstr("0 から 38 です"));
 }
 
 TEST(RunCli, BatchWritesOneLinePerInputLine) {

@@ -216,7 +216,9 @@ TEST(UnitLookup, FindsDimensions) {
   const DimensionCase cases[] = {
       {"0", 0, {}},
       {"29", 29, {}},
-      {"30", -1, {}},
+      {"30", 30, {}},
+      {"38", 38, {}},
+      {"39", -1, {}},
       {"LENGTH", 0, {}},
       {"長さ", 0, {}},
       {"length", 0, {}},
@@ -317,7 +319,7 @@ TEST(UnitLookup, RefusesAPrefixOrSymbolInTheOtherCase) {
 struct NameCase {
   const char* from;
   const char* to;
-  int source;  // 0: ambiguous, with `candidates`
+  int source;  // 0: ambiguous, with `candidates`; -1: unknown
   std::vector<std::int16_t> candidates = {};
 };
 
@@ -430,6 +432,66 @@ TEST(UnitLookup, FindsTheNamesPeopleType) {
   const PairResolution neither = Lookup().ResolvePair("bu", "kg");
   EXPECT_EQ(neither.problem, PairProblem::kTwoDimensions);
   EXPECT_THAT(neither.candidates, ElementsAreArray({213, 321, 322, 400}));
+}
+
+// The names of the later dimensions whose reading hangs on case or on the
+// other unit: b is the bit and B the byte, "KB" could be kB or KiB, 分 and
+// 秒 are angles and times, "N·m" is the joule's Nm and the torque unit.
+TEST(UnitLookup, FindsTheLaterDimensionsTrickyNames) {
+  const NameCase cases[] = {
+      {"Mb", "bit", 3313},
+      {"MB", "bit", 3303},
+      {"Mbit", "byte", 3313},
+      {"mb", "bit", -1},  // no millibit: unknown
+      {"Gb", "GB", 3314},
+      {"gb", "GB", 3314},  // the giga prefix folds; b stays the bit
+      {"kB", "B", 3302},
+      {"KiB", "B", 3307},
+      {"KB", "B", 0, {3302, 3307}},
+      {"KB/s", "bit/s", 0, {3405, 3408}},
+      {"kbps", "B/s", 3401},
+      {"Mbps", "MB/s", 3402},
+      {"MBps", "B/s", -1},  // a byte rate written with a bit's symbol: unknown
+      {"b", "B", 3300},
+      {"B", "b", 3301},
+      {"分", "時間", 3104},
+      {"分", "度", 803},
+      {"秒", "ms", 3100},
+      {"秒", "ﾗｼﾞｱﾝ", 804},
+      {"分", "秒", 0, {803, 3104}},
+      {"か月", "日", 3108},
+      {"ヶ月", "年", 3108},
+      {"N·m", "J", 1005},
+      {"N·m", "lbf·ft", 3800},
+      {"N m", "kgf·cm", 3800},
+      {"Nm", "J", 1005},
+      {"F", "µF", 3900},
+      {"F", "C", 503},
+      {"MHz", "Hz", 3202},
+      {"mHz", "Hz", -1},
+      {"MPa", "kPa", 913},
+      {"mpa", "kPa", -1},
+      {"TORR", "Pa", 914},
+      {"kwh", "J", 1020},
+      {"L/100km", "mpg (US)", 3601},
+      {"mpg", "km/L", 0, {3602, 3603}},
+      {"カップ", "mL", 340},
+      {"cup", "mL", 0, {335, 340}},
+      {"µSv", "Sv", 2905},
+  };
+  for (const auto& c : cases) {
+    const PairResolution r = Lookup().ResolvePair(c.from, c.to);
+    if (c.source == 0) {
+      EXPECT_EQ(r.problem, PairProblem::kAmbiguous) << c.from << " -> " << c.to;
+      EXPECT_THAT(r.candidates, ElementsAreArray(c.candidates)) << c.from << " -> " << c.to;
+    } else if (c.source < 0) {
+      EXPECT_EQ(r.problem, PairProblem::kUnknown) << c.from << " -> " << c.to;
+      EXPECT_EQ(r.side, 0) << c.from;
+    } else {
+      EXPECT_EQ(r.problem, PairProblem::kNone) << c.from << " -> " << c.to;
+      EXPECT_EQ(r.source, c.source) << c.from << " -> " << c.to;
+    }
+  }
 }
 
 bool IsKatakana(std::string_view text) {

@@ -186,7 +186,7 @@ TEST_F(StartupTest, FirstStartPreparesTheHiddenWindowBehindTheSplashLampByLamp) 
   // Japanese, the first dimension, lists filled, boxes empty, access keys.
   EXPECT_EQ(form.windowTitle(), "Tazmerin");
   EXPECT_EQ(CurrentSettings.Language, 1);
-  EXPECT_EQ(form.DimCombo().ListCount(), 30);
+  EXPECT_EQ(form.DimCombo().ListCount(), kDimensionCount);
   EXPECT_EQ(form.DimCombo().ListIndex(), 0);
   EXPECT_GT(form.UnitCombo(0).ListCount(), 0);
   EXPECT_EQ(form.UnitCombo(1).ListIndex(), 0);
@@ -298,7 +298,7 @@ TEST_P(StartupFailureTest, IsReportedAndObeyedAndTheWindowOpensAsFarAsPrepared) 
   // The splash always closes; the window is shown.
   EXPECT_EQ(LoadedSplash(), nullptr);
   EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(form.DimCombo().ListCount(), c.restRan ? 30 : 0);
+  EXPECT_EQ(form.DimCombo().ListCount(), c.restRan ? kDimensionCount : 0);
 
   // However far the load came, the close saves a file the next run reads,
   // with the settings in force.
@@ -344,7 +344,7 @@ TEST_F(StartupTest, AValueBeyondItsRangeIsReportedOnceAndTheKeysBeforeItApply) {
   EXPECT_EQ(messages_.shown()[0].buttons, MessageButtons::kOk);
   EXPECT_EQ(CurrentSettings.Language, 0);
   EXPECT_NE(widthWhenApplied, 7500);  // after the failing key: not applied
-  EXPECT_EQ(form.DimCombo().ListCount(), 30);
+  EXPECT_EQ(form.DimCombo().ListCount(), kDimensionCount);
   EXPECT_TRUE(form.isVisible());
 }
 
@@ -557,7 +557,7 @@ TEST_F(SignalTest, ASignalDuringStartUpClosesTheWindowOnceItIsShown) {
   };
   ASSERT_TRUE(StartProgram(form, state));
   EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(form.DimCombo().ListCount(), 30);  // the load ran to its end
+  EXPECT_EQ(form.DimCombo().ListCount(), kDimensionCount);  // the load ran to its end
   form.DimCombo().SetListIndex(2);
   fs::remove(SettingsFile());
 

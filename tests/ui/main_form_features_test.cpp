@@ -368,6 +368,10 @@ TEST_F(MainFormFeaturesTest, TypingInAUnitListFindsAUnitByAnyOfItsNames) {
       {"a prefix in its case", 0, 3, "Mt", "", "Mt"},
       {"other letters in any case", 0, 11, "KW", "", "kW"},
       {"a corrected name by its old text", 0, 4, "Celc", "", "Celsius"},
+      {"b the bit", 0, 32, "Mb", "", "Mbit"},
+      {"B the byte", 0, 32, "MB", "", "MB"},
+      {"a month", 1, 30, "", "か月", "か月"},
+      {"a katakana reading of a symbol", 1, 31, "", "ヘルツ", "Hz(ﾍﾙﾂ)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -509,6 +513,65 @@ TEST_F(MainFormFeaturesTest, ABlankBeginsNoSearchAndSpaceStillOpensTheList) {
   EXPECT_EQ(list.currentText(), "m(meter)");
   EXPECT_TRUE(list.view()->isVisible());
   list.hidePopup();
+}
+
+// A later dimension in both languages: listed, converted both ways, shown
+// in every unit, and 0 across the fuel-economy reciprocal reported as an
+// overflow in the window, blank in the all-units window, empty when live.
+TEST_F(MainFormFeaturesTest, FuelEconomyListsConvertsAndFailsAtZeroInBothLanguages) {
+  constexpr int kFuelEconomy = 35;
+  struct Case {
+    int language;
+    const char* dimension;
+    const char* perLitre;
+    const char* per100;
+    const char* mpg;
+    const char* overflow;
+  };
+  const Case cases[] = {
+      {0, "FUEL ECONOMY", "km/L", "L/100 km", "mpg (US)", "Overflow"},
+      {1, "燃費", "ｷﾛﾒｰﾄﾙ毎ﾘｯﾄﾙ", "ﾘｯﾄﾙ毎100ｷﾛﾒｰﾄﾙ", "ﾏｲﾙ毎ｶﾞﾛﾝ(米)", "オーバーフローしました。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    InLanguage(c.language);
+    ASSERT_EQ(form.DimCombo().ListCount(), kDimensionCount);
+    EXPECT_EQ(form.DimCombo().itemText(kFuelEconomy), Q(c.dimension));
+    form.DimCombo().SetListIndex(kFuelEconomy);
+    EXPECT_EQ(form.UnitCombo(0).ListCount(), 5);
+    ChooseUnits(c.perLitre, c.per100);
+    Convert(0, "20");
+    EXPECT_EQ(Text(1), "5");
+    Convert(1, "4");
+    EXPECT_EQ(Text(0), "25");
+    ChooseUnits(c.mpg, c.perLitre);
+    Convert(0, "1");
+    EXPECT_EQ(Text(1), "0.4251437");
+
+    AllUnitsForm& window = OpenAllUnits();
+    ExpectRows(Rows(window),
+               CompanionAll({c.language == 0 ? "--lang=en" : "--lang=ja", "--all", "1", "3602"}));
+    ChooseUnits(c.perLitre, c.per100);
+    Convert(0, "0");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, std::string("Error No. 6\rError Message : ") + c.overflow);
+    messages.Clear();
+    EXPECT_EQ(Text(1), "0");
+    EXPECT_EQ(Cell(window, 1, 0), "");  // L/100 km
+    EXPECT_EQ(Cell(window, 1, 0, Qt::ToolTipRole), Q(c.overflow));
+    EXPECT_EQ(Cell(window, 2, 0), "0");  // 0 km/L is 0 mpg
+    window.close();
+
+    form.SetLiveConversion(true);
+    Type(0, "8");
+    EXPECT_EQ(Text(1), "12.5");
+    form.ValText(0).selectAll();
+    QTest::keyClicks(&form.ValText(0), "0");
+    EXPECT_EQ(Text(1), "");
+    EXPECT_EQ(form.ValText(1).toolTip(), Q(c.overflow));
+    form.SetLiveConversion(false);
+    EXPECT_TRUE(messages.shown().empty());
+  }
 }
 
 TEST_F(MainFormFeaturesTest, LiveConversionFollowsTheUsersEditsOnly) {

@@ -360,9 +360,9 @@ TEST_F(MainFormTest, StoredDimensionIsClampedOrLeavesTheListsEmpty) {
     std::size_t reports;  // each an "Error No. 380" report
   };
   const Case cases[] = {
-      {29, 29, 29, 0},
-      {99, 29, 29, 0},  // beyond the last: the last, stored back
-      {-1, -1, -1, 0},
+      {29, 29, 29, 0}, {38, 38, 38, 0},
+      {39, 38, 38, 0},  // beyond the last: the last, stored back
+      {99, 38, 38, 0}, {-1, -1, -1, 0},
       {-2, -1, -2, 1},  // not a position at all: reported once, then as -1
   };
   for (const Case& c : cases) {
