@@ -39,8 +39,9 @@ TEST_F(NameTables, WalkingAListGivesItsNamesInOrder) {
     const int half = language == 1 ? 1 : 0;
     std::vector<std::string_view> dimensions;
     for (std::string_view name : DimensionNames[language]) dimensions.push_back(name);
-    ASSERT_EQ(dimensions.size(), 30u) << language;
+    ASSERT_EQ(dimensions.size(), 39u) << language;
     EXPECT_EQ(dimensions[29], half == 0 ? "VISCOSITY" : "粘度") << language;
+    EXPECT_EQ(dimensions[38], half == 0 ? "CAPACITANCE" : "静電容量") << language;
     for (int d = 0; d < kDimensionCount; ++d) {
       EXPECT_EQ(DimensionNames[language][d], dimensions[static_cast<std::size_t>(d)]);
       std::vector<std::string_view> walked;
