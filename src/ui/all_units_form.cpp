@@ -10,6 +10,7 @@
 #include <array>
 
 #include "app/language.h"
+#include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/utf8_text.h"
 #include "version.h"
 
@@ -41,6 +42,7 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 
 AllUnitsForm::AllUnitsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("AllUnitsForm"));
+  ExposeAsWindow(*this);
   table_ = new QTableWidget(0, 2, this);
   table_->setObjectName(QStringLiteral("AllUnitsTable"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -12,6 +12,7 @@ namespace {
 constexpr char kLeftOutProperty[] = "tazLeftOutOfAccessibleTree";
 constexpr char kHasLeftOutProperty[] = "tazHasChildrenLeftOut";
 constexpr char kTextAsValueProperty[] = "tazTextAsAccessibleValue";
+constexpr char kWindowProperty[] = "tazAccessibleWindow";
 
 // A widget whose accessible children skip the ones left out. Qt's own object
 // for such a plain widget has the client role; a window keeps the window
@@ -96,12 +97,21 @@ class TextAsValue : public QAccessibleWidget, public QAccessibleTextInterface {
   QString Shown() const { return static_cast<const QLabel*>(widget())->text(); }
 };
 
+// A top-level window, a frame to AT-SPI.
+class WindowObject : public QAccessibleWidget {
+ public:
+  explicit WindowObject(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
 // Asked for each class of an object from the most derived one up; only the
 // object's own class is answered, so Qt's objects serve everything else.
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   if (className != QLatin1String(object->metaObject()->className())) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
+  if (widget->property(kWindowProperty).toBool()) {
+    return new WindowObject(widget);
+  }
   if (widget->property(kTextAsValueProperty).toBool()) {
     if (auto* label = qobject_cast<QLabel*>(widget)) return new TextAsValue(label);
   }
@@ -119,7 +129,7 @@ void RenewAccessibleObject(QWidget& widget) {
   (void)installed;
   QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(&widget);
   if (existing && !dynamic_cast<FilteredChildren*>(existing) &&
-      !dynamic_cast<TextAsValue*>(existing)) {
+      !dynamic_cast<TextAsValue*>(existing) && !dynamic_cast<WindowObject*>(existing)) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
   }
 }
@@ -132,6 +142,11 @@ void LeaveOutOfAccessibleTree(QWidget& widget) {
   if (!parent || parent->property(kHasLeftOutProperty).toBool()) return;
   parent->setProperty(kHasLeftOutProperty, true);
   RenewAccessibleObject(*parent);
+}
+
+void ExposeAsWindow(QWidget& window) {
+  window.setProperty(kWindowProperty, true);
+  RenewAccessibleObject(window);
 }
 
 void ReadTextAsAccessibleValue(QLabel& label) {

@@ -23,4 +23,9 @@ void LeaveOutOfAccessibleTree(QWidget& widget);
 // as its text.
 void ReadTextAsAccessibleValue(QLabel& label);
 
+// A plain top-level widget is a filler to AT-SPI; this one is a frame, named
+// by its title, as readers expect a window to be. Call it before the window
+// is shown.
+void ExposeAsWindow(QWidget& window);
+
 }  // namespace taz
