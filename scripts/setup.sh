@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth x11-utils imagemagick libx11-dev
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  orca speech-dispatcher openbox xdotool
   desktop-file-utils appstream man-db bash-completion dpkg-dev file
 )
 scripts/install_packages.sh "${packages[@]}"

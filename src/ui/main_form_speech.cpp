@@ -12,6 +12,7 @@
 #include "catalogue/unit_table.h"
 #include "catalogue/value_text_conversion.h"
 #include "ui/main_form.h"
+#include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/announcer.h"
 #include "ui/toolkit/utf8_text.h"
 
@@ -72,6 +73,7 @@ void MainForm::AddSpeechMenuItems(QMenu& menu) {
   menu.addSeparator();
   menu.addAction(languageAction_);
   menu.addAction(versionAction_);
+  ForgetMenuItemsWithMenu(menu);
 }
 
 void MainForm::DescribeListSelection(DropDownList& list) {

@@ -40,9 +40,7 @@ class MenuAsParent : public QAccessibleInterface {
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return Own() ? Own()->rect() : QRect(); }
-  QAccessible::Role role() const override {
-    return Own() ? Own()->role() : QAccessible::PopupMenu;
-  }
+  QAccessible::Role role() const override { return Own() ? Own()->role() : QAccessible::PopupMenu; }
   QAccessible::State state() const override {
     if (Own()) return Own()->state();
     QAccessible::State state;
