@@ -16,6 +16,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth x11-utils imagemagick libx11-dev
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  orca speech-dispatcher openbox xdotool
   desktop-file-utils appstream man-db bash-completion dpkg-dev file
 )
 scripts/install_packages.sh "${build_packages[@]}" "${packages[@]}"

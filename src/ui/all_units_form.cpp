@@ -11,6 +11,7 @@
 #include <array>
 
 #include "app/language.h"
+#include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/utf8_text.h"
 #include "version.h"
 
@@ -41,6 +42,7 @@ AllUnitsForm::AllUnitsForm(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AllUnitsForm"));
+  ExposeAsWindow(*this);
   model_ = new AllUnitsModel(this);
   table_ = new QTableView(this);
   table_->setModel(model_);

@@ -188,6 +188,7 @@ MainForm::MainForm() {
   CreateControls();
   SetUpAccessibility();
   CreateFeatureControls();
+  CreateSpeechControls();
   // A list's height is its own, whatever its design said.
   for (DropDownList* list : {dimCombo_, unitCombo_[0], unitCombo_[1]}) {
     list->resize(list->width(), list->OwnHeight());
@@ -507,6 +508,7 @@ void MainForm::ApplyLanguage(bool full) {
       [&] { SetToolTips(language); },
       [&] { UseQtTranslation(language); },
       [&] { ApplyLanguageToFeatures(language); },
+      [&] { ApplyLanguageToSpeech(language); },
   });
 }
 
@@ -671,6 +673,7 @@ void MainForm::LagPanel_DblClick() {
   const BusyPointer busy(*this);
   CurrentSettings.Language = static_cast<std::int16_t>(CurrentSettings.Language + 1);
   ApplyLanguage(true);
+  SpeakLanguage();
 }
 
 void MainForm::Conversion_Click() {
@@ -699,6 +702,7 @@ void MainForm::Conversion_Click() {
   input.SetSelection(0, static_cast<int>(input.text().size()));
   input.setFocus(Qt::OtherFocusReason);
   AfterConversion(result.inputBox);
+  SpeakResult(result.outputBox);
 }
 
 void MainForm::VerInfo_Click() {

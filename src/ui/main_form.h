@@ -26,10 +26,12 @@
 class QAction;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace taz {
 
 class AllUnitsForm;
+class Announcer;
 class UnitListSearch;
 
 // Help topics stored on the controls.
@@ -122,6 +124,16 @@ class MainForm : public QWidget, public MainWindowGeometry {
   // menu deletes itself when closed.
   QMenu* ShowContextMenu(int box, const QPoint& globalPosition);
 
+  // Screen readers (main_form_speech.cpp). The result of every conversion
+  // the user asks for, and of a swap, is spoken as "6.61157 平方ﾒｰﾄﾙ"; with
+  // live conversion on, the result or the reason it has none once typing
+  // has paused for kLiveSpeechDelayMs. Alt+L switches the language as a
+  // double-click on the language panel does, and the switch is spoken.
+  static constexpr int kLiveSpeechDelayMs = 500;
+  Announcer& Speech() { return *announcer_; }
+  void SpeakResult(int outputBox);
+  void SwitchLanguage();
+
   // State.
   bool ReverseDirection() const { return reverseDirection_; }
   void SetReverseDirection(bool reverse) { reverseDirection_ = reverse; }
@@ -185,6 +197,15 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void RefreshAllUnits();
   void ChooseAllUnitsRow(int row);
 
+  // main_form_speech.cpp
+  void CreateSpeechControls();
+  void ApplyLanguageToSpeech(int language);
+  void AddSpeechMenuItems(QMenu& menu);
+  void ScheduleLiveSpeech();
+  void SpeakLiveResult();
+  void SpeakLanguage();
+  void DescribeListSelection(DropDownList& list);
+
   OuterGeometry* geometry_ = nullptr;
   Label* expLabel_ = nullptr;
   DropDownList* dimCombo_ = nullptr;
@@ -205,6 +226,10 @@ class MainForm : public QWidget, public MainWindowGeometry {
   QAction* copyWithUnitAction_ = nullptr;
   QAction* liveConversionAction_ = nullptr;
   AllUnitsForm* allUnitsForm_ = nullptr;
+  Announcer* announcer_ = nullptr;
+  QTimer* liveSpeechTimer_ = nullptr;
+  QAction* languageAction_ = nullptr;
+  QAction* versionAction_ = nullptr;
   std::string allUnitsText_;
   int allUnitsUnit_ = 0;
 

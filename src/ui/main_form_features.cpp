@@ -19,6 +19,7 @@
 #include "ui/all_units_form.h"
 #include "ui/icons.h"
 #include "ui/main_form.h"
+#include "ui/toolkit/check_action.h"
 #include "ui/toolkit/mouse_pointer.h"
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/utf8_text.h"
@@ -88,8 +89,9 @@ void MainForm::CreateFeatureControls() {
   allUnitsAction_ = action(QKeySequence(Qt::ALT | Qt::Key_A), [this] { AllUnits_Click(); });
   copyWithUnitAction_ =
       action(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyWithUnit(OutputBox()); });
-  liveConversionAction_ = action(QKeySequence(), [] {});
-  liveConversionAction_->setCheckable(true);
+  liveConversionAction_ = new CheckAction(this);
+  liveConversionAction_->setShortcutContext(Qt::WindowShortcut);
+  addAction(liveConversionAction_);
   connect(liveConversionAction_, &QAction::toggled, this,
           [](bool on) { CurrentSettings.LiveConversion = on; });
 
@@ -159,6 +161,7 @@ void MainForm::Swap_Click() {
   reverseDirection_ = input == 0;
   SetToolTips(LanguageInForce());
   RecordAllUnitsInput(1 - input);
+  SpeakResult(OutputBox());
 }
 
 int MainForm::InputBox() const {
@@ -226,6 +229,7 @@ void MainForm::LiveConvert(int inputBox) {
     }
   }
   RecordAllUnitsInput(inputBox);
+  ScheduleLiveSpeech();
 }
 
 // --- All units ------------------------------------------------------------
@@ -333,6 +337,7 @@ QMenu* MainForm::ShowContextMenu(int box, const QPoint& globalPosition) {
     menu->addAction(copyWithUnitAction_);
   }
   menu->addAction(liveConversionAction_);
+  AddSpeechMenuItems(*menu);
   menu->popup(globalPosition);
   return menu;
 }

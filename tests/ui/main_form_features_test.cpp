@@ -659,8 +659,12 @@ TEST_F(MainFormFeaturesTest, TheContextMenuInEachLanguageByKeyAndMouse) {
     QStringList items;
   };
   const Round rounds[] = {
-      {0, {"&Swap", "&All units", "Copy &with unit", "&Live conversion"}},
-      {1, {Q("入替(&S)"), Q("全単位(&A)"), Q("単位付きでコピー(&W)"), Q("入力中に換算(&L)")}},
+      {0,
+       {"&Swap", "&All units", "Copy &with unit", "&Live conversion", Q("日本語(&J)"),
+        Q("&Version…")}},
+      {1,
+       {Q("入替(&S)"), Q("全単位(&A)"), Q("単位付きでコピー(&W)"), Q("入力中に換算(&L)"),
+        Q("English(&E)"), Q("バージョン情報(&V)")}},
   };
   for (const Round& r : rounds) {
     InLanguage(r.language);
@@ -677,11 +681,11 @@ TEST_F(MainFormFeaturesTest, TheContextMenuInEachLanguageByKeyAndMouse) {
     EXPECT_EQ(ItemTexts(*OpenMenu()), r.items);
     OpenMenu()->close();
 
-    // A value box's menu: its own items, then the same four.
+    // A value box's menu: its own items, then the same six.
     form.ValText(1).setFocus();
     QTest::keyClick(&form.ValText(1), Qt::Key_Menu);
     ASSERT_NE(OpenMenu(), nullptr);
-    EXPECT_EQ(ItemTexts(*OpenMenu()).mid(ItemTexts(*OpenMenu()).size() - 4), r.items);
+    EXPECT_EQ(ItemTexts(*OpenMenu()).mid(ItemTexts(*OpenMenu()).size() - 6), r.items);
     OpenMenu()->close();
   }
   // An item's underlined letter picks it in the open menu, in either

@@ -713,7 +713,7 @@ TEST_F(MainFormTest, ScreenReadersHearEachListAndBoxByItsLabelAndThePanelsState)
   const QStringList expected = {"ExpLabel(0)",  "LagFrame(0)",  "LagFrame(1)", "DimCombo",
                                 "ValText(0)",   "UnitCombo(0)", "Conversion",  "ValText(1)",
                                 "UnitCombo(1)", "LagPanel",     "VerInfo",     "HelpAlias",
-                                "Swap",         "AllUnits"};
+                                "Swap",         "AllUnits",     "Announcer"};
   EXPECT_EQ(children, expected);
   EXPECT_EQ(window->indexOfChild(QAccessible::queryAccessibleInterface(&form.HideLabel(0))), -1);
 }

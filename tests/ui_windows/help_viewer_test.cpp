@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <filesystem>
 #include <fstream>
 
 #include "app/current_settings.h"
 #include "catalogue/unit_table.h"
+#include "ui/toolkit/announcer.h"
 
 namespace taz {
 namespace {
@@ -174,6 +177,52 @@ TEST_F(HelpViewerTest, QuitClosesTheWindow) {
 
 // F1 is the main window's key, tested with the running program's handlers
 // (TheHelpButtonAndF1OpenTheHelpAtTheirTopics).
+
+// A screen reader reads the help as a document with a caret: F1 puts the
+// caret at the topic's heading, H and Shift+H go from heading to heading
+// and speak each, Escape closes the window.
+TEST_F(HelpViewerTest, TheReadingPointStartsAtTheTopicAndMovesByHeading) {
+  for (const int language : {0, 1}) {
+    CurrentSettings.Language = static_cast<std::int16_t>(language);
+    ShowHelpTopic(kHelpTopicConversion);
+    HelpViewer* viewer = OpenHelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    QTextBrowser* text = viewer->Browser();
+    const QString anchor = language == 1 ? QStringLiteral("ja-3000") : QStringLiteral("en-3000");
+    const QTextBlock topic = text->textCursor().block();
+    EXPECT_GT(topic.blockFormat().headingLevel(), 0);
+    bool atAnchor = false;
+    for (auto it = topic.begin(); !it.atEnd(); ++it) {
+      atAnchor = atAnchor || it.fragment().charFormat().anchorNames().contains(anchor);
+    }
+    EXPECT_TRUE(atAnchor) << "language " << language;
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(viewer);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), viewer->windowTitle());
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(text);
+    EXPECT_EQ(document->role(), QAccessible::Document);
+    ASSERT_NE(document->textInterface(), nullptr);
+    EXPECT_EQ(document->textInterface()->cursorPosition(), topic.position());
+
+    auto* speech = viewer->findChild<Announcer*>();
+    ASSERT_NE(speech, nullptr);
+    // The keys are the window's shortcuts, which need it active.
+    viewer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    QTest::keyClick(text, Qt::Key_H);
+    const QTextBlock next = text->textCursor().block();
+    EXPECT_GT(next.position(), topic.position());
+    EXPECT_GT(next.blockFormat().headingLevel(), 0);
+    EXPECT_EQ(speech->LastAnnouncement(), next.text().trimmed());
+    QTest::keyClick(text, Qt::Key_H, Qt::ShiftModifier);
+    EXPECT_EQ(text->textCursor().block().position(), topic.position());
+    EXPECT_EQ(speech->LastAnnouncement(), topic.text().trimmed());
+
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(viewer->isVisible());
+  }
+}
 
 }  // namespace
 }  // namespace taz

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 namespace taz {
@@ -12,6 +13,7 @@ namespace {
 constexpr char kLeftOutProperty[] = "tazLeftOutOfAccessibleTree";
 constexpr char kHasLeftOutProperty[] = "tazHasChildrenLeftOut";
 constexpr char kTextAsValueProperty[] = "tazTextAsAccessibleValue";
+constexpr char kWindowProperty[] = "tazAccessibleWindow";
 
 // A widget whose accessible children skip the ones left out. Qt's own object
 // for such a plain widget has the client role; a window keeps the window
@@ -96,12 +98,59 @@ class TextAsValue : public QAccessibleWidget, public QAccessibleTextInterface {
   QString Shown() const { return static_cast<const QLabel*>(widget())->text(); }
 };
 
+// Qt's own object for a widget under another role. Registered for the
+// widget, it answers in Qt's place from then on.
+class WithRole : public QAccessibleInterface {
+ public:
+  WithRole(QAccessibleInterface* own, QAccessible::Role role) : own_(own), role_(role) {}
+  ~WithRole() override {
+    if (own_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(own_));
+  }
+
+  bool isValid() const override { return own_->isValid(); }
+  QObject* object() const override { return own_->object(); }
+  QWindow* window() const override { return own_->window(); }
+  QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    return own_->relations(match);
+  }
+  QAccessibleInterface* focusChild() const override { return own_->focusChild(); }
+  QAccessibleInterface* childAt(int x, int y) const override { return own_->childAt(x, y); }
+  QAccessibleInterface* parent() const override { return own_->parent(); }
+  QAccessibleInterface* child(int index) const override { return own_->child(index); }
+  int childCount() const override { return own_->childCount(); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return own_->indexOfChild(child);
+  }
+  QString text(QAccessible::Text kind) const override { return own_->text(kind); }
+  void setText(QAccessible::Text kind, const QString& text) override { own_->setText(kind, text); }
+  QRect rect() const override { return own_->rect(); }
+  QAccessible::Role role() const override { return role_; }
+  QAccessible::State state() const override { return own_->state(); }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return own_->interface_cast(type);
+  }
+
+ private:
+  QAccessibleInterface* own_;
+  QAccessible::Role role_;
+};
+
+// A top-level window, a frame to AT-SPI.
+class WindowObject : public QAccessibleWidget {
+ public:
+  explicit WindowObject(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
 // Asked for each class of an object from the most derived one up; only the
 // object's own class is answered, so Qt's objects serve everything else.
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   if (className != QLatin1String(object->metaObject()->className())) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
+  if (widget->property(kWindowProperty).toBool()) {
+    return new WindowObject(widget);
+  }
   if (widget->property(kTextAsValueProperty).toBool()) {
     if (auto* label = qobject_cast<QLabel*>(widget)) return new TextAsValue(label);
   }
@@ -119,7 +168,7 @@ void RenewAccessibleObject(QWidget& widget) {
   (void)installed;
   QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(&widget);
   if (existing && !dynamic_cast<FilteredChildren*>(existing) &&
-      !dynamic_cast<TextAsValue*>(existing)) {
+      !dynamic_cast<TextAsValue*>(existing) && !dynamic_cast<WindowObject*>(existing)) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
   }
 }
@@ -132,6 +181,30 @@ void LeaveOutOfAccessibleTree(QWidget& widget) {
   if (!parent || parent->property(kHasLeftOutProperty).toBool()) return;
   parent->setProperty(kHasLeftOutProperty, true);
   RenewAccessibleObject(*parent);
+}
+
+void ExposeAsWindow(QWidget& window) {
+  window.setProperty(kWindowProperty, true);
+  RenewAccessibleObject(window);
+}
+
+void ExposeAsDocument(QWidget& text) {
+  QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&text);
+  if (!own || dynamic_cast<WithRole*>(own)) return;
+  QAccessible::registerAccessibleInterface(new WithRole(own, QAccessible::Document));
+}
+
+void ForgetMenuItemsWithMenu(QMenu& menu) {
+  QList<QPointer<QAction>> actions;
+  for (QAction* action : menu.actions()) actions.append(action);
+  QObject::connect(&menu, &QObject::destroyed, [actions] {
+    for (const QPointer<QAction>& action : actions) {
+      if (!action || action->metaObject() != &QAction::staticMetaObject) continue;
+      if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action.data())) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+      }
+    }
+  });
 }
 
 void ReadTextAsAccessibleValue(QLabel& label) {

@@ -9,6 +9,7 @@
 #pragma once
 
 class QLabel;
+class QMenu;
 class QWidget;
 
 namespace taz {
@@ -22,5 +23,22 @@ void LeaveOutOfAccessibleTree(QWidget& widget);
 // it shows ("US", "JP") as its value; over AT-SPI, which has no text value,
 // as its text.
 void ReadTextAsAccessibleValue(QLabel& label);
+
+// A plain top-level widget is a filler to AT-SPI; this one is a frame, named
+// by its title, as readers expect a window to be. Call it before the window
+// is shown.
+void ExposeAsWindow(QWidget& window);
+
+// A read-only rich text (a QTextBrowser, which Qt gives a label's role) as
+// a document: a reader then presents the line at the caret when it gets
+// the focus, not the whole text, and reads on line by line. Everything
+// but the role is Qt's own object. Call it when the widget is created.
+void ExposeAsDocument(QWidget& text);
+
+// For a menu that is deleted when closed but shows actions that live on:
+// Qt keeps each action's accessible object, tied to the first menu that
+// showed it, and a reader gets nothing from it in any later menu. Call it
+// once the menu holds its actions; their objects go with the menu.
+void ForgetMenuItemsWithMenu(QMenu& menu);
 
 }  // namespace taz

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "app/current_settings.h"
 #include "ui/toolkit/utf8_text.h"
@@ -22,6 +23,23 @@ constexpr ButtonTexts kButtonTexts[2] = {
     {"OK", "再試行", "キャンセル"},
 };
 
+// Gives the focus back to the control that had it before the box, once the
+// box has closed: a screen reader then says where the user is again.
+class FocusReturn {
+ public:
+  FocusReturn() : control_(QApplication::focusWidget()) {}
+  ~FocusReturn() {
+    if (!control_ || !control_->isVisible()) return;
+    control_->activateWindow();
+    control_->setFocus(Qt::OtherFocusReason);
+  }
+  FocusReturn(const FocusReturn&) = delete;
+  FocusReturn& operator=(const FocusReturn&) = delete;
+
+ private:
+  QPointer<QWidget> control_;
+};
+
 void SetButtonText(QMessageBox& box, QMessageBox::StandardButton which, const char* text) {
   if (QAbstractButton* button = box.button(which)) button->setText(QString::fromUtf8(text));
 }
@@ -30,6 +48,7 @@ void SetButtonText(QMessageBox& box, QMessageBox::StandardButton which, const ch
 
 MessageResult QtMessageBox::Show(std::string_view text, std::string_view title,
                                  MessageButtons buttons) {
+  const FocusReturn focusReturn;
   QWidget* owner = QApplication::activeModalWidget();
   if (!owner) owner = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Warning, FromUtf8(title), FromUtf8(CarriageReturnsToNewlines(text)),

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
@@ -11,6 +12,8 @@
 #include <filesystem>
 
 #include "app/current_settings.h"
+#include "ui/toolkit/accessibility.h"
+#include "ui/toolkit/announcer.h"
 #include "ui/toolkit/utf8_text.h"
 #include "ui/windows/artwork.h"
 #include "version.h"
@@ -36,12 +39,15 @@ QString ViewerTitle() {
 void ShowAt(const QString& anchor) {
   if (!viewer) viewer = new HelpViewer();
   viewer->setWindowTitle(ViewerTitle());
+  // Opened before it shows, so that a screen reader finds the reading point
+  // at the topic when the window gets the focus.
+  viewer->Open(helpFile, anchor);
   viewer->show();
   if (viewer->isMinimized()) viewer->showNormal();
   viewer->raise();
   viewer->activateWindow();
-  // Shown first, so that the topic is scrolled to at the window's own size.
-  viewer->Open(helpFile, anchor);
+  // Scrolled again at the window's own size.
+  viewer->ScrollToReadingPoint();
 }
 
 }  // namespace
@@ -94,12 +100,27 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
   setWindowIcon(art::ProgramIcon());
   // The help window never keeps the program running on its own.
   setAttribute(Qt::WA_QuitOnClose, false);
+  ExposeAsWindow(*this);
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(false);
+  // A caret the keys move, so that a screen reader follows the reading
+  // point; the text stays read-only.
+  browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  ExposeAsDocument(*browser_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
+  announcer_ = new Announcer(*this);
   resize(560, 480);
+
+  auto shortcut = [this](const QKeySequence& keys, auto handler) {
+    auto* key = new QShortcut(keys, this);
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, handler);
+  };
+  shortcut(QKeySequence(Qt::Key_Escape), [this] { close(); });
+  shortcut(QKeySequence(Qt::Key_H), [this] { GoToHeading(true); });
+  shortcut(QKeySequence(Qt::SHIFT | Qt::Key_H), [this] { GoToHeading(false); });
 }
 
 void HelpViewer::Open(const QString& path, const QString& anchor) {
@@ -117,6 +138,7 @@ void HelpViewer::Open(const QString& path, const QString& anchor) {
                   "<p>This file cannot be opened. The program goes on working.</p>");
     browser_->setSource(QUrl());
     browser_->setHtml(notice.arg(shown.toHtmlEscaped()));
+    browser_->setFocus(Qt::OtherFocusReason);
     return;
   }
   file.close();
@@ -124,14 +146,50 @@ void HelpViewer::Open(const QString& path, const QString& anchor) {
   browser_->setSource(QUrl());
   browser_->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
   browser_->verticalScrollBar()->setValue(0);
+  browser_->setFocus(Qt::OtherFocusReason);
+  browser_->moveCursor(QTextCursor::Start);
+  readingAnchor_.clear();
   if (anchor.isEmpty()) return;
   if (HasAnchor(anchor)) {
-    browser_->scrollToAnchor(anchor);
+    PlaceCaretAt(anchor);
     return;
   }
   // A topic the file lacks: the contents of the same language.
   const QString contents = anchor.section(QLatin1Char('-'), 0, 0);
-  if (contents != anchor && HasAnchor(contents)) browser_->scrollToAnchor(contents);
+  if (contents != anchor && HasAnchor(contents)) PlaceCaretAt(contents);
+}
+
+void HelpViewer::ScrollToReadingPoint() {
+  if (!readingAnchor_.isEmpty()) browser_->scrollToAnchor(readingAnchor_);
+}
+
+void HelpViewer::PlaceCaretAt(const QString& anchor) {
+  readingAnchor_ = anchor;
+  browser_->scrollToAnchor(anchor);
+  const QTextDocument* document = browser_->document();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (!it.fragment().charFormat().anchorNames().contains(anchor)) continue;
+      QTextCursor cursor(block);
+      browser_->setTextCursor(cursor);
+      // The topic's first line at the top, as scrolling to the anchor put it.
+      browser_->scrollToAnchor(anchor);
+      return;
+    }
+  }
+}
+
+bool HelpViewer::GoToHeading(bool forward) {
+  const QTextBlock here = browser_->textCursor().block();
+  for (QTextBlock block = forward ? here.next() : here.previous(); block.isValid();
+       block = forward ? block.next() : block.previous()) {
+    if (block.blockFormat().headingLevel() <= 0 || block.text().trimmed().isEmpty()) continue;
+    browser_->setTextCursor(QTextCursor(block));
+    browser_->ensureCursorVisible();
+    announcer_->Announce(block.text().trimmed());
+    return true;
+  }
+  return false;
 }
 
 bool HelpViewer::HasAnchor(const QString& anchor) const {

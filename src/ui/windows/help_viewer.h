@@ -45,6 +45,12 @@ void QuitHelp();
 class HelpViewer;
 HelpViewer* OpenHelpViewer();
 
+class Announcer;
+
+// Keys: the arrows, Page Up/Down, Home and End move the reading point (a
+// caret) through the text, so a screen reader reads it line by line; H and
+// Shift+H move it to the next and the previous heading, which is spoken;
+// Escape closes the window.
 class HelpViewer : public QWidget {
   Q_OBJECT
  public:
@@ -56,9 +62,18 @@ class HelpViewer : public QWidget {
   bool ShowsMissingFileNotice() const { return missing_; }
   // Whether the shown document has the anchor `anchor`.
   bool HasAnchor(const QString& anchor) const;
+  // Moves the reading point to the next (or previous) heading and speaks
+  // it; false when there is none that way.
+  bool GoToHeading(bool forward);
+  // Scrolls the topic the last Open put the reading point at to the top.
+  void ScrollToReadingPoint();
 
  private:
+  void PlaceCaretAt(const QString& anchor);
+
   QTextBrowser* browser_;
+  Announcer* announcer_;
+  QString readingAnchor_;
   bool missing_ = false;
 };
 

@@ -48,6 +48,8 @@ RunForm::RunForm(const QString& labelFace, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   art::EnsureLoaded();
   setWindowTitle(FromUtf8(kProductTitle));
+  // Titled like the main window; a screen reader tells the two apart.
+  setAccessibleName(FromUtf8(kProductTitle) + QStringLiteral(" - Now Loading"));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, kWhite);
   setPalette(colours);

@@ -23,6 +23,14 @@
 namespace taz {
 namespace {
 
+// What the notice pictures say (tools/make_art draws them), top to bottom.
+constexpr const char* kNoticeTexts[] = {
+    "Unit converter 1.02",
+    "Built with Qt 6, used under the GNU LGPL v3",
+    "Tazmerin is free software: MIT License",
+    "English / 日本語",
+};
+
 using windows::ImageControl;
 using windows::PixelRect;
 
@@ -196,6 +204,13 @@ void VZForm::Load() {
           [this] {
             appName_->setText(vzAName_);
             appVer_[1]->setText(vzAVer_);
+          },
+          [this] {
+            // The notices are pictures: a screen reader reads the window's
+            // texts from its description when the window opens.
+            QStringList texts{appName_->text(), appVer_[0]->text() + QLatin1Char(' ') + vzAVer_};
+            for (const char* notice : kNoticeTexts) texts.append(QString::fromUtf8(notice));
+            setAccessibleDescription(texts.join(QStringLiteral(". ")));
           },
           [this] {
             const int n = vzLNo_;
