@@ -354,7 +354,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 1215, "BTU/h", "BTU毎時", 0.293071111111111, kS, kS, "1055.05585262/3600"},  // BTU (IT)
     { 1216, "foot-pound/sec", "ﾌｨｰﾄﾎﾟﾝﾄﾞ毎秒", 1.3558179483314, kW, kW, "0.3048*0.45359237*9.80665"},  // 1 ft lbf per s
     { 1217, "USRT", "米冷凍ﾄﾝ", 3516.28, kS, kW, "12000*1055.05585262/3600"},  // 12000 BTU (IT) per hour; the 7-digit factor keeps 3516.28
-    { 1218, nullptr, "日本法定冷凍ﾄﾝ", 3860.47, kW, kW},
+    { 1218, nullptr, "日本法定冷凍ﾄﾝ", 3860.47, kW, kW},  // its own definition, as listed
 // 12: ELECTRIC CURRENT
     { 1300, "A(Ampere)", "A(ｱﾝﾍﾟｱ)", 1, kS, kS},
     { 1301, "micro A", "μA", 1e-6, kS, kS},

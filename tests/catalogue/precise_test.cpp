@@ -100,6 +100,8 @@ TEST(PreciseFactors, DifferFromTheSevenDigitFactorsOnlyWhereListed) {
       {1217, "US refrigeration ton of 12000 BTU/h; the seeded 3516.28"},
       {1705, "elementary charge of the 2019 SI; the seeded 1.60218e-19"},
   };
+  // Beside the rows, the rankine's formula: 5/9 K exactly where the 7-digit
+  // mode keeps 0.55556 (checked in ConvertValuePrecise below).
   const auto sevenDigits = [](double v) {
     char buffer[32];
     const auto end =
