@@ -16,7 +16,7 @@ namespace {
 constexpr int kTemperature = 4;
 constexpr int kKelvin = 500, kCelsius = 501, kRankine = 502, kFahrenheit = 503;
 constexpr int kFuelEconomy = 35;
-constexpr int kLitresPer100Km = 3601;
+constexpr int kKmPerLitre = 3600, kLitresPer100Km = 3601;
 
 struct DimensionRange {
   std::int16_t firstRow;
@@ -134,6 +134,135 @@ float ConvertFuelEconomy(float value, int source, int target) {
   return NarrowToSingle(kmPerLitre / RowOf(target)->factor);
 }
 
+// The precise factors, read from the table once.
+const std::optional<Ratio>& PreciseFactorOfRow(std::size_t row) {
+  static const auto factors = [] {
+    std::array<std::optional<Ratio>, kUnits.size()> all{};
+    for (std::size_t i = 0; i < kUnits.size(); ++i) {
+      const UnitRow& unit = kUnits[i];
+      if (std::isnan(unit.factor)) continue;
+      all[i] =
+          unit.precise != nullptr ? ParseRatio(unit.precise) : RatioOfShortestDecimal(unit.factor);
+    }
+    return all;
+  }();
+  return factors[row];
+}
+
+double CheckedPrecise(double result) {
+  if (!std::isfinite(result)) ThrowOverflow();
+  return result;
+}
+
+// Kelvin from a temperature unit: K = (x + offset) × scale.
+struct TemperatureScale {
+  Ratio offset;  // in the unit; 0 when numerator is 0
+  Ratio scale;
+};
+
+TemperatureScale TemperatureScaleOf(int code) {
+  constexpr Ratio kNone{0, 1}, kOne{1, 1}, kFiveNinths{5, 9};
+  switch (code) {
+    case kCelsius:
+      return {{27315, 100}, kOne};
+    case kRankine:
+      return {kNone, kFiveNinths};
+    case kFahrenheit:
+      return {{45967, 100}, kFiveNinths};
+    default:
+      return {kNone, kOne};  // kelvin, or a target outside the range
+  }
+}
+
+// A signed exact value p/q (q > 0) as the nearest double.
+__extension__ using SignedExact = __int128;
+
+double SignedToDouble(SignedExact p, ExactInteger q) {
+  if (p == 0) return 0;
+  const auto magnitude = static_cast<ExactInteger>(p < 0 ? -p : p);
+  const double d = ToDouble(Ratio{magnitude, q});
+  return p < 0 ? -d : d;
+}
+
+// x × an/ad + bn/bd with x taken at its shortest decimal text (what was
+// typed, so that 491.67 °R is 0 °C and not the double's 1E-14), rounded
+// once; nullopt when the exact sum would leave 128 bits.
+std::optional<double> ExactAffine(double x, SignedExact an, SignedExact ad, SignedExact bn,
+                                  SignedExact bd) {
+  if (x == 0) return SignedToDouble(bn, static_cast<ExactInteger>(bd));
+  const auto decimal = RatioOfShortestDecimal(std::fabs(x));
+  if (!decimal || (decimal->numerator >> 126) != 0 || (decimal->denominator >> 126) != 0) {
+    return std::nullopt;
+  }
+  const auto xn = static_cast<SignedExact>(decimal->numerator) * (x < 0 ? -1 : 1);
+  const auto xd = static_cast<SignedExact>(decimal->denominator);
+  // (xn × an × bd + bn × xd × ad) / (xd × ad × bd)
+  SignedExact scaled, offset, numerator, denominator;
+  if (__builtin_mul_overflow(xn, an, &scaled) || __builtin_mul_overflow(scaled, bd, &scaled) ||
+      __builtin_mul_overflow(bn, xd, &offset) || __builtin_mul_overflow(offset, ad, &offset) ||
+      __builtin_add_overflow(scaled, offset, &numerator) ||
+      __builtin_mul_overflow(xd, ad, &denominator) ||
+      __builtin_mul_overflow(denominator, bd, &denominator)) {
+    return std::nullopt;
+  }
+  return SignedToDouble(numerator, static_cast<ExactInteger>(denominator));
+}
+
+// target = (x + offset_s) × scale_s ÷ scale_t − offset_t, as x × a + b with
+// a = scale_s ÷ scale_t and b = offset_s × a − offset_t, both exact (the
+// offsets and scales are small fractions), and the sum rounded once.
+double ConvertTemperaturePrecise(double value, int source, int target) {
+  const TemperatureScale s = TemperatureScaleOf(source);
+  const TemperatureScale t = DimensionOfUnitCode(target) == kTemperature
+                                 ? TemperatureScaleOf(target)
+                                 : TemperatureScaleOf(kKelvin);
+  const auto sn = static_cast<SignedExact>(s.offset.numerator),
+             sd = static_cast<SignedExact>(s.offset.denominator);
+  const auto tn = static_cast<SignedExact>(t.offset.numerator),
+             td = static_cast<SignedExact>(t.offset.denominator);
+  // Below absolute zero (x < −offset_s) is held at 0 K: −offset_t.
+  if (value < -SignedToDouble(sn, s.offset.denominator))
+    return -SignedToDouble(tn, t.offset.denominator);
+  // a = (ss.n × ts.d) / (ss.d × ts.n), all at most 9.
+  const auto an = static_cast<SignedExact>(s.scale.numerator * t.scale.denominator);
+  const auto ad = static_cast<SignedExact>(s.scale.denominator * t.scale.numerator);
+  // b = sn/sd × an/ad − tn/td.
+  const SignedExact bn = sn * an * td - tn * sd * ad;
+  const SignedExact bd = sd * ad * td;
+  if (const auto exact = ExactAffine(value, an, ad, bn, bd)) return CheckedPrecise(*exact);
+  // Values too large or too small for the exact sum: each step rounded once.
+  const double scaled = ScaleByRatio(value, Ratio{static_cast<ExactInteger>(an), 1},
+                                     Ratio{static_cast<ExactInteger>(ad), 1});
+  return CheckedPrecise(scaled + SignedToDouble(bn, static_cast<ExactInteger>(bd)));
+}
+
+double ConvertLinearPrecise(double value, int dimension, int source, int target) {
+  const Ratio from = *PreciseFactorOf(source);
+  const auto targetDimension = DimensionOfUnitCode(target);
+  const Ratio to =
+      targetDimension && *targetDimension == dimension ? *PreciseFactorOf(target) : Ratio{};
+  return CheckedPrecise(ScaleByRatio(value, from, to));
+}
+
+// Through km/L as in ConvertFuelEconomy: litres per 100 km on one side is
+// (100 ÷ factor of the other side) ÷ value, the constant exact and rounded
+// once.
+double ConvertFuelEconomyPrecise(double value, int source, int target) {
+  const bool targetInDimension = DimensionOfUnitCode(target) == kFuelEconomy;
+  if (source == kLitresPer100Km && target == kLitresPer100Km) return value;
+  const bool sourceReciprocal = source == kLitresPer100Km;
+  const bool targetReciprocal = targetInDimension && target == kLitresPer100Km;
+  if (!sourceReciprocal && !targetReciprocal) {
+    return ConvertLinearPrecise(value, kFuelEconomy, source, target);
+  }
+  if (value == 0) ThrowOverflow();
+  // The linear side: the target's factor, or km/L for a target outside the
+  // dimension.
+  const int linear = sourceReciprocal ? (targetInDimension ? target : kKmPerLitre) : source;
+  const double constant = ScaleByRatio(100.0, Ratio{}, *PreciseFactorOf(linear));
+  return CheckedPrecise(constant / value);
+}
+
 }  // namespace
 
 std::optional<int> DimensionOfUnitCode(int code) {
@@ -157,6 +286,25 @@ Outcome<float> ConvertValue(float value, std::int16_t source, std::int16_t targe
     if (*dimension == kTemperature) return {ConvertTemperature(value, source, target), 0};
     if (*dimension == kFuelEconomy) return {ConvertFuelEconomy(value, source, target), 0};
     return {ConvertLinear(value, *dimension, *RowOf(source), target), 0};
+  } catch (...) {
+    return {value, ErrorNumberOfCurrentException()};
+  }
+}
+
+std::optional<Ratio> PreciseFactorOf(int code) {
+  const auto dimension = DimensionOfUnitCode(code);
+  if (!dimension) return std::nullopt;
+  return PreciseFactorOfRow(
+      static_cast<std::size_t>(kRanges[*dimension].firstRow + UnitIndexOfCode(code)));
+}
+
+Outcome<double> ConvertValuePrecise(double value, std::int16_t source, std::int16_t target) {
+  const auto dimension = DimensionOfUnitCode(source);
+  if (!dimension) return {value, 0};
+  try {
+    if (*dimension == kTemperature) return {ConvertTemperaturePrecise(value, source, target), 0};
+    if (*dimension == kFuelEconomy) return {ConvertFuelEconomyPrecise(value, source, target), 0};
+    return {ConvertLinearPrecise(value, *dimension, source, target), 0};
   } catch (...) {
     return {value, ErrorNumberOfCurrentException()};
   }

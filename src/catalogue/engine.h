@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/outcome.h"
+#include "catalogue/exact_ratio.h"
 
 namespace taz {
 
@@ -27,5 +28,22 @@ std::optional<double> FactorOf(int code);
 // error number, with the input value as the value. Reports nothing; never
 // throws.
 Outcome<float> ConvertValue(float value, std::int16_t source, std::int16_t target);
+
+// The exact size of a linear unit in its dimension's base unit: the row's
+// precise definition, or its factor's shortest decimal text. nullopt where
+// FactorOf has none.
+std::optional<Ratio> PreciseFactorOf(int code);
+
+// The precise counterpart of ConvertValue, in double throughout and with
+// the same choice of dimension. A linear conversion is value ×
+// factor(source) ÷ factor(target) from the exact factors, rounded once.
+// Temperatures are value × a + b with a and b exact (5/9 for the rankine)
+// and the value taken at its shortest decimal text, so that the offsets
+// cancel as typed (491.67 °R is 0 °C), rounded once; they are held at 0 K
+// as in ConvertValue. Fuel
+// economy takes 100 ÷ factor exactly for the litres per 100 km. A result
+// beyond the double range, or 0 on either side of the reciprocal, fails
+// with 6 and the input value. Reports nothing; never throws.
+Outcome<double> ConvertValuePrecise(double value, std::int16_t source, std::int16_t target);
 
 }  // namespace taz

@@ -43,4 +43,31 @@ Outcome<ValueText> ConvertValueText(std::string_view text, std::int16_t source,
   return outcome;
 }
 
+Outcome<NumberReading> ReadPreciseValueText(std::string_view text) {
+  try {
+    return {ReadNumberPrefix(text), 0};
+  } catch (...) {
+    return {NumberReading{}, ErrorNumberOfCurrentException()};
+  }
+}
+
+Outcome<std::string> ConvertToTextPrecise(double value, std::int16_t source, std::int16_t target) {
+  const Outcome<double> converted = ConvertValuePrecise(value, source, target);
+  if (!converted.ok()) return {{}, converted.error};
+  return {PreciseDisplayText(converted.value), 0};
+}
+
+Outcome<ValueText> ConvertValueTextPrecise(std::string_view text, std::int16_t source,
+                                           std::int16_t target) {
+  const Outcome<NumberReading> read = ReadPreciseValueText(text);
+  Outcome<ValueText> outcome;
+  outcome.value.reading = read.value;
+  outcome.error = read.error;
+  if (!outcome.ok()) return outcome;
+  Outcome<std::string> result = ConvertToTextPrecise(read.value.value, source, target);
+  outcome.value.text = std::move(result.value);
+  outcome.error = result.error;
+  return outcome;
+}
+
 }  // namespace taz

@@ -35,4 +35,14 @@ struct ValueText {
 Outcome<ValueText> ConvertValueText(std::string_view text, std::int16_t source,
                                     std::int16_t target);
 
+// The precise mode's counterparts. The text read as the value box is read,
+// without rounding to single precision: error 6 only for a number beyond
+// the double range (`reading` is empty then).
+Outcome<NumberReading> ReadPreciseValueText(std::string_view text);
+// ConvertValuePrecise, then PreciseDisplayText.
+Outcome<std::string> ConvertToTextPrecise(double value, std::int16_t source, std::int16_t target);
+// Both, as ConvertValueText.
+Outcome<ValueText> ConvertValueTextPrecise(std::string_view text, std::int16_t source,
+                                           std::int16_t target);
+
 }  // namespace taz

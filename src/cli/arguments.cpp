@@ -53,6 +53,8 @@ CliArguments ParseArguments(std::span<const std::string_view> args) {
       setMode(CliMode::kAll, arg);
     } else if (arg == "--batch") {
       setMode(CliMode::kBatch, arg);
+    } else if (arg == "--precise") {
+      result.precise = true;
     } else if (arg == "--list") {
       setMode(CliMode::kList, arg);
     } else if (arg == "--lang") {

@@ -22,6 +22,8 @@ enum class ArgumentProblem {
 struct CliArguments {
   CliMode mode = CliMode::kConvert;
   int language = 0;  // 0 English, 1 Japanese
+  // --precise: double precision, exact factors, up to 15 digits.
+  bool precise = false;
   // VALUE FROM TO, VALUE FROM of --all, or the dimension of --list.
   // Everything after "--", and
   // anything that starts with "-" and then a digit, "." or a non-ASCII
@@ -32,7 +34,8 @@ struct CliArguments {
 };
 
 // Parses the arguments after the program name. Options may stand anywhere:
-// --batch, --list [DIM], --all, --lang en|ja (or --lang=...), --version
+// --batch, --list [DIM], --all, --precise, --lang en|ja (or --lang=...),
+// --version
 // (which wins over everything but help), --help (or -h, which wins over
 // everything else). The language is taken even when another argument is
 // wrong, so that the complaint comes in it.

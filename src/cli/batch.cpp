@@ -122,8 +122,9 @@ class PairCache {
 
 class BatchConverter {
  public:
-  BatchConverter(const UnitLookup& lookup, OutputBuffer& out, OutputBuffer& err, int language)
-      : lookup_(lookup), out_(out), err_(err), language_(language) {}
+  BatchConverter(const UnitLookup& lookup, OutputBuffer& out, OutputBuffer& err, int language,
+                 bool precise)
+      : lookup_(lookup), out_(out), err_(err), language_(language), precise_(precise) {}
 
   void ConvertLine(std::string_view line) {
     ++lineNumber_;
@@ -158,7 +159,7 @@ class BatchConverter {
     // A plain number that converts: read, converted and written without a
     // detour. Anything else (other forms of numbers, text after the number,
     // failures) takes the general path, which warns and says why.
-    if (const auto reading = ReadPlainNumber(value)) {
+    if (const auto reading = precise_ ? std::nullopt : ReadPlainNumber(value)) {
       const float input = static_cast<float>(reading->value);
       if (!std::isinf(input)) {
         if (const Outcome<float> converted = ConvertValue(input, source, target); converted.ok()) {
@@ -171,7 +172,7 @@ class BatchConverter {
       }
     }
 
-    const Outcome<TextConversion> result = ConvertText(value, source, target);
+    const Outcome<TextConversion> result = ConvertText(value, source, target, precise_);
     if (!result.value.ignored.empty()) {
       Warn(IgnoredPartWarning(value, result.value.ignored, language_));
     }
@@ -201,6 +202,7 @@ class BatchConverter {
   OutputBuffer& out_;
   OutputBuffer& err_;
   int language_;
+  bool precise_;
   long lineNumber_ = 0;
   bool allConverted_ = true;
   PairCache pairs_;
@@ -210,8 +212,8 @@ class BatchConverter {
 }  // namespace
 
 bool RunBatch(const UnitLookup& lookup, std::FILE* in, OutputBuffer& out, OutputBuffer& err,
-              int language) {
-  BatchConverter converter(lookup, out, err, language);
+              int language, bool precise) {
+  BatchConverter converter(lookup, out, err, language, precise);
   // read(2) rather than fread: it returns what has arrived, so a program
   // that writes a line and waits for its answer gets it.
   const int fd = fileno(in);

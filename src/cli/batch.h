@@ -16,8 +16,9 @@ namespace taz {
 // the line feed is dropped. Reads the descriptor of `in` directly (nothing
 // may have been read from it through stdio) and writes out what it has
 // whenever the input pauses, so it can serve as a coprocess. Returns true
-// when every line converted and `in` could be read.
+// when every line converted and `in` could be read. With `precise`, every
+// line converts as ConvertText converts with it.
 bool RunBatch(const UnitLookup& lookup, std::FILE* in, OutputBuffer& out, OutputBuffer& err,
-              int language);
+              int language, bool precise = false);
 
 }  // namespace taz

@@ -30,14 +30,14 @@ void WriteNumber(OutputBuffer& out, int number) {
 }
 
 int Convert(const UnitLookup& lookup, std::span<const std::string_view> positionals,
-            OutputBuffer& out, OutputBuffer& err, int language) {
+            OutputBuffer& out, OutputBuffer& err, int language, bool precise) {
   const std::string_view value = positionals[0], from = positionals[1], to = positionals[2];
   const PairResolution pair = lookup.ResolvePair(from, to);
   if (pair.problem != PairProblem::kNone) {
     WriteMessage(err, DescribePairProblem(pair, from, to, language));
     return kExitUsage;
   }
-  const Outcome<TextConversion> result = ConvertText(value, pair.source, pair.target);
+  const Outcome<TextConversion> result = ConvertText(value, pair.source, pair.target, precise);
   if (!result.value.ignored.empty())
     WriteMessage(err, IgnoredPartWarning(value, result.value.ignored, language));
   if (result.value.noNumber) WriteMessage(err, NoNumberText(value, language));
@@ -70,24 +70,32 @@ PairResolution ResolveOne(const UnitLookup& lookup, std::string_view from) {
 
 // VALUE FROM in every unit of FROM's dimension, as listed in `language`.
 int All(const UnitLookup& lookup, std::span<const std::string_view> positionals, OutputBuffer& out,
-        OutputBuffer& err, int language) {
+        OutputBuffer& err, int language, bool precise) {
   const std::string_view value = positionals[0], from = positionals[1];
   const PairResolution unit = ResolveOne(lookup, from);
   if (unit.problem != PairProblem::kNone) {
     WriteMessage(err, DescribePairProblem(unit, from, {}, language));
     return kExitUsage;
   }
-  const Outcome<ValueRead> read = ReadValueText(value);
+  // The value as the mode reads it: rounded to single precision, or the
+  // double as read.
+  const Outcome<NumberReading> read = [&]() -> Outcome<NumberReading> {
+    if (precise) return ReadPreciseValueText(value);
+    const Outcome<ValueRead> single = ReadValueText(value);
+    return {single.value.reading, single.error};
+  }();
+  // Exact when it is not precise: ReadValueText rounded it to single.
+  const float singleValue = precise ? 0.0f : static_cast<float>(read.value.value);
   if (!read.ok()) {
     err.Write(FailureReportText(read.error));
     err.Write('\n');
     return kExitConversionFailed;
   }
-  if (read.value.reading.end == 0) {
+  if (read.value.end == 0) {
     WriteMessage(err, NoNumberText(value, language));
     return kExitConversionFailed;
   }
-  if (const std::string_view ignored = IgnoredPart(value, read.value.reading); !ignored.empty()) {
+  if (const std::string_view ignored = IgnoredPart(value, read.value); !ignored.empty()) {
     WriteMessage(err, IgnoredPartWarning(value, ignored, language));
   }
 
@@ -96,7 +104,9 @@ int All(const UnitLookup& lookup, std::span<const std::string_view> positionals,
   for (int i = 0; i < UnitCount(language, dimension); ++i) {
     const auto target = static_cast<std::int16_t>(CodeOf(dimension, i));
     const std::string_view name = UnitNames[language][dimension][i];
-    const Outcome<std::string> result = ConvertToText(read.value.value, unit.source, target);
+    const Outcome<std::string> result =
+        precise ? ConvertToTextPrecise(read.value.value, unit.source, target)
+                : ConvertToText(singleValue, unit.source, target);
     WriteNumber(out, target);
     out.Write('\t');
     out.Write(name);
@@ -166,17 +176,19 @@ int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out
     const UnitLookup lookup;
     switch (parsed.mode) {
       case CliMode::kConvert:
-        status = Convert(lookup, parsed.positionals, outBuffer, errBuffer, language);
+        status =
+            Convert(lookup, parsed.positionals, outBuffer, errBuffer, language, parsed.precise);
         break;
       case CliMode::kList:
         status = List(lookup, parsed.positionals, outBuffer, errBuffer, language);
         break;
       case CliMode::kAll:
-        status = All(lookup, parsed.positionals, outBuffer, errBuffer, language);
+        status = All(lookup, parsed.positionals, outBuffer, errBuffer, language, parsed.precise);
         break;
       case CliMode::kBatch:
-        status =
-            RunBatch(lookup, in, outBuffer, errBuffer, language) ? kExitOk : kExitConversionFailed;
+        status = RunBatch(lookup, in, outBuffer, errBuffer, language, parsed.precise)
+                     ? kExitOk
+                     : kExitConversionFailed;
         break;
       case CliMode::kHelp:
       case CliMode::kVersion:

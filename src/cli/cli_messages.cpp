@@ -286,9 +286,9 @@ std::string LinePrefix(long line, int language) {
 
 std::string_view HelpText() {
   return R"help(Usage:
-  tazmerin-convert [--lang en|ja] VALUE FROM TO
-  tazmerin-convert [--lang en|ja] --all VALUE FROM
-  tazmerin-convert [--lang en|ja] --batch < LINES
+  tazmerin-convert [--lang en|ja] [--precise] VALUE FROM TO
+  tazmerin-convert [--lang en|ja] [--precise] --all VALUE FROM
+  tazmerin-convert [--lang en|ja] [--precise] --batch < LINES
   tazmerin-convert [--lang en|ja] --list [DIMENSION]
   tazmerin-convert --help | --version
 
@@ -358,6 +358,14 @@ Options:
   --list         List the dimensions: index<TAB>name.
   --list DIM     List the units of a dimension (its index or its name):
                  code<TAB>name.
+  --precise      Convert in double precision from the units' exact
+                 definitions, rounded once, and print up to 15 significant
+                 digits (also with --all and --batch):
+                   tazmerin-convert --precise 1 tsubo m2
+                 prints 3.30578512396694, and "--precise 1 里 間" 2160.
+                 1 ken is 20/11 m, 1 tsubo 400/121 m2, the light-year
+                 9460730472580800 m, the AU that of IAU 2012, u and the
+                 hartree CODATA 2018, every calorie 4.184 J.
   --lang en|ja   Language of the names listed and of the messages
                  (default: en).
   --version      Print the version, as the window's version box shows it.
@@ -366,7 +374,8 @@ Options:
 A conversion by factors computes value × factor of FROM ÷ factor of TO and
 rounds to single precision once, so round answers come out round. When a
 conversion fails (the value or the result is beyond the range of the
-single-precision numbers the converter works with, about 3.4E+38), the
+single-precision numbers the converter works with, about 3.4E+38; with
+--precise, of the double-precision numbers, about 1.8E+308), the
 standard error report goes to standard error, as in the window's message
 box, and no result is printed.
 

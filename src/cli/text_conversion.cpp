@@ -7,8 +7,9 @@
 namespace taz {
 
 Outcome<TextConversion> ConvertText(std::string_view value, std::int16_t source,
-                                    std::int16_t target) {
-  Outcome<ValueText> converted = ConvertValueText(value, source, target);
+                                    std::int16_t target, bool precise) {
+  Outcome<ValueText> converted = precise ? ConvertValueTextPrecise(value, source, target)
+                                         : ConvertValueText(value, source, target);
   Outcome<TextConversion> result;
   result.error = converted.error;
   // reading.end is 0 when no digit was found, or when the number was beyond

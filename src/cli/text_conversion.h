@@ -24,12 +24,13 @@ struct TextConversion {
 
 // Reads `value` as the value box is read (leading number, then rounded to
 // single precision), converts it with ConvertValue and renders it as
-// DisplayText does. The error is that of a value beyond the single or
+// DisplayText does; with `precise`, read as double and converted and
+// rendered by their precise counterparts. The error is that of a value beyond the single or
 // double range or an overflow in the engine; after it, as for a value
 // without a number, there is no result, not even the engine's fallback.
 // Reports nothing; never throws.
 Outcome<TextConversion> ConvertText(std::string_view value, std::int16_t source,
-                                    std::int16_t target);
+                                    std::int16_t target, bool precise = false);
 
 // Whether there is a result: no error, and a number to convert.
 inline bool Converted(const Outcome<TextConversion>& conversion) {

@@ -181,4 +181,39 @@ std::string DisplayText(float value) {
   return std::string(buffer, WriteDisplayText(value, buffer));
 }
 
+std::string PreciseDisplayText(double value) {
+  if (value == 0 || !std::isfinite(value)) return "0";
+  // "-d.ddddddddddddddde±x", correctly rounded by the library.
+  char buffer[32];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+  const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  const std::size_t e = text.find('e');
+  std::string digits;
+  for (const char c : text.substr(0, e)) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  int exponent = 0;
+  const char* first = text.data() + e + 1;
+  if (*first == '+') ++first;
+  std::from_chars(first, text.data() + text.size(), exponent);
+
+  std::string result = value < 0 ? "-" : "";
+  const auto count = static_cast<int>(digits.size());
+  if (exponent < 0) {
+    result += "0.";
+    result.append(static_cast<std::size_t>(-exponent - 1), '0');
+    result += digits;
+  } else if (count <= exponent + 1) {
+    result += digits;
+    result.append(static_cast<std::size_t>(exponent + 1 - count), '0');
+  } else {
+    result.append(digits, 0, static_cast<std::size_t>(exponent + 1));
+    result += '.';
+    result.append(digits, static_cast<std::size_t>(exponent + 1));
+  }
+  return result;
+}
+
 }  // namespace taz

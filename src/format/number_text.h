@@ -33,4 +33,11 @@ std::int16_t CharClass(std::string_view text, std::int16_t position);
 // error to give.
 std::string DisplayText(float value);
 
+// The precise counterpart of DisplayText: the double rounded to 15
+// significant digits (half to even, from its exact binary value), in the
+// same positional form, trailing zeros dropped ("3.30578512396694",
+// "9460730472580800", "0.000001"); "0" for zero of either sign. For finite
+// values.
+std::string PreciseDisplayText(double value);
+
 }  // namespace taz

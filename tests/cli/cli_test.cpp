@@ -337,3 +337,47 @@ TEST(RunCli, BatchReadsLinesAcrossBufferBoundaries) {
 
 }  // namespace
 }  // namespace taz
+
+namespace taz {
+namespace {
+
+// --precise in each mode, wherever it stands; without it the same
+// conversions keep their 7-digit results.
+TEST(RunCli, PreciseConvertsInDoubleWithFifteenDigits) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string out;
+  };
+  for (const Case& c : {
+           Case{{"--precise", "8046.72", "m(meter)", "km"}, "8.04672\n"},
+           Case{{"8046.72", "m(meter)", "km"}, "8.046721\n"},
+           Case{{"1", "tsubo", "m2", "--precise"}, "3.30578512396694\n"},
+           Case{{"1", "light-year", "m(meter)", "--precise"}, "9460730472580800\n"},
+           Case{{"1", "light-year", "m(meter)"}, "9460550000000000\n"},
+           Case{{"--precise", "1e39", "m(meter)", "mm"}, "1" + std::string(42, '0') + "\n"},
+       }) {
+    const Outcome r = RunWith(c.args);
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+  const Outcome failed = RunWith({"--precise", "0", "km/L", "L/100 km"});
+  EXPECT_EQ(failed.status, kExitConversionFailed);
+  EXPECT_EQ(failed.out, "");
+  EXPECT_NE(failed.err, "");
+
+  const Outcome all = RunWith({"--all", "1", "間", "--precise", "--lang", "ja"});
+  EXPECT_EQ(all.status, kExitOk) << all.err;
+  EXPECT_THAT(all.out, HasSubstr("128\tｶﾈ尺\t6\n"));
+  EXPECT_THAT(all.out, HasSubstr("130\t里\t0.000462962962962963\n"));
+  const Outcome allBig = RunWith({"--all", "1e39", "m(meter)", "--precise"});
+  EXPECT_EQ(allBig.status, kExitOk) << allBig.err;
+
+  const Outcome batch = RunWith({"--batch", "--precise"},
+                                "1\tmiles\tkm\n1\t里\t間\n0\tkm/L\tL/100 km\n1\tMiB\tbyte\n");
+  EXPECT_EQ(batch.status, kExitConversionFailed);
+  EXPECT_EQ(batch.out, "1.609344\n2160\n\n1048576\n");
+  EXPECT_THAT(batch.err, StartsWith("tazmerin-convert: line 3: "));
+}
+
+}  // namespace
+}  // namespace taz

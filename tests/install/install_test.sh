@@ -194,7 +194,9 @@ completion() {
       fi
     done <<'CASES'
 '--l' => --lang --list
-'--' => --all --batch --help --lang --list --version
+'--' => --all --batch --help --lang --list --precise --version
+'--p' => --precise
+'--precise' '1' 'tsu' => tsubo
 '--lang' '' => en ja
 '--list' 'LEN' => LENGTH
 '--list' '2' => 2 20 21 22 23 24 25 26 27 28 29
@@ -267,6 +269,8 @@ completion_in_every_shell() {
       fi
     done <<'CASES'
 --l => --lang --list
+--p => --precise
+--precise 1 tsu => tsubo
 --lang  => en ja
 --list LEN => LENGTH
 --list 2 => 2 20 21 22 23 24 25 26 27 28 29
