@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "support/file_text.h"
+#include "support/settings_text.h"
 #include "support/temp_dir.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -53,14 +54,8 @@ constexpr int kScreenHeight = 1024;
 constexpr auto kPatience = std::chrono::seconds(30);
 
 using taz::testing::ReadFileBytes;
+using taz::testing::Replaced;
 using taz::testing::WriteFileBytes;
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 bool OnPath(const char* program) {
   const char* path = std::getenv("PATH");

@@ -34,6 +34,7 @@
 #include "support/file_text.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
+#include "support/settings_text.h"
 #include "support/temp_dir.h"
 #include "ui/all_units_form.h"
 #include "ui/main_form.h"
@@ -53,28 +54,17 @@ using testing::FileOp;
 using testing::ScriptedMessageBox;
 
 using testing::ReadFileBytes;
+using testing::Replaced;
+using testing::SettingLine;
 using testing::WriteFileBytes;
 
 std::string FirstStartFile() {
   return testing::SettingsFixture("first_start.ini");
 }
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
-// The line of `key` in a settings text, as "KEY=value". The window's own
-// lines are left to the geometry tests: on the offscreen platform its frame
-// appears when it is first shown.
-std::string SettingLine(const std::string& text, const std::string& key) {
-  const std::size_t at = text.find("\r\n" + key + "=");
-  if (at == std::string::npos) return "no " + key;
-  const std::size_t start = at + 2;
-  return text.substr(start, text.find_first_of(" \r", start) - start);
-}
+// The window's own lines of a saved file (SettingLine) are left to the
+// geometry tests: on the offscreen platform its frame appears when it is
+// first shown.
 
 // The splash while it is loaded, or nullptr.
 RunForm* LoadedSplash() {
