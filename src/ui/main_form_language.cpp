@@ -104,7 +104,6 @@ void MainForm::LagPanel_DblClick() {
   SpeakLanguage();
 }
 
-
 void MainForm::SwitchLanguage() {
   LagPanel_DblClick();
 }
