@@ -513,7 +513,40 @@ TEST_F(StartupTest, TheHelpButtonAndF1OpenTheHelpAtTheirTopics) {
 // Termination signals: the bridge of the program, raised in this process.
 class SignalTest : public StartupTest {
  protected:
+  // The window wired as the program wires it: its handlers, and closed by
+  // the bridge's signals.
+  void Wire(MainForm& form, ProgramState& state) {
+    ConnectMainFormHandlers(form, state);
+    CloseOnTerminationSignals(bridge_, form);
+  }
+
+  // Wired and started; from then on a signal closes the window.
+  void StartArmed(MainForm& form, ProgramState& state) {
+    Wire(form, state);
+    ASSERT_TRUE(StartProgram(form, state));
+    bridge_.Arm();
+  }
+
   SignalBridge bridge_;
+};
+
+// Every save's check for a writable file fails, and reports are real message
+// boxes until the end of the scope, when the suite's scripted boxes are back.
+class FailingSavesReported {
+ public:
+  explicit FailingSavesReported(MessageBoxService& afterwards) : afterwards_(afterwards) {
+    files.FailNext(FileOp::kCheckWritable, EROFS, 100);
+    SetMessageBoxService(&realBoxes_);
+  }
+  ~FailingSavesReported() { SetMessageBoxService(&afterwards_); }
+  FailingSavesReported(const FailingSavesReported&) = delete;
+  FailingSavesReported& operator=(const FailingSavesReported&) = delete;
+
+  testing::InjectingFileSystem files;
+
+ private:
+  QtMessageBox realBoxes_;
+  MessageBoxService& afterwards_;
 };
 
 // Answers Cancel to a message box still open after `interval` ms, so that a
@@ -540,8 +573,7 @@ class BoxWatchdog {
 TEST_F(SignalTest, ASignalDuringStartUpClosesTheWindowOnceItIsShown) {
   ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form, state);
-  CloseOnTerminationSignals(bridge_, form);
+  Wire(form, state);
   onStep_ = [&](const std::string& step) {
     if (step == "LoadSettings") ::raise(SIGTERM);
   };
@@ -559,10 +591,7 @@ TEST_F(SignalTest, ASignalDuringStartUpClosesTheWindowOnceItIsShown) {
 TEST_F(SignalTest, ASignalClosesTheVersionWindowThenTheMainWindow) {
   ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form, state);
-  CloseOnTerminationSignals(bridge_, form);
-  ASSERT_TRUE(StartProgram(form, state));
-  bridge_.Arm();
+  ASSERT_NO_FATAL_FAILURE(StartArmed(form, state));
   fs::remove(SettingsFile());
   bool versionWindowWasOpen = false;
   QTimer::singleShot(50, [&] {
@@ -580,14 +609,9 @@ TEST_F(SignalTest, ASignalClosesTheVersionWindowThenTheMainWindow) {
 TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOnce) {
   ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form, state);
-  CloseOnTerminationSignals(bridge_, form);
-  ASSERT_TRUE(StartProgram(form, state));
-  bridge_.Arm();
-  testing::InjectingFileSystem files;
-  files.FailNext(FileOp::kCheckWritable, EROFS, 100);
-  QtMessageBox realBoxes;
-  SetMessageBoxService(&realBoxes);
+  ASSERT_NO_FATAL_FAILURE(StartArmed(form, state));
+  FailingSavesReported failing(messages_);
+  testing::InjectingFileSystem& files = failing.files;
   QString firstBox;
   BoxWatchdog watchdog(1000);
   QTimer::singleShot(100, [&] {
@@ -601,7 +625,6 @@ TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOn
   EXPECT_TRUE(form.close());  // the user's close; its save fails and asks
   QTest::qWait(300);          // what the signal left queued runs
 
-  SetMessageBoxService(&messages_);
   EXPECT_FALSE(firstBox.isEmpty()) << "no report was open when the signal came";
   EXPECT_EQ(files.Calls(FileOp::kCheckWritable), 1) << "Cancel, not Retry, and no second save";
   EXPECT_EQ(watchdog.answered(), 0);
@@ -611,14 +634,9 @@ TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOn
 TEST_F(SignalTest, ASecondSignalAnswersTheReportOfTheCloseTheFirstBegan) {
   ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form, state);
-  CloseOnTerminationSignals(bridge_, form);
-  ASSERT_TRUE(StartProgram(form, state));
-  bridge_.Arm();
-  testing::InjectingFileSystem files;
-  files.FailNext(FileOp::kCheckWritable, EROFS, 100);
-  QtMessageBox realBoxes;
-  SetMessageBoxService(&realBoxes);
+  ASSERT_NO_FATAL_FAILURE(StartArmed(form, state));
+  FailingSavesReported failing(messages_);
+  testing::InjectingFileSystem& files = failing.files;
   QString reportTitle;
   BoxWatchdog watchdog(3000);
   watchdog.Start();
@@ -636,7 +654,6 @@ TEST_F(SignalTest, ASecondSignalAnswersTheReportOfTheCloseTheFirstBegan) {
   ::raise(SIGTERM);  // begins the close; its save fails and asks
   ASSERT_TRUE(WaitUntil([&] { return !form.isVisible(); }));
 
-  SetMessageBoxService(&messages_);
   EXPECT_FALSE(reportTitle.isEmpty()) << "the close's save showed no report";
   EXPECT_EQ(watchdog.answered(), 0) << "the second signal left the report open";
   EXPECT_EQ(files.Calls(FileOp::kCheckWritable), 1) << "Cancel, not Retry, and no second save";
