@@ -585,10 +585,10 @@ TEST_F(ProgramTest, FirstStartWritesTheFileAndTheNextStartReadsItBack) {
   // right, and a note of their own.
   const std::string edited =
       "' my settings\r\n" +
-      Replaced(Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
-                                 "DIMENSION=0", "DIMENSION=4"),
-                        "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"),
-               "WINDOW_LEFT=1005 ", "WINDOW_LEFT=1500 ");
+      Replaced(FirstStartFile(), {{"LANGUAGE=1", "LANGUAGE=0"},
+                                  {"DIMENSION=0", "DIMENSION=4"},
+                                  {"WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"},
+                                  {"WINDOW_LEFT=1005 ", "WINDOW_LEFT=1500 "}});
   WriteFileBytes(SettingsFile(), edited);
   {
     WindowWatcher watcher(xvfb_->display());

@@ -62,6 +62,14 @@ std::string FirstStartFile() {
   return testing::SettingsFixture("first_start.ini");
 }
 
+// The file a later start finds: English, the dimension `dimension` (as the
+// file writes it) and a wider window.
+std::string LaterStartFile(const std::string& dimension) {
+  return Replaced(FirstStartFile(), {{"LANGUAGE=1", "LANGUAGE=0"},
+                                     {"DIMENSION=0", "DIMENSION=" + dimension},
+                                     {"WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"}});
+}
+
 // The window's own lines of a saved file (SettingLine) are left to the
 // geometry tests: on the offscreen platform its frame appears when it is
 // first shown.
@@ -117,6 +125,15 @@ class StartupTest : public ::testing::Test {
         throw Failure(errorNumber);
       }
     };
+  }
+
+  // Starts the program and notes the window's width (twips) as it was when
+  // the settings had been applied.
+  bool StartNotingWidth(MainForm& form, ProgramState& state, float& widthWhenApplied) {
+    onStep_ = [window = &form, width = &widthWhenApplied](const std::string& step) {
+      if (step == "ReverseDirection") *width = window->Width();
+    };
+    return StartProgram(form, state);
   }
 
   int Runs(const std::string& step) const {
@@ -236,17 +253,11 @@ TEST_F(StartupTest, AFirstStartInAnEnglishLocaleOpensAndSavesEnglish) {
 }
 
 TEST_F(StartupTest, ALaterStartOpensWithTheLastRunsSettings) {
-  WriteFileBytes(SettingsFile(),
-                 Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
-                                   "DIMENSION=0", "DIMENSION=4"),
-                          "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"));
+  WriteFileBytes(SettingsFile(), LaterStartFile("4"));
   ProgramState state;
   MainForm form;
   float widthWhenApplied = 0;
-  onStep_ = [&](const std::string& step) {
-    if (step == "ReverseDirection") widthWhenApplied = form.Width();
-  };
-  ASSERT_TRUE(StartProgram(form, state));
+  ASSERT_TRUE(StartNotingWidth(form, state, widthWhenApplied));
   EXPECT_TRUE(messages_.shown().empty());
   EXPECT_EQ(CurrentSettings.Language, 0);
   EXPECT_EQ(form.DimCombo().ListIndex(), 4);
@@ -317,17 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(StartupTest, AValueBeyondItsRangeIsReportedOnceAndTheKeysBeforeItApply) {
-  WriteFileBytes(SettingsFile(),
-                 Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
-                                   "DIMENSION=0", "DIMENSION=99999"),
-                          "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"));
+  WriteFileBytes(SettingsFile(), LaterStartFile("99999"));
   ProgramState state;
   MainForm form;
   float widthWhenApplied = 0;
-  onStep_ = [&](const std::string& step) {
-    if (step == "ReverseDirection") widthWhenApplied = form.Width();
-  };
-  ASSERT_TRUE(StartProgram(form, state));
+  ASSERT_TRUE(StartNotingWidth(form, state, widthWhenApplied));
 
   ASSERT_EQ(messages_.shown().size(), 1u);
   EXPECT_EQ(messages_.shown()[0].text.rfind("Error No. 6\r", 0), 0u) << messages_.shown()[0].text;

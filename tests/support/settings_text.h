@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace taz::testing {
 
@@ -14,6 +16,13 @@ inline std::string Replaced(std::string text, const std::string& from, const std
   const std::size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
   if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// `text` with each pair's first text replaced by its second, in order.
+inline std::string Replaced(std::string text,
+                            std::initializer_list<std::pair<std::string, std::string>> changes) {
+  for (const auto& [from, to] : changes) text = Replaced(std::move(text), from, to);
   return text;
 }
 
