@@ -4,10 +4,38 @@
 // Every control carries its name as its object name ("ValText(1)") and, in
 // the property "helpTopic", the help topic F1 opens for it, and a tooltip in
 // the language in force naming its key (a unit list's: its unit's full
-// name). The window's
-// outer geometry is in twips (MainWindowGeometry); everything inside it is
+// name). The window's outer geometry is in twips (MainWindowGeometry); everything inside it is
 // in pixels. The load steps are public so that start-up can run them in its
 // own order; until they have run the lists are empty.
+//
+// What the names mean. Windows end in Form: MainForm this window, RunForm
+// the splash shown while it loads, VZForm the version window, AllUnitsForm
+// the list of every unit. Controls end in their kind or name their purpose:
+//   ExpLabel(0)   the dimension list's caption ("&DIMENSION"), an array of one
+//   DimCombo      the dimension list
+//   ValText(i)    the two value boxes; UnitCombo(i) the unit list of each
+//   Conversion    the convert button
+//   HideLabel(i)  invisible labels under the value boxes, there only for the
+//                 access keys Alt+1 and Alt+2 (UnitLabel(i) likewise give the
+//                 unit lists their accessible names)
+//   LagPanel      the language panel, "US" or "JP"; a double-click switches
+//   LagFrame(i)   the two lines of the etched frame around LagPanel
+//   VerInfo       the version button (opens VZForm); HelpAlias the help button
+//   Swap, AllUnits the swap and all-units buttons
+// In the splash: OutLabel(i) its two texts, OffIcons(i) and OnIcons(i) the
+// unlit and lit progress lamps, AppIcons(i) decoration. In the version
+// window: vzLNo the product number shown, vzAName and vzAVer the name and
+// version, VZSymbol(i) the maker's symbol that zooms in, trdMark the small
+// mark beside it, vzRight(i) the notice line, LibIcon(i) and LibExp(i) the
+// icon and picture of product i, Decision the OK button. UiFontName,
+// UiFontSize and UiTextHeight are the interface font chosen at start-up;
+// CurrentSettings is the settings in force, MessageCatalogue the texts of
+// each language.
+//
+// The class is one, its implementation split by job: main_form.cpp
+// (construction, geometry, events), main_form_layout.cpp, main_form_texts.cpp
+// (with the tables in main_form_texts.h), main_form_language.cpp,
+// main_form_conversion.cpp, main_form_features.cpp and main_form_speech.cpp.
 #pragma once
 
 #include <QWidget>
@@ -124,7 +152,7 @@ class MainForm : public QWidget, public MainWindowGeometry {
   // menu deletes itself when closed.
   QMenu* ShowContextMenu(int box, const QPoint& globalPosition);
 
-  // Screen readers (main_form_speech.cpp). The result of every conversion
+  // Screen readers. The result of every conversion
   // the user asks for, and of a swap, is spoken as "6.61157 平方ﾒｰﾄﾙ"; with
   // live conversion on, the result or the reason it has none once typing
   // has paused for kLiveSpeechDelayMs. Alt+L switches the language as a
@@ -173,23 +201,33 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // main_form.cpp
+  int HelpTopicOfFocus() const;
+
+  // main_form_layout.cpp
   void CreateControls();
-  void SetAccessibleNames(int language);
   // Screen readers: captions by relation, hidden labels left out, the
   // language panel's state as its value.
   void SetUpAccessibility();
+  // The swap and all-units buttons, the window's actions, the context menu's
+  // keys, live conversion's signals and the unit lists' search.
+  void CreateFeatureControls();
+  void CreateSpeechControls();  // main_form_speech.cpp
+
+  // main_form_texts.cpp
+  void SetAccessibleNames(int language);
   void SetToolTips(int language);
   void UpdateUnitToolTip(int index);
-  int HelpTopicOfFocus() const;
-
-  // The swap and all-units buttons, the window's actions and the unit lists'
-  // search (main_form_features.cpp).
-  void CreateFeatureControls();
   void ApplyLanguageToFeatures(int language);
-  void ShowContextMenuForFocus();
+  void ApplyLanguageToSpeech(int language);
+
+  // main_form_conversion.cpp
   void UnitCombo_UserPick(int index);
   void ValText_Edited(int index);
   void LiveConvert(int inputBox);
+
+  // main_form_features.cpp
+  void ShowContextMenuForFocus();
   void AfterConversion(int inputBox);
   void AfterDimensionChange();
   // What the all-units window shows: the text and unit of `inputBox` now.
@@ -198,8 +236,6 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void ChooseAllUnitsRow(int row);
 
   // main_form_speech.cpp
-  void CreateSpeechControls();
-  void ApplyLanguageToSpeech(int language);
   void AddSpeechMenuItems(QMenu& menu);
   void ScheduleLiveSpeech();
   void SpeakLiveResult();

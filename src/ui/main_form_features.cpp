@@ -1,14 +1,11 @@
-// The main window beyond its first controls: the swap and all-units
-// buttons, copying a value with its unit, live conversion, the context menu
-// and finding a unit by typing in a unit list.
+// What the window offers beside converting: swapping the two sides, the
+// all-units window, copying a value with its unit, and the context menu.
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QShortcut>
-#include <array>
-#include <vector>
+#include <algorithm>
 
 #include "app/current_settings.h"
 #include "app/errors.h"
@@ -17,133 +14,13 @@
 #include "catalogue/unit_table.h"
 #include "catalogue/value_text_conversion.h"
 #include "ui/all_units_form.h"
-#include "ui/icons.h"
 #include "ui/main_form.h"
-#include "ui/toolkit/check_action.h"
 #include "ui/toolkit/mouse_pointer.h"
-#include "ui/toolkit/twips.h"
 #include "ui/toolkit/utf8_text.h"
 #include "ui/toolkit/window_placement.h"
 #include "ui/ui_font.h"
-#include "ui/unit_list_search.h"
 
 namespace taz {
-namespace {
-
-// Texts of the new controls and the context menu, per language.
-struct FeatureTexts {
-  const char* swapToolTip;
-  const char* swapName;
-  const char* allUnitsToolTip;
-  const char* allUnitsName;
-  const char* swapItem;
-  const char* allUnitsItem;
-  const char* copyWithUnitItem;
-  const char* liveConversionItem;
-};
-
-constexpr std::array<FeatureTexts, 2> kFeatureTexts{{
-    {"Swap (Alt+S)", "swap", "All units (Alt+A)", "all units", "&Swap", "&All units",
-     "Copy &with unit", "&Live conversion"},
-    {"入替 (Alt+S)", "入替", "全単位 (Alt+A)", "全単位", "入替(&S)", "全単位(&A)",
-     "単位付きでコピー(&W)", "入力中に換算(&L)"},
-}};
-
-const FeatureTexts& TextsFor(int language) {
-  return kFeatureTexts[LanguageIndex(language)];
-}
-
-QString Q(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-}  // namespace
-
-void MainForm::CreateFeatureControls() {
-  swap_ = new IconButton(this);
-  swap_->setObjectName(QStringLiteral("Swap"));
-  swap_->setProperty(kHelpTopicProperty, kHelpTopicConversion);
-  swap_->SetPicture(SwapIcon());
-  allUnits_ = new IconButton(this);
-  allUnits_->setObjectName(QStringLiteral("AllUnits"));
-  allUnits_->setProperty(kHelpTopicProperty, kHelpTopicAllUnits);
-  allUnits_->SetPicture(AllUnitsIcon());
-  // The size of the other icon buttons, which the layout puts them beside.
-  for (IconButton* button : {swap_, allUnits_}) {
-    button->setGeometry(PixelsX(1440), PixelsY(2280), PixelsX(375), PixelsY(375));
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::ClickFocus);  // no tab stop: Alt+S and Alt+A reach them
-  }
-  connect(swap_, &QPushButton::clicked, this, [this] { Swap_Click(); });
-  connect(allUnits_, &QPushButton::clicked, this, [this] { AllUnits_Click(); });
-
-  auto action = [this](const QKeySequence& keys, auto handler) {
-    auto* item = new QAction(this);
-    if (!keys.isEmpty()) item->setShortcut(keys);
-    item->setShortcutContext(Qt::WindowShortcut);
-    addAction(item);
-    connect(item, &QAction::triggered, this, handler);
-    return item;
-  };
-  swapAction_ = action(QKeySequence(Qt::ALT | Qt::Key_S), [this] { Swap_Click(); });
-  allUnitsAction_ = action(QKeySequence(Qt::ALT | Qt::Key_A), [this] { AllUnits_Click(); });
-  copyWithUnitAction_ =
-      action(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyWithUnit(OutputBox()); });
-  liveConversionAction_ = new CheckAction(this);
-  liveConversionAction_->setShortcutContext(Qt::WindowShortcut);
-  addAction(liveConversionAction_);
-  connect(liveConversionAction_, &QAction::toggled, this,
-          [](bool on) { CurrentSettings.LiveConversion = on; });
-
-  // The Menu key and Shift+F10 open the menu of the focused control.
-  for (const QKeySequence& keys :
-       {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-    auto* key = new QShortcut(keys, this);
-    key->setContext(Qt::WindowShortcut);
-    connect(key, &QShortcut::activated, this, [this] { ShowContextMenuForFocus(); });
-  }
-
-  for (int i = 0; i < 2; ++i) {
-    TextBox* box = valText_[static_cast<std::size_t>(i)];
-    box->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(
-        box, &QWidget::customContextMenuRequested, this,
-        [this, box, i](const QPoint& position) { ShowContextMenu(i, box->mapToGlobal(position)); });
-    // textEdited comes from every change the user makes to the text
-    // (typing, pasting, deleting, cutting, undo and redo, an input method's
-    // commit, a drop), never from a text the program sets.
-    connect(box, &QLineEdit::textEdited, this, [this, i] { ValText_Edited(i); });
-
-    DropDownList* list = unitCombo_[static_cast<std::size_t>(i)];
-    connect(list, &QComboBox::activated, this, [this, i] { UnitCombo_UserPick(i); });
-    unitSearch_[static_cast<std::size_t>(i)] = new UnitListSearch(*list, [this] {
-      std::vector<std::int16_t> codes;
-      const int dimension = dimCombo_->ListIndex();
-      if (dimension < 0) return codes;
-      for (int u = 0; u < UnitCombo(0).ListCount(); ++u) {
-        codes.push_back(static_cast<std::int16_t>(CodeOf(dimension, u)));
-      }
-      return codes;
-    });
-  }
-  ApplyLanguageToFeatures(LanguageInForce());
-}
-
-void MainForm::ApplyLanguageToFeatures(int language) {
-  const FeatureTexts& texts = TextsFor(language);
-  swap_->setToolTip(Q(texts.swapToolTip));
-  swap_->setAccessibleName(Q(texts.swapName));
-  allUnits_->setToolTip(Q(texts.allUnitsToolTip));
-  allUnits_->setAccessibleName(Q(texts.allUnitsName));
-  swapAction_->setText(Q(texts.swapItem));
-  allUnitsAction_->setText(Q(texts.allUnitsItem));
-  copyWithUnitAction_->setText(Q(texts.copyWithUnitItem));
-  liveConversionAction_->setText(Q(texts.liveConversionItem));
-  // The settings are read after the window was made.
-  liveConversionAction_->setChecked(CurrentSettings.LiveConversion);
-  if (allUnitsForm_) allUnitsForm_->SetLanguage(language);
-  RefreshAllUnits();
-}
 
 // --- Swap -----------------------------------------------------------------
 
@@ -164,10 +41,6 @@ void MainForm::Swap_Click() {
   SpeakResult(OutputBox());
 }
 
-int MainForm::InputBox() const {
-  return reverseDirection_ || IsBlankValueText(valText_[0]->Text()) ? 1 : 0;
-}
-
 // --- Copy with the unit ---------------------------------------------------
 
 std::string MainForm::TextWithUnit(int box) const {
@@ -181,55 +54,6 @@ std::string MainForm::TextWithUnit(int box) const {
 void MainForm::CopyWithUnit(int box) {
   const std::string text = TextWithUnit(box);
   if (!text.empty()) QGuiApplication::clipboard()->setText(FromUtf8(text));
-}
-
-// --- Live conversion ------------------------------------------------------
-
-bool MainForm::LiveConversion() const {
-  return CurrentSettings.LiveConversion;
-}
-
-void MainForm::SetLiveConversion(bool on) {
-  liveConversionAction_->setChecked(on);
-  CurrentSettings.LiveConversion = on;
-}
-
-void MainForm::ValText_Edited(int index) {
-  // The box edited last is the next input.
-  if (!CurrentSettings.LiveConversion) {
-    reverseDirection_ = index == 1;
-    return;
-  }
-  // A blank box changes nothing but the output, the direction included.
-  if (!IsBlankValueText(ValText(index).Text())) reverseDirection_ = index == 1;
-  LiveConvert(index);
-}
-
-void MainForm::UnitCombo_UserPick(int) {
-  if (CurrentSettings.LiveConversion) LiveConvert(InputBox());
-}
-
-void MainForm::LiveConvert(int inputBox) {
-  const int outputBox = 1 - inputBox;
-  TextBox& output = ValText(outputBox);
-  SetToolTips(LanguageInForce());
-  const std::string input = ValText(inputBox).Text();
-  const int dimension = dimCombo_->ListIndex();
-  const int from = UnitCombo(inputBox).ListIndex();
-  const int to = UnitCombo(outputBox).ListIndex();
-  if (IsBlankValueText(input) || dimension < 0 || from < 0 || to < 0) {
-    output.SetText("");
-  } else {
-    const Outcome<ValueText> result =
-        ConvertValueText(input, static_cast<std::int16_t>(CodeOf(dimension, from)),
-                         static_cast<std::int16_t>(CodeOf(dimension, to)));
-    output.SetText(result.value.text);
-    if (result.error != 0) {
-      output.setToolTip(FromUtf8(ErrorDescription(result.error, LanguageInForce())));
-    }
-  }
-  RecordAllUnitsInput(inputBox);
-  ScheduleLiveSpeech();
 }
 
 // --- All units ------------------------------------------------------------

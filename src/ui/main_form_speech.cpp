@@ -12,26 +12,12 @@
 #include "catalogue/unit_table.h"
 #include "catalogue/value_text_conversion.h"
 #include "ui/main_form.h"
+#include "ui/main_form_texts.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/announcer.h"
 #include "ui/toolkit/utf8_text.h"
 
 namespace taz {
-namespace {
-
-struct SpeechTexts {
-  const char* language;      // what the language panel is
-  const char* languageItem;  // the other language, as the menu offers it
-  const char* versionItem;
-};
-
-constexpr std::array<SpeechTexts, 2> kSpeechTexts{{
-    {"language", "日本語(&J)", "&Version…"},
-    {"言語", "English(&E)", "バージョン情報(&V)"},
-}};
-
-}  // namespace
-
 void MainForm::CreateSpeechControls() {
   announcer_ = new Announcer(*this);
 
@@ -63,12 +49,6 @@ void MainForm::CreateSpeechControls() {
   ApplyLanguageToSpeech(LanguageInForce());
 }
 
-void MainForm::ApplyLanguageToSpeech(int language) {
-  const SpeechTexts& texts = kSpeechTexts[LanguageIndex(language)];
-  languageAction_->setText(QString::fromUtf8(texts.languageItem));
-  versionAction_->setText(QString::fromUtf8(texts.versionItem));
-}
-
 void MainForm::AddSpeechMenuItems(QMenu& menu) {
   menu.addSeparator();
   menu.addAction(languageAction_);
@@ -85,12 +65,8 @@ void MainForm::SpeakResult(int outputBox) {
   announcer_->Announce(FromUtf8(TextWithUnit(outputBox)));
 }
 
-void MainForm::SwitchLanguage() {
-  LagPanel_DblClick();
-}
-
 void MainForm::SpeakLanguage() {
-  const SpeechTexts& texts = kSpeechTexts[LanguageInForce()];
+  const main_form_texts::SpeechTexts& texts = main_form_texts::kSpeechTexts[LanguageInForce()];
   announcer_->Announce(QString::fromUtf8(texts.language) + QLatin1Char(' ') + lagPanel_->text());
 }
 

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "support/file_text.h"
+#include "support/settings_text.h"
 #include "support/temp_dir.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -53,14 +54,8 @@ constexpr int kScreenHeight = 1024;
 constexpr auto kPatience = std::chrono::seconds(30);
 
 using taz::testing::ReadFileBytes;
+using taz::testing::Replaced;
 using taz::testing::WriteFileBytes;
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 bool OnPath(const char* program) {
   const char* path = std::getenv("PATH");
@@ -590,10 +585,10 @@ TEST_F(ProgramTest, FirstStartWritesTheFileAndTheNextStartReadsItBack) {
   // right, and a note of their own.
   const std::string edited =
       "' my settings\r\n" +
-      Replaced(Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
-                                 "DIMENSION=0", "DIMENSION=4"),
-                        "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"),
-               "WINDOW_LEFT=1005 ", "WINDOW_LEFT=1500 ");
+      Replaced(FirstStartFile(), {{"LANGUAGE=1", "LANGUAGE=0"},
+                                  {"DIMENSION=0", "DIMENSION=4"},
+                                  {"WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"},
+                                  {"WINDOW_LEFT=1005 ", "WINDOW_LEFT=1500 "}});
   WriteFileBytes(SettingsFile(), edited);
   {
     WindowWatcher watcher(xvfb_->display());

@@ -34,6 +34,7 @@
 #include "support/file_text.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
+#include "support/settings_text.h"
 #include "support/temp_dir.h"
 #include "ui/all_units_form.h"
 #include "ui/main_form.h"
@@ -53,28 +54,25 @@ using testing::FileOp;
 using testing::ScriptedMessageBox;
 
 using testing::ReadFileBytes;
+using testing::Replaced;
+using testing::SettingLine;
 using testing::WriteFileBytes;
 
 std::string FirstStartFile() {
   return testing::SettingsFixture("first_start.ini");
 }
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
+// The file a later start finds: English, the dimension `dimension` (as the
+// file writes it) and a wider window.
+std::string LaterStartFile(const std::string& dimension) {
+  return Replaced(FirstStartFile(), {{"LANGUAGE=1", "LANGUAGE=0"},
+                                     {"DIMENSION=0", "DIMENSION=" + dimension},
+                                     {"WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"}});
 }
 
-// The line of `key` in a settings text, as "KEY=value". The window's own
-// lines are left to the geometry tests: on the offscreen platform its frame
-// appears when it is first shown.
-std::string SettingLine(const std::string& text, const std::string& key) {
-  const std::size_t at = text.find("\r\n" + key + "=");
-  if (at == std::string::npos) return "no " + key;
-  const std::size_t start = at + 2;
-  return text.substr(start, text.find_first_of(" \r", start) - start);
-}
+// The window's own lines of a saved file (SettingLine) are left to the
+// geometry tests: on the offscreen platform its frame appears when it is
+// first shown.
 
 // The splash while it is loaded, or nullptr.
 RunForm* LoadedSplash() {
@@ -127,6 +125,15 @@ class StartupTest : public ::testing::Test {
         throw Failure(errorNumber);
       }
     };
+  }
+
+  // Starts the program and notes the window's width (twips) as it was when
+  // the settings had been applied.
+  bool StartNotingWidth(MainForm& form, ProgramState& state, float& widthWhenApplied) {
+    onStep_ = [window = &form, width = &widthWhenApplied](const std::string& step) {
+      if (step == "ReverseDirection") *width = window->Width();
+    };
+    return StartProgram(form, state);
   }
 
   int Runs(const std::string& step) const {
@@ -246,17 +253,11 @@ TEST_F(StartupTest, AFirstStartInAnEnglishLocaleOpensAndSavesEnglish) {
 }
 
 TEST_F(StartupTest, ALaterStartOpensWithTheLastRunsSettings) {
-  WriteFileBytes(SettingsFile(),
-                 Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
-                                   "DIMENSION=0", "DIMENSION=4"),
-                          "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"));
+  WriteFileBytes(SettingsFile(), LaterStartFile("4"));
   ProgramState state;
   MainForm form;
   float widthWhenApplied = 0;
-  onStep_ = [&](const std::string& step) {
-    if (step == "ReverseDirection") widthWhenApplied = form.Width();
-  };
-  ASSERT_TRUE(StartProgram(form, state));
+  ASSERT_TRUE(StartNotingWidth(form, state, widthWhenApplied));
   EXPECT_TRUE(messages_.shown().empty());
   EXPECT_EQ(CurrentSettings.Language, 0);
   EXPECT_EQ(form.DimCombo().ListIndex(), 4);
@@ -327,17 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(StartupTest, AValueBeyondItsRangeIsReportedOnceAndTheKeysBeforeItApply) {
-  WriteFileBytes(SettingsFile(),
-                 Replaced(Replaced(Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"),
-                                   "DIMENSION=0", "DIMENSION=99999"),
-                          "WINDOW_WIDTH=6225", "WINDOW_WIDTH=7500"));
+  WriteFileBytes(SettingsFile(), LaterStartFile("99999"));
   ProgramState state;
   MainForm form;
   float widthWhenApplied = 0;
-  onStep_ = [&](const std::string& step) {
-    if (step == "ReverseDirection") widthWhenApplied = form.Width();
-  };
-  ASSERT_TRUE(StartProgram(form, state));
+  ASSERT_TRUE(StartNotingWidth(form, state, widthWhenApplied));
 
   ASSERT_EQ(messages_.shown().size(), 1u);
   EXPECT_EQ(messages_.shown()[0].text.rfind("Error No. 6\r", 0), 0u) << messages_.shown()[0].text;
@@ -523,7 +518,40 @@ TEST_F(StartupTest, TheHelpButtonAndF1OpenTheHelpAtTheirTopics) {
 // Termination signals: the bridge of the program, raised in this process.
 class SignalTest : public StartupTest {
  protected:
+  // The window wired as the program wires it: its handlers, and closed by
+  // the bridge's signals.
+  void Wire(MainForm& form, ProgramState& state) {
+    ConnectMainFormHandlers(form, state);
+    CloseOnTerminationSignals(bridge_, form);
+  }
+
+  // Wired and started; from then on a signal closes the window.
+  void StartArmed(MainForm& form, ProgramState& state) {
+    Wire(form, state);
+    ASSERT_TRUE(StartProgram(form, state));
+    bridge_.Arm();
+  }
+
   SignalBridge bridge_;
+};
+
+// Every save's check for a writable file fails, and reports are real message
+// boxes until the end of the scope, when the suite's scripted boxes are back.
+class FailingSavesReported {
+ public:
+  explicit FailingSavesReported(MessageBoxService& afterwards) : afterwards_(afterwards) {
+    files.FailNext(FileOp::kCheckWritable, EROFS, 100);
+    SetMessageBoxService(&realBoxes_);
+  }
+  ~FailingSavesReported() { SetMessageBoxService(&afterwards_); }
+  FailingSavesReported(const FailingSavesReported&) = delete;
+  FailingSavesReported& operator=(const FailingSavesReported&) = delete;
+
+  testing::InjectingFileSystem files;
+
+ private:
+  QtMessageBox realBoxes_;
+  MessageBoxService& afterwards_;
 };
 
 // Answers Cancel to a message box still open after `interval` ms, so that a
@@ -550,8 +578,7 @@ class BoxWatchdog {
 TEST_F(SignalTest, ASignalDuringStartUpClosesTheWindowOnceItIsShown) {
   ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form, state);
-  CloseOnTerminationSignals(bridge_, form);
+  Wire(form, state);
   onStep_ = [&](const std::string& step) {
     if (step == "LoadSettings") ::raise(SIGTERM);
   };
@@ -569,10 +596,7 @@ TEST_F(SignalTest, ASignalDuringStartUpClosesTheWindowOnceItIsShown) {
 TEST_F(SignalTest, ASignalClosesTheVersionWindowThenTheMainWindow) {
   ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form, state);
-  CloseOnTerminationSignals(bridge_, form);
-  ASSERT_TRUE(StartProgram(form, state));
-  bridge_.Arm();
+  ASSERT_NO_FATAL_FAILURE(StartArmed(form, state));
   fs::remove(SettingsFile());
   bool versionWindowWasOpen = false;
   QTimer::singleShot(50, [&] {
@@ -590,14 +614,9 @@ TEST_F(SignalTest, ASignalClosesTheVersionWindowThenTheMainWindow) {
 TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOnce) {
   ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form, state);
-  CloseOnTerminationSignals(bridge_, form);
-  ASSERT_TRUE(StartProgram(form, state));
-  bridge_.Arm();
-  testing::InjectingFileSystem files;
-  files.FailNext(FileOp::kCheckWritable, EROFS, 100);
-  QtMessageBox realBoxes;
-  SetMessageBoxService(&realBoxes);
+  ASSERT_NO_FATAL_FAILURE(StartArmed(form, state));
+  FailingSavesReported failing(messages_);
+  testing::InjectingFileSystem& files = failing.files;
   QString firstBox;
   BoxWatchdog watchdog(1000);
   QTimer::singleShot(100, [&] {
@@ -611,7 +630,6 @@ TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOn
   EXPECT_TRUE(form.close());  // the user's close; its save fails and asks
   QTest::qWait(300);          // what the signal left queued runs
 
-  SetMessageBoxService(&messages_);
   EXPECT_FALSE(firstBox.isEmpty()) << "no report was open when the signal came";
   EXPECT_EQ(files.Calls(FileOp::kCheckWritable), 1) << "Cancel, not Retry, and no second save";
   EXPECT_EQ(watchdog.answered(), 0);
@@ -621,14 +639,9 @@ TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOn
 TEST_F(SignalTest, ASecondSignalAnswersTheReportOfTheCloseTheFirstBegan) {
   ProgramState state;
   MainForm form;
-  ConnectMainFormHandlers(form, state);
-  CloseOnTerminationSignals(bridge_, form);
-  ASSERT_TRUE(StartProgram(form, state));
-  bridge_.Arm();
-  testing::InjectingFileSystem files;
-  files.FailNext(FileOp::kCheckWritable, EROFS, 100);
-  QtMessageBox realBoxes;
-  SetMessageBoxService(&realBoxes);
+  ASSERT_NO_FATAL_FAILURE(StartArmed(form, state));
+  FailingSavesReported failing(messages_);
+  testing::InjectingFileSystem& files = failing.files;
   QString reportTitle;
   BoxWatchdog watchdog(3000);
   watchdog.Start();
@@ -646,7 +659,6 @@ TEST_F(SignalTest, ASecondSignalAnswersTheReportOfTheCloseTheFirstBegan) {
   ::raise(SIGTERM);  // begins the close; its save fails and asks
   ASSERT_TRUE(WaitUntil([&] { return !form.isVisible(); }));
 
-  SetMessageBoxService(&messages_);
   EXPECT_FALSE(reportTitle.isEmpty()) << "the close's save showed no report";
   EXPECT_EQ(watchdog.answered(), 0) << "the second signal left the report open";
   EXPECT_EQ(files.Calls(FileOp::kCheckWritable), 1) << "Cancel, not Retry, and no second save";

@@ -25,6 +25,7 @@
 #include "ui/all_units_form.h"
 #include "ui/main_form.h"
 #include "ui/main_form_driving.h"
+#include "ui/main_form_fixture.h"
 #include "ui/startup.h"
 #include "ui/unit_list_search.h"
 
@@ -54,33 +55,8 @@ std::vector<CompanionRow> CompanionAll(const QStringList& arguments) {
   return rows;
 }
 
-class MainFormFeaturesTest : public ::testing::Test {
+class MainFormFeaturesTest : public testing::QuietMainForm {
  protected:
-  void SetUp() override {
-    // The program's own load handler, on a first start.
-    ASSERT_FALSE(MainForm_Load(form, state).has_value());
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    ASSERT_TRUE(messages.shown().empty());
-  }
-
-  void TearDown() override {
-    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    EXPECT_TRUE(messages.shown().empty());
-  }
-
-  void InLanguage(int language) {
-    CurrentSettings.Language = static_cast<std::int16_t>(language);
-    form.ApplyLanguage();
-  }
-
-  void ChooseUnits(const char* first, const char* second) {
-    testing::ChooseUnits(form, first, second);
-  }
-
-  void Type(int box, const char* text) { testing::TypeInto(form, box, text); }
-
   void Convert(int box, const char* text) {
     Type(box, text);
     QTest::keyClick(&form.ValText(box), Qt::Key_Return);
@@ -92,7 +68,6 @@ class MainFormFeaturesTest : public ::testing::Test {
     QApplication::sendEvent(&widget, &commit);
   }
 
-  std::string Text(int box) { return form.ValText(box).Text(); }
   QString Unit(int list) { return form.UnitCombo(list).currentText(); }
 
   AllUnitsForm& OpenAllUnits() {
@@ -146,13 +121,6 @@ class MainFormFeaturesTest : public ::testing::Test {
     ADD_FAILURE() << "no item " << text.toStdString();
     return nullptr;
   }
-
-  testing::ScriptedMessageBox messages;
-  // A first start: Japanese, whatever the developer's locale.
-  testing::ScopedVariable locale{"LC_ALL", "C.UTF-8"};
-  testing::TemporaryProgramDirectory directory;
-  ProgramState state;
-  MainForm form;
 };
 
 TEST_F(MainFormFeaturesTest, SwapExchangesUnitsAndTextsAndTheInputMovesWithItsText) {

@@ -16,6 +16,7 @@
 #include "support/temporary_program_directory.h"
 #include "ui/main_form.h"
 #include "ui/main_form_driving.h"
+#include "ui/main_form_fixture.h"
 #include "ui/startup.h"
 #include "ui/toolkit/announcer.h"
 
@@ -24,34 +25,14 @@ namespace {
 
 using testing::Q;
 
-class MainFormSpeechTest : public ::testing::Test {
+class MainFormSpeechTest : public testing::QuietMainForm {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(MainForm_Load(form, state).has_value());
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  }
-  void TearDown() override {
-    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    EXPECT_TRUE(messages.shown().empty());
-  }
-  void InLanguage(int language) {
-    CurrentSettings.Language = static_cast<std::int16_t>(language);
-    form.ApplyLanguage();
-  }
   QString Said() { return form.Speech().LastAnnouncement(); }
   QMenu* OpenMenu() {
     form.ValText(0).setFocus();
     QTest::keyClick(&form.ValText(0), Qt::Key_F10, Qt::ShiftModifier);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
   }
-
-  testing::ScriptedMessageBox messages;
-  testing::ScopedVariable locale{"LC_ALL", "C.UTF-8"};
-  testing::TemporaryProgramDirectory directory;
-  ProgramState state;
-  MainForm form;
 };
 
 // Enter, the convert button and swap each speak the result with its unit;

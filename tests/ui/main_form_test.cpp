@@ -29,6 +29,7 @@
 #include "support/scripted_message_box.h"
 #include "support/temporary_program_directory.h"
 #include "ui/main_form_driving.h"
+#include "ui/main_form_fixture.h"
 #include "ui/startup.h"
 #include "ui/toolkit/font_face.h"
 #include "ui/toolkit/mouse_pointer.h"
@@ -43,48 +44,20 @@ int Round(float value) {
   return static_cast<int>(std::lround(value));
 }
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public testing::LoadedMainForm {
  protected:
-  void SetUp() override {
-    // The program's own load handler, on a first start.
-    ASSERT_FALSE(MainForm_Load(form, state).has_value());
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(messages.shown().empty());
-  }
-
-  void InEnglish() {
-    CurrentSettings.Language = 0;
-    form.ApplyLanguage();
-  }
-
-  void ChooseUnits(const char* first, const char* second) {
-    testing::ChooseUnits(form, first, second);
-  }
-
-  void Type(int box, const char* text) { testing::TypeInto(form, box, text); }
+  void InEnglish() { InLanguage(0); }
 
   void PressEnter(QWidget& control) {
     control.setFocus();
     QTest::keyClick(&control, Qt::Key_Return);
   }
 
-  std::string Text(int box) { return form.ValText(box).Text(); }
-
   void ExpectInputSelectedAndFocused(int box) {
     TextBox& input = form.ValText(box);
     EXPECT_TRUE(input.hasFocus()) << "box " << box;
     EXPECT_EQ(input.selectedText(), input.text()) << "box " << box;
   }
-
-  testing::ScriptedMessageBox messages;  // installed for the form's whole life
-  // A first start: Japanese, whatever the developer's locale.
-  testing::ScopedVariable locale{"LC_ALL", "C.UTF-8"};
-  testing::TemporaryProgramDirectory directory;
-  ProgramState state;
-  MainForm form;
 };
 
 TEST_F(MainFormTest, FiveMilesAreMetresWithTheInputSelected) {
@@ -217,7 +190,9 @@ TEST_F(MainFormTest, OnlyAnEditOrEnterMakesABoxTheInput) {
       form.UnitCombo(1).setFocus();
       QTest::keyClick(&form.UnitCombo(1), Qt::Key_Down);
       ASSERT_EQ(form.UnitCombo(1).ListIndex(), kKiloMetres);
-      if (live) EXPECT_EQ(Text(1), "8.04672") << "converted at the pick";
+      if (live) {
+        EXPECT_EQ(Text(1), "8.04672") << "converted at the pick";
+      }
       QTest::keyClick(&form.UnitCombo(1), Qt::Key_Return);
       EXPECT_EQ(Text(0), "5") << "the first value is kept";
       EXPECT_EQ(Text(1), "8.04672");

@@ -10,12 +10,15 @@
 #include "support/file_text.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
+#include "support/settings_text.h"
 #include "support/temporary_program_directory.h"
 #include "ui/main_form.h"
 #include "ui/startup.h"
 
 namespace taz {
 namespace {
+
+using testing::HasSettingLine;
 
 class SettingsRoundTripTest : public ::testing::Test {
  protected:
@@ -43,16 +46,12 @@ class SettingsRoundTripTest : public ::testing::Test {
   testing::TemporaryProgramDirectory directory_;
 };
 
-bool HasLine(const std::string& text, const std::string& start) {
-  return text.find("\r\n" + start) != std::string::npos;
-}
-
 TEST_F(SettingsRoundTripTest, GeometryComesBackUnchangedRunAfterRun) {
   Run([](MainForm&) {});
   const std::string first = FileText();
   for (const char* line :
        {"WINDOW_WIDTH=6225 ", "WINDOW_HEIGHT=2850 ", "WINDOW_LEFT=1005 ", "WINDOW_TOP=1215 "}) {
-    EXPECT_TRUE(HasLine(first, line)) << line << " in\n" << first;
+    EXPECT_TRUE(HasSettingLine(first, line)) << line << " in\n" << first;
   }
 
   // The user moves and resizes the window, then closes it.
@@ -66,7 +65,7 @@ TEST_F(SettingsRoundTripTest, GeometryComesBackUnchangedRunAfterRun) {
   const std::string moved = FileText();
   for (const char* line :
        {"WINDOW_WIDTH=8010 ", "WINDOW_HEIGHT=4005 ", "WINDOW_LEFT=1500 ", "WINDOW_TOP=900 "}) {
-    EXPECT_TRUE(HasLine(moved, line)) << line << " in\n" << moved;
+    EXPECT_TRUE(HasSettingLine(moved, line)) << line << " in\n" << moved;
   }
   for (int run = 3; run <= 4; ++run) {
     Run([](MainForm&) {});
@@ -83,14 +82,14 @@ TEST_F(SettingsRoundTripTest, LiveConversionIsKeptOnceTheUserTurnsItOn) {
   Run([](MainForm& form) { form.SetLiveConversion(true); });
   const std::string on = FileText();
   EXPECT_EQ(on.substr(0, first.size()), first) << "the user's lines stay as they were";
-  EXPECT_TRUE(HasLine(on, "LIVE_CONVERSION=1")) << on;
+  EXPECT_TRUE(HasSettingLine(on, "LIVE_CONVERSION=1")) << on;
 
   Run([](MainForm& form) {
     EXPECT_TRUE(form.LiveConversion()) << "the next start has it on";
     form.SetLiveConversion(false);
   });
   const std::string off = FileText();
-  EXPECT_TRUE(HasLine(off, "LIVE_CONVERSION=0")) << off;
+  EXPECT_TRUE(HasSettingLine(off, "LIVE_CONVERSION=0")) << off;
   EXPECT_EQ(off.find("LIVE_CONVERSION"), off.rfind("LIVE_CONVERSION"));
   Run([](MainForm& form) { EXPECT_FALSE(form.LiveConversion()); });
   EXPECT_EQ(FileText(), off);

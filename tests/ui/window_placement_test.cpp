@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/current_settings.h"
+#include "support/qt_environment.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
 #include "support/temporary_program_directory.h"
@@ -27,25 +28,12 @@
 namespace taz {
 namespace {
 
-class TwoScreens : public ::testing::Environment {
- public:
-  void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=" TAZ_TEST_DATA_DIR
-                                                 "/screens/two_screens.json"));
-    static int argc = 1;
-    static char name[] = "tazmerin-placement-tests";
-    static char* argv[] = {name, nullptr};
-    application_ = std::make_unique<QApplication>(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-  }
-  void TearDown() override { application_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> application_;
-};
+char kName[] = "tazmerin-placement-tests";
 
 [[maybe_unused]] ::testing::Environment* const kTwoScreens =
-    ::testing::AddGlobalTestEnvironment(new TwoScreens);
+    ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment(
+        QByteArrayLiteral("offscreen:configfile=" TAZ_TEST_DATA_DIR "/screens/two_screens.json"),
+        kName));
 
 QScreen* ScreenNamed(const char* name) {
   for (QScreen* screen : QGuiApplication::screens()) {

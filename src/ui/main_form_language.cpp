@@ -1,0 +1,110 @@
+// Switching the language: the captions, the dimension and unit lists and
+// every text of the window in the language in force, from the language
+// panel's double-click or Alt+L.
+#include <QPushButton>
+#include <algorithm>
+#include <string_view>
+
+#include "app/current_settings.h"
+#include "app/messages.h"
+#include "catalogue/name_tables.h"
+#include "ui/main_form.h"
+#include "ui/main_form_steps.h"
+#include "ui/toolkit/mouse_pointer.h"
+#include "ui/toolkit/qt_translation.h"
+#include "ui/toolkit/utf8_text.h"
+
+namespace taz {
+
+void MainForm::ApplyLanguage(bool full) {
+  int language = 0;
+  int old = -1;
+  int count = 0;
+  int dim = -1;
+  int s0 = 0;
+  int s1 = 0;
+  RunEachStep({
+      [&] {
+        if (CurrentSettings.Language == kLanguageJapanese) {
+          lagPanel_->SetCaption("JP");
+        } else {
+          lagPanel_->SetCaption("US");
+          CurrentSettings.Language = 0;
+        }
+        language = CurrentSettings.Language;
+      },
+      [&] {
+        if (full) expLabel_->SetCaption(MessageCatalogue[language].CapDimension);
+      },
+      [&] {
+        if (!full) return;
+        old = dimCombo_->ListIndex();
+        dimCombo_->Clear();
+      },
+      [&] {
+        if (!full) return;
+        for (std::string_view dimension : DimensionNames[language]) {
+          if (dimension.empty()) break;
+          dimCombo_->AddItem(dimension);
+        }
+      },
+      [&] {
+        if (!full) return;
+        count = dimCombo_->ListCount();
+        if (CurrentSettings.Dimension > count - 1) {
+          CurrentSettings.Dimension = static_cast<std::int16_t>(count - 1);
+        }
+      },
+      [&] {
+        // Runs DimCombo_Click, which refills the unit lists with their first
+        // units selected and empties the value boxes.
+        if (full && count > 0) dimCombo_->SetListIndex(old >= 0 ? old : CurrentSettings.Dimension);
+      },
+      [&] { dim = dimCombo_->ListIndex(); },
+      [&] {
+        if (dim < 0) return;
+        s0 = std::max(unitCombo_[0]->ListIndex(), 0);
+        s1 = std::max(unitCombo_[1]->ListIndex(), 0);
+      },
+      [&] {
+        if (dim >= 0 && dimensionChanged_) s0 = s1 = 0;
+      },
+      [&] {
+        if (dim < 0) return;
+        unitCombo_[0]->Clear();
+        unitCombo_[1]->Clear();
+      },
+      [&] {
+        if (dim < 0) return;
+        for (std::string_view unit : UnitNames[language][static_cast<std::size_t>(dim)]) {
+          if (unit.empty()) break;
+          unitCombo_[0]->AddItem(unit);
+          unitCombo_[1]->AddItem(unit);
+        }
+      },
+      [&] {
+        if (dim >= 0 && unitCombo_[0]->ListCount() - 1 >= s0) unitCombo_[0]->SetListIndex(s0);
+      },
+      [&] {
+        if (dim >= 0 && unitCombo_[1]->ListCount() - 1 >= s1) unitCombo_[1]->SetListIndex(s1);
+      },
+      [&] { conversion_->setText(FromUtf8(MessageCatalogue[language].CapConvert)); },
+      [&] { SetAccessibleNames(language); },
+      [&] { SetToolTips(language); },
+      [&] { UseQtTranslation(language); },
+      [&] { ApplyLanguageToFeatures(language); },
+      [&] { ApplyLanguageToSpeech(language); },
+  });
+}
+
+void MainForm::LagPanel_DblClick() {
+  const BusyPointer busy(*this);
+  CurrentSettings.Language = static_cast<std::int16_t>(CurrentSettings.Language + 1);
+  ApplyLanguage(true);
+  SpeakLanguage();
+}
+
+void MainForm::SwitchLanguage() {
+  LagPanel_DblClick();
+}
+}  // namespace taz
