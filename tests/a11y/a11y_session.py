@@ -7,6 +7,7 @@ import os
 import select
 import signal
 import subprocess
+import sys
 import time
 
 PATIENCE = 60  # seconds to wait for anything that should happen at once
@@ -39,6 +40,25 @@ def reap_orphans():
                 time.sleep(0.05)
         except ChildProcessError:
             return
+
+
+def in_own_session_bus(script, marker):
+    """Runs `script` again, with this process's arguments, inside a session
+    bus of its own, and ends with its status; returns in that inner run.
+    dbus-run-session leaves its daemon unreaped, so the outer run stays to
+    reap it. Returns the environment for the program: no locale, platform,
+    desktop accessibility bus or marker of ours."""
+    os.environ.pop("AT_SPI_BUS_ADDRESS", None)  # a desktop's own bus, not ours
+    if marker not in os.environ:
+        adopt_orphans()
+        inner = subprocess.run(
+            ["dbus-run-session", "--", sys.executable, os.path.abspath(script), *sys.argv[1:]],
+            env=dict(os.environ, **{marker: "1"}), stdin=subprocess.DEVNULL)
+        reap_orphans()
+        sys.exit(inner.returncode)
+    return {k: v for k, v in os.environ.items()
+            if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE", "QT_QPA_PLATFORM",
+                                                      "AT_SPI_BUS_ADDRESS", marker)}
 
 
 class Processes:

@@ -24,8 +24,8 @@ import sys
 import tempfile
 import threading
 
-from a11y_session import (PATIENCE, Processes, adopt_orphans, descendants, program_frame,
-                          reap_orphans, start_accessibility_bus, start_x_server, wait_until)
+from a11y_session import (PATIENCE, Processes, descendants, in_own_session_bus, program_frame,
+                          start_accessibility_bus, start_x_server, wait_until)
 
 ROUNDS = [
     {
@@ -390,18 +390,7 @@ def run_round(processes, environment, orca, program, help_file, expected):
 
 def main():
     program, help_file = sys.argv[1:3]
-    os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-    if "TAZ_ORCA_INNER" not in os.environ:
-        adopt_orphans()
-        inner = subprocess.run(
-            ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program, help_file],
-            env=dict(os.environ, TAZ_ORCA_INNER="1"), stdin=subprocess.DEVNULL)
-        reap_orphans()
-        sys.exit(inner.returncode)
-    environment = {k: v for k, v in os.environ.items()
-                   if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE", "QT_QPA_PLATFORM",
-                                                             "AT_SPI_BUS_ADDRESS",
-                                                             "TAZ_ORCA_INNER")}
+    environment = in_own_session_bus(__file__, "TAZ_ORCA_INNER")
     processes = Processes()
     home = tempfile.TemporaryDirectory(prefix="taz-orca-home-")
     runtime = os.path.join(home.name, "runtime")

@@ -17,8 +17,8 @@ import subprocess
 import sys
 import tempfile
 
-from a11y_session import (PATIENCE, Processes, adopt_orphans, descendants, program_frame,
-                          reap_orphans, start_accessibility_bus, start_x_server, wait_until)
+from a11y_session import (PATIENCE, Processes, descendants, in_own_session_bus, program_frame,
+                          start_accessibility_bus, start_x_server, wait_until)
 
 ROUNDS = [
     {
@@ -125,20 +125,7 @@ def run_round(processes, environment, program, help_file, expected):
 
 def main():
     program, help_file = sys.argv[1:3]
-    os.environ.pop("AT_SPI_BUS_ADDRESS", None)  # a desktop's own bus, not ours
-    if "TAZ_A11Y_INNER" not in os.environ:
-        # Again, inside a session bus of its own; dbus-run-session leaves its
-        # daemon unreaped, so this outer run stays to reap it.
-        adopt_orphans()
-        inner = subprocess.run(
-            ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program, help_file],
-            env=dict(os.environ, TAZ_A11Y_INNER="1"), stdin=subprocess.DEVNULL)
-        reap_orphans()
-        sys.exit(inner.returncode)
-    environment = {k: v for k, v in os.environ.items()
-                   if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE", "QT_QPA_PLATFORM",
-                                                             "AT_SPI_BUS_ADDRESS",
-                                                             "TAZ_A11Y_INNER")}
+    environment = in_own_session_bus(__file__, "TAZ_A11Y_INNER")
     processes = Processes()
     runtime = tempfile.TemporaryDirectory(prefix="taz-a11y-bus-")
     # The accessibility bus's socket goes there, not into the home.
