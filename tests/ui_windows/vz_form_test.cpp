@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/current_settings.h"
+#include "app/language.h"
 #include "support/scripted_message_box.h"
 #include "ui/ui_font.h"
 #include "ui/windows/image_control.h"
@@ -23,9 +23,6 @@ using testing::ScriptedMessageBox;
 
 class VZFormTest : public ::testing::Test {
  protected:
-  void SetUp() override { CurrentSettings.Language = 0; }
-  void TearDown() override { CurrentSettings = SettingsRecord{}; }
-
   // The visible copy of the symbol: 0, 1, or -1 for none.
   static int VisibleCopy(const VZForm& form) {
     const bool first = !form.VZSymbol(0)->isHidden();
@@ -53,7 +50,7 @@ TEST_F(VZFormTest, ActionValuesTakeDefaultsAndClampTheProductNumber) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    VZForm form;
+    VZForm form(kLanguageEnglish);
     form.SetValues(c.number, c.appName, c.version);
     form.Load();
     EXPECT_EQ(form.vzLNo(), c.product);
@@ -72,7 +69,7 @@ TEST_F(VZFormTest, ActionValuesTakeDefaultsAndClampTheProductNumber) {
 
 TEST_F(VZFormTest, ProductNumberBeyondSixteenBitsIsReportedAndShowsProductZero) {
   ScriptedMessageBox box;
-  VZForm form;
+  VZForm form(kLanguageEnglish);
   form.SetValues(40000, QString("Tazmerin"), QString("1.02"));
   ASSERT_EQ(box.shown().size(), 1u);
   EXPECT_NE(box.shown()[0].text.find("Error No. 6"), std::string::npos);
@@ -86,7 +83,7 @@ TEST(VersionTextTest, MinorAndRevisionFollowEachOtherWithoutSeparator) {
   EXPECT_EQ(ProgramVersionText(), "1.02");
 }
 
-TEST_F(VZFormTest, CaptionFollowsTheLanguageInForce) {
+TEST_F(VZFormTest, CaptionIsInTheLanguageItIsGiven) {
   struct Case {
     std::int16_t language;
     QString caption;
@@ -97,8 +94,7 @@ TEST_F(VZFormTest, CaptionFollowsTheLanguageInForce) {
       {2, "Tazmerin - Version Information"},
   };
   for (const Case& c : cases) {
-    CurrentSettings.Language = c.language;
-    VZForm form;
+    VZForm form(c.language);
     form.SetValues(0, QString("Tazmerin"), QString("1.02"));
     form.Load();
     EXPECT_EQ(form.windowTitle(), c.caption) << c.language;
@@ -107,7 +103,7 @@ TEST_F(VZFormTest, CaptionFollowsTheLanguageInForce) {
 
 TEST_F(VZFormTest, LoadSizesCentresAndFontsTheWindow) {
   UiFontName = "DejaVu Sans";  // the face chosen at start-up, read at load
-  VZForm form;
+  VZForm form(kLanguageEnglish);
   form.SetValues({}, {}, {});
   form.Load();
   UiFontName.clear();
@@ -125,7 +121,7 @@ TEST_F(VZFormTest, LoadSizesCentresAndFontsTheWindow) {
 }
 
 TEST_F(VZFormTest, SymbolZoomsInTwentyFiveTicksWithTheCopiesTakingTurns) {
-  VZForm form;
+  VZForm form(kLanguageEnglish);
   form.SetValues({}, {}, {});
   form.Load();
   form.show();
@@ -156,7 +152,7 @@ TEST_F(VZFormTest, SymbolZoomsInTwentyFiveTicksWithTheCopiesTakingTurns) {
 }
 
 TEST_F(VZFormTest, DoubleClickOnTheSymbolReplaysTheZoomFromADot) {
-  VZForm form;
+  VZForm form(kLanguageEnglish);
   form.SetValues({}, {}, {});
   form.Load();
   form.show();
@@ -176,7 +172,7 @@ TEST_F(VZFormTest, DoubleClickOnTheSymbolReplaysTheZoomFromADot) {
 }
 
 TEST_F(VZFormTest, DoubleClickTogglesTheTwoFormsOfTheNoticeLine) {
-  VZForm form;
+  VZForm form(kLanguageEnglish);
   form.SetValues({}, {}, {});
   form.Load();
   form.show();
@@ -216,7 +212,7 @@ TEST_F(VZFormTest, VersionButtonShowsTheWindowModallyUntilOk) {
       EXPECT_FALSE(form->vzTimer()->isActive());
       QTest::mouseClick(form->Decision(), Qt::LeftButton);
     });
-    VerInfo_Click(&mainWindow);
+    VerInfo_Click(&mainWindow, kLanguageEnglish);
     EXPECT_TRUE(inspected);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(mainWindow.cursor().shape(), Qt::ArrowCursor);
