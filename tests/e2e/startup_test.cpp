@@ -322,8 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Out of memory is explained and abandons the rest of the defaults,
         // not the load.
         FailingStep{"ChooseUiFont", kErrOutOfMemory, {}, 1, true, false}),
-    [](const auto& info) {
-      return std::string(info.param.step) + "_" + std::to_string(info.index);
+    [](const auto& test) {
+      return std::string(test.param.step) + "_" + std::to_string(test.index);
     });
 
 TEST_F(StartupTest, AValueBeyondItsRangeIsReportedOnceAndTheKeysBeforeItApply) {

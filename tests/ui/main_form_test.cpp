@@ -164,7 +164,7 @@ TEST_F(MainFormTest, OnlyAnEditOrEnterMakesABoxTheInput) {
        }},
       {"Enter", [&] { key(Qt::Key_Return); }},
   };
-  for (std::int16_t language : {0, 1}) {
+  for (const std::int16_t language : {std::int16_t{0}, std::int16_t{1}}) {
     Settings().Language = language;
     form.ApplyLanguage();
     SCOPED_TRACE(::testing::Message() << "language " << language);
@@ -317,7 +317,8 @@ TEST_F(MainFormTest, LanguagePanelSwitchesEverythingAndBackKeepingTheDimension) 
 }
 
 TEST_F(MainFormTest, AnyLanguageIndexButOneShowsEnglishAndBecomesZero) {
-  for (std::int16_t language : {0, 2, -1, 7}) {
+  const std::int16_t notJapanese[] = {0, 2, -1, 7};
+  for (const std::int16_t language : notJapanese) {
     Settings().Language = language;
     form.ApplyLanguage();
     EXPECT_EQ(Settings().Language, 0) << language;
@@ -494,7 +495,7 @@ TEST(MainFormGeometryTest, StartsAtItsInitialPlaceAndGivesBackWhatWasApplied) {
 }
 
 TEST_F(MainFormTest, AccessKeysWorkInBothLanguages) {
-  for (std::int16_t language : {0, 1}) {
+  for (const std::int16_t language : {std::int16_t{0}, std::int16_t{1}}) {
     Settings().Language = language;
     form.ApplyLanguage();
     ChooseUnits(language == 0 ? "miles" : "ﾏｲﾙ", language == 0 ? "m(meter)" : "ﾒｰﾄﾙ");
@@ -791,7 +792,7 @@ TEST_F(MainFormTest, ValueBeyondTheRangeIsReportedOnceThenZeroUnderTheHourglass)
       {kLightYear, kMetre, "1E+30"},
       {kKiloMetres, kMetre, "3e37"},
   };
-  for (std::int16_t language : {0, 1}) {
+  for (const std::int16_t language : {std::int16_t{0}, std::int16_t{1}}) {
     Settings().Language = language;
     form.ApplyLanguage();
     for (const auto& c : cases) {

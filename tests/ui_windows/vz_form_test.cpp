@@ -21,6 +21,10 @@ namespace {
 
 using testing::ScriptedMessageBox;
 
+int Rounded(double value) {
+  return static_cast<int>(std::lround(value));
+}
+
 class VZFormTest : public ::testing::Test {
  protected:
   // The visible copy of the symbol: 0, 1, or -1 for none.
@@ -110,8 +114,8 @@ TEST_F(VZFormTest, LoadSizesCentresAndFontsTheWindow) {
   EXPECT_EQ(form.size(), QSize(337, 268));
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(form.pos(), QPoint(std::lround((screen.width() - 337) / 2.0),
-                               std::lround((screen.height() - 268) / 2.0)));
+  EXPECT_EQ(form.pos(),
+            QPoint(Rounded((screen.width() - 337) / 2.0), Rounded((screen.height() - 268) / 2.0)));
   for (QLabel* panel : {form.AppName(), form.AppVer(0), form.AppVer(1)}) {
     EXPECT_EQ(panel->font().pointSizeF(), 12);
     EXPECT_EQ(panel->font().family(), "DejaVu Sans");
@@ -133,14 +137,14 @@ TEST_F(VZFormTest, SymbolZoomsInTwentyFiveTicksWithTheCopiesTakingTurns) {
   for (int tick = 1; tick <= 25; ++tick) {
     SCOPED_TRACE(tick);
     form.vzTimer_Timer();
-    const float zoom = 4.0f * tick;
+    const float zoom = 4.0f * static_cast<float>(tick);
     EXPECT_EQ(form.SymbolZoom(), zoom);
     const int copy = VisibleCopy(form);
     EXPECT_EQ(copy, tick % 2 == 1 ? 0 : 1);
-    const QSize size(std::lround(102 * zoom / 100), std::lround(84 * zoom / 100));
+    const QSize size(Rounded(102 * zoom / 100), Rounded(84 * zoom / 100));
     EXPECT_EQ(form.VZSymbol(copy)->size(), size);
     EXPECT_EQ(form.VZSymbol(copy)->y(), 64);
-    EXPECT_EQ(form.VZSymbol(copy)->x(), std::lround((337 - size.width()) / 2.0f));
+    EXPECT_EQ(form.VZSymbol(copy)->x(), Rounded(static_cast<float>(337 - size.width()) / 2.0f));
     EXPECT_EQ(!form.trdMark()->isHidden(), tick == 25);
     EXPECT_EQ(form.vzTimer()->isActive(), tick < 25);
   }
