@@ -37,10 +37,10 @@ class LoadedMainForm : public ::testing::Test {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   }
 
-  SettingsRecord& Settings() { return state.SettingsInForce(); }
+  SettingsRecord& SettingsInForce() { return state.SettingsInForce(); }
 
   void InLanguage(int language) {
-    Settings().Language = static_cast<std::int16_t>(language);
+    SettingsInForce().Language = static_cast<std::int16_t>(language);
     form.ApplyLanguage();
   }
 
