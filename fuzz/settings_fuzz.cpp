@@ -24,6 +24,7 @@ class IdleWindow : public taz::MainWindowGeometry {
   void SetWidth(float) override {}
   void SetHeight(float) override {}
   bool IsNormalState() const override { return true; }
+  taz::WindowGeometry NormalGeometry() const override { return {}; }
   float TwipsPerPixelX() const override { return 15; }
   float TwipsPerPixelY() const override { return 15; }
 };

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   taz::SetProgramDirectory(programDirectory.path().toStdString());
 
   taz::ProgramState state;
-  taz::MainForm form;
+  taz::MainForm form(state.SettingsInForce());
   taz::MainForm_Load(form, state);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;

@@ -1,10 +1,14 @@
 // The modal message box every report goes through. The desktop program
 // installs a Qt implementation at start-up, the command-line tool one that
-// writes to stderr, tests a scripted fake.
+// writes to stderr, tests a scripted fake. The box also says which language
+// the reports shown through it are written in: the desktop program's follows
+// the settings in force, the command-line tool's is its --lang.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "app/language.h"
 
 namespace taz {
 
@@ -19,6 +23,9 @@ class MessageBoxService {
   // a Retry/Cancel box any other way than with Retry must give kCancel.
   virtual MessageResult Show(std::string_view text, std::string_view title,
                              MessageButtons buttons) = 0;
+  // The language of the texts shown through this box now (kLanguageEnglish
+  // or kLanguageJapanese): the reports are written in it.
+  virtual int Language() const = 0;
 };
 
 // The service in force; without one installed, reports go to stderr and
@@ -35,8 +42,13 @@ std::string CarriageReturnsToNewlines(std::string_view text);
 // answers Cancel. Used by the command-line tool and as the fallback.
 class StderrMessageBox : public MessageBoxService {
  public:
+  explicit StderrMessageBox(int language = kLanguageEnglish) : language_(language) {}
   MessageResult Show(std::string_view text, std::string_view title,
                      MessageButtons buttons) override;
+  int Language() const override { return language_; }
+
+ private:
+  int language_;
 };
 
 }  // namespace taz

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/current_settings.h"
 #include "app/errors.h"
 #include "app/message_box.h"
 #include "app/messages.h"
@@ -112,17 +111,18 @@ std::optional<Entry> EntryFor(int number) {
 
 }  // namespace
 
-std::string ErrorReportText(int number, bool blankLine) {
+std::string ErrorReportText(int number, bool blankLine, int language) {
   std::string text = "Error No. " + std::to_string(number);
   text += kBreak;
   if (blankLine) text += kBreak;
   text += "Error Message : ";
-  text += ErrorDescription(number, LanguageInForce());
+  text += ErrorDescription(number, LanguageIndex(language));
   return text;
 }
 
 void ShowErrorReport(int number, bool blankLine) {
-  MessageBox().Show(ErrorReportText(number, blankLine), kProductTitle, MessageButtons::kOk);
+  MessageBoxService& box = MessageBox();
+  box.Show(ErrorReportText(number, blankLine, box.Language()), kProductTitle, MessageButtons::kOk);
 }
 
 std::optional<std::string> MountPointInTable(std::string_view table, MountTableFormat format,
@@ -155,7 +155,7 @@ std::string DriveLine(std::string_view path, int language) {
 
 ActionCode ReportError(int number, std::optional<std::string_view> path) {
   try {
-    const int language = LanguageInForce();
+    const int language = LanguageIndex(MessageBox().Language());
     const MessageTexts& texts = MessageCatalogue[language];
     const std::string warningTitle =
         std::string(kProductTitle) + " - " + std::string(texts.MsgWarningTitle);

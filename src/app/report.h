@@ -18,10 +18,11 @@ inline constexpr ActionCode ActionContinue = -11;  // unexpected failure reporte
 inline constexpr ActionCode ActionRetry = -12;     // the user chose Retry: do the step again
 
 // "Error No. <n>\r[\r]Error Message : <description>", the description in
-// the language in force.
-std::string ErrorReportText(int number, bool blankLine);
+// `language`.
+std::string ErrorReportText(int number, bool blankLine, int language);
 
-// Shows the standard error report: title "Tazmerin", OK only.
+// Shows the standard error report through MessageBox(), in its language:
+// title "Tazmerin", OK only.
 void ShowErrorReport(int number, bool blankLine);
 
 // The drive line of a dispatcher message for `path`: "DRIVE : C" for a path
@@ -42,7 +43,7 @@ std::optional<std::string> MountPointInTable(std::string_view table, MountTableF
                                              std::string_view path);
 
 // The error dispatcher. Explains memory, file, path, drive and disk failures
-// in the language in force, with the file path where one is given, offers
+// through MessageBox(), in its language, with the file path where one is given, offers
 // Retry where the user can remove the cause, and returns what the caller must
 // do: ActionRetry, ActionCancel, ActionAbandon or (any unrecognised number,
 // after the standard error report) ActionContinue. Never throws.

@@ -177,7 +177,7 @@ class BatchConverter {
       Warn(IgnoredPartWarning(value, result.value.ignored, language_));
     }
     if (result.value.noNumber) return Fail(NoNumberText(value, language_));
-    if (!result.ok()) return Fail(FailureReportText(result.error));
+    if (!result.ok()) return Fail(FailureReportText(result.error, language_));
     out_.Write(result.value.text);
     out_.Write('\n');
   }

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "app/current_settings.h"
 #include "catalogue/name_tables.h"
 #include "catalogue/unit_table.h"
 #include "catalogue/value_text_conversion.h"
@@ -42,7 +41,7 @@ int Convert(const UnitLookup& lookup, std::span<const std::string_view> position
     WriteMessage(err, IgnoredPartWarning(value, result.value.ignored, language));
   if (result.value.noNumber) WriteMessage(err, NoNumberText(value, language));
   if (!result.ok()) {
-    err.Write(FailureReportText(result.error));
+    err.Write(FailureReportText(result.error, language));
     err.Write('\n');
   }
   if (!Converted(result)) return kExitConversionFailed;
@@ -87,7 +86,7 @@ int All(const UnitLookup& lookup, std::span<const std::string_view> positionals,
   // Exact when it is not precise: ReadValueText rounded it to single.
   const float singleValue = precise ? 0.0f : static_cast<float>(read.value.value);
   if (!read.ok()) {
-    err.Write(FailureReportText(read.error));
+    err.Write(FailureReportText(read.error, language));
     err.Write('\n');
     return kExitConversionFailed;
   }
@@ -121,7 +120,7 @@ int All(const UnitLookup& lookup, std::span<const std::string_view> positionals,
     err.Write(' ');
     err.Write(name);
     err.Write(": ");
-    err.Write(FailureReportText(result.error));
+    err.Write(FailureReportText(result.error, language));
     err.Write('\n');
   }
   return status;
@@ -157,11 +156,10 @@ int List(const UnitLookup& lookup, std::span<const std::string_view> positionals
 int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, std::FILE* err) {
   const CliArguments parsed = ParseArguments(args);
   const int language = parsed.language;
-  CurrentSettings.Language = static_cast<std::int16_t>(language);
 
   OutputBuffer outBuffer(out);
   OutputBuffer errBuffer(err, 1 << 12);
-  StreamMessageBox box(errBuffer);
+  StreamMessageBox box(errBuffer, language);
 
   int status = kExitOk;
   if (parsed.problem != ArgumentProblem::kNone) {

@@ -13,8 +13,8 @@ inline constexpr int kExitConversionFailed = 1;  // also: any batch line failed
 inline constexpr int kExitUsage = 2;             // bad arguments, unit or dimension not found
 
 // Runs the program with `args` (the arguments after the program name):
-// builds the name tables, sets CurrentSettings.Language from --lang and
-// installs a message box that writes to `err` for the duration. Returns the
+// installs a message box that writes to `err` in the language of --lang for
+// the duration. Returns the
 // exit status.
 int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, std::FILE* err);
 

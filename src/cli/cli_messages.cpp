@@ -256,8 +256,8 @@ std::string NoNumberText(std::string_view value, int language) {
   return "no number in the value " + Quoted(value);
 }
 
-std::string FailureReportText(int error) {
-  return CarriageReturnsToNewlines(ErrorReportText(error, false));
+std::string FailureReportText(int error, int language) {
+  return CarriageReturnsToNewlines(ErrorReportText(error, false, language));
 }
 
 std::string VersionText() {

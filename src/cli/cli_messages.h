@@ -23,9 +23,9 @@ std::string DescribeArgumentProblem(const CliArguments& args, int language);
 std::string IgnoredPartWarning(std::string_view value, std::string_view ignored, int language);
 // A VALUE in which no number was found.
 std::string NoNumberText(std::string_view value, int language);
-// The standard error report of `error`, as the window's box shows it, with
-// line feeds for its line breaks.
-std::string FailureReportText(int error);
+// The standard error report of `error` in `language`, as the window's box
+// shows it, with line feeds for its line breaks.
+std::string FailureReportText(int error, int language);
 // The text as a message repeats it: in double quotes, with quotes,
 // backslashes, control characters and bytes that are not UTF-8 escaped
 // ("\x1b", "\u009b"), and so are the invisible characters that can reorder

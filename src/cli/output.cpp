@@ -20,7 +20,8 @@ void OutputBuffer::Flush() {
   if (!failed_) failed_ = std::fflush(file_) != 0;
 }
 
-StreamMessageBox::StreamMessageBox(OutputBuffer& err) : err_(err) {
+StreamMessageBox::StreamMessageBox(OutputBuffer& err, int language)
+    : err_(err), language_(language) {
   SetMessageBoxService(this);
 }
 

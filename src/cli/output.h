@@ -38,21 +38,23 @@ class OutputBuffer {
   bool failed_ = false;
 };
 
-// Writes each report's text (carriage returns as line breaks) to `err`, and
-// installs itself for its lifetime. Retry/Cancel boxes answer Cancel: nobody is there
-// to remove the cause.
+// Writes each report's text (carriage returns as line breaks) to `err`, the
+// reports written in `language`, and installs itself for its lifetime.
+// Retry/Cancel boxes answer Cancel: nobody is there to remove the cause.
 class StreamMessageBox : public MessageBoxService {
  public:
-  explicit StreamMessageBox(OutputBuffer& err);
+  StreamMessageBox(OutputBuffer& err, int language);
   ~StreamMessageBox() override;
   StreamMessageBox(const StreamMessageBox&) = delete;
   StreamMessageBox& operator=(const StreamMessageBox&) = delete;
 
   MessageResult Show(std::string_view text, std::string_view title,
                      MessageButtons buttons) override;
+  int Language() const override { return language_; }
 
  private:
   OutputBuffer& err_;
+  int language_;
 };
 
 }  // namespace taz

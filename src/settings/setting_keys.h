@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/current_settings.h"
+#include "app/settings_record.h"
 #include "settings/main_window_geometry.h"
 
 namespace taz {

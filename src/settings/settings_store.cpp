@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/current_settings.h"
 #include "app/errors.h"
 #include "app/program_directory.h"
 #include "app/trap.h"
@@ -234,7 +233,7 @@ void SettingsStore::BuildTemplate(const MainWindowGeometry& window) {
   document_ = SettingsDocument::Template(window);
 }
 
-void SettingsStore::Load(const MainWindowGeometry& window) {
+void SettingsStore::Load(const SettingsRecord& settings, const MainWindowGeometry& window) {
   const std::string& path = location_.readPath;
   // A load begins a run: its first backup is Tazmerin.ini.bak again.
   known_.reset();
@@ -242,7 +241,7 @@ void SettingsStore::Load(const MainWindowGeometry& window) {
   asRead_ = {};
   backupsMade_ = 0;
   ForgetApplyFailure();
-  RememberAppliedValues(window.CurrentGeometry());
+  RememberAppliedValues(settings, window.CurrentGeometry());
   std::string text;
   bool repair = false;
   // A missing, unparsable or foreign file is no failure the user need hear
@@ -276,7 +275,7 @@ void SettingsStore::Load(const MainWindowGeometry& window) {
   }
   if (repair) {
     BuildTemplate(window);
-    Save(window);
+    Save(settings, window);
     return;
   }
   if (stop) return;
@@ -290,25 +289,26 @@ void SettingsStore::Load(const MainWindowGeometry& window) {
   }
 }
 
-void SettingsStore::RememberAppliedValues(const WindowGeometry& geometry) {
+void SettingsStore::RememberAppliedValues(const SettingsRecord& settings,
+                                          const WindowGeometry& geometry) {
   for (std::size_t key = 0; key < kSettingKeys.size(); ++key) {
     const SettingKeyRow& row = kSettingKeys[key];
     if (row.writing == SettingWriting::kOnceChanged) {
-      applied_[key] = row.valueText(CurrentSettings, geometry);
+      applied_[key] = row.valueText(settings, geometry);
     }
   }
 }
 
-void SettingsStore::Apply(MainWindowGeometry& window) {
+void SettingsStore::Apply(SettingsRecord& settings, MainWindowGeometry& window) {
   ForgetApplyFailure();
-  RememberAppliedValues(window.CurrentGeometry());
+  RememberAppliedValues(settings, window.CurrentGeometry());
   const std::vector<std::int16_t> order = ApplyingOrder();
   for (auto key = order.begin(); key != order.end(); ++key) {
     const auto index = static_cast<std::size_t>(*key);
     const SettingKeyRow& row = kSettingKeys[index];
     try {
-      row.apply(document_.Get(*key), CurrentSettings, window);
-      std::string inForce = row.valueText(CurrentSettings, window.CurrentGeometry());
+      row.apply(document_.Get(*key), settings, window);
+      std::string inForce = row.valueText(settings, window.CurrentGeometry());
       if (row.writing == SettingWriting::kOnceChanged) applied_[index] = inForce;
       asRead_[index] = std::move(inForce);
     } catch (...) {
@@ -320,13 +320,13 @@ void SettingsStore::Apply(MainWindowGeometry& window) {
 }
 
 std::vector<SettingsStore::CollectedValue> SettingsStore::CollectedValues(
-    const WindowGeometry& kept) const {
+    const SettingsRecord& settings, const WindowGeometry& kept) const {
   std::vector<CollectedValue> values;
   for (std::size_t key = 0; key < kSettingKeys.size(); ++key) {
     const SettingKeyRow& row = kSettingKeys[key];
     const auto index = static_cast<std::int16_t>(key);
     if (row.writing == SettingWriting::kNever) continue;
-    std::string value = row.valueText(CurrentSettings, kept);
+    std::string value = row.valueText(settings, kept);
     switch (row.writing) {
       case SettingWriting::kOnceChanged:
         // Whether or not the file's value was applied.
@@ -352,8 +352,8 @@ bool SettingsStore::ChangedThisRun(const CollectedValue& collected) const {
   return !asRead || *asRead != collected.value;
 }
 
-void SettingsStore::Collect(const MainWindowGeometry& window) {
-  for (CollectedValue& c : CollectedValues(KeptGeometry(window))) {
+void SettingsStore::Collect(const SettingsRecord& settings, const MainWindowGeometry& window) {
+  for (CollectedValue& c : CollectedValues(settings, KeptGeometry(window))) {
     document_.Set(c.key, std::move(c.value));
   }
 }
@@ -404,7 +404,8 @@ SettingsStore::SavePlan SettingsStore::Examine(const MainWindowGeometry& window)
   return plan;
 }
 
-SettingsResult SettingsStore::Save(const MainWindowGeometry& window) {
+SettingsResult SettingsStore::Save(const SettingsRecord& settings,
+                                   const MainWindowGeometry& window) {
   SettingsFileSystem& files = *files_;
   const std::string& path = location_.writePath;
   SavePlan plan;
@@ -414,7 +415,7 @@ SettingsResult SettingsStore::Save(const MainWindowGeometry& window) {
   const Step takePosition = [&] { kept = KeptGeometry(window); };
   const Step examine = [&] { plan = Examine(window); };
   const Step collect = [&] {
-    for (CollectedValue& c : CollectedValues(kept)) {
+    for (CollectedValue& c : CollectedValues(settings, kept)) {
       if (!plan.onlyChanged || ChangedThisRun(c)) document_.Set(c.key, std::move(c.value));
     }
     // The format keeps comments, layout and the known keys' values; what
@@ -440,10 +441,10 @@ SettingsResult SettingsStore::Save(const MainWindowGeometry& window) {
     source_.reset();
     // From now on the file holds these values, and a later save changes
     // only what changes after this one.
-    for (CollectedValue& c : CollectedValues(kept)) {
+    for (CollectedValue& c : CollectedValues(settings, kept)) {
       asRead_[static_cast<std::size_t>(c.key)] = std::move(c.value);
     }
-    RememberAppliedValues(kept);
+    RememberAppliedValues(settings, kept);
   };
   const auto stop =
       RunTrapped({takePosition, examine, collect, makeFolder, backUp, write}, ReportTo(path));

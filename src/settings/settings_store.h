@@ -1,6 +1,6 @@
 // Where the settings file lives, when it is read, created, repaired and
-// written, and how its values become the settings in force (CurrentSettings,
-// the main window's geometry) and back, key by key as kSettingKeys says.
+// written, and how its values become the settings in force (the record
+// start-up owns, the main window's geometry) and back, key by key as kSettingKeys says.
 // Never includes Qt.
 //
 // A missing file, a file that does not parse and a file of another version
@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/settings_record.h"
 #include "settings/main_window_geometry.h"
 #include "settings/settings_document.h"
 #include "settings/settings_file_system.h"
@@ -108,19 +109,19 @@ class SettingsStore {
   void BuildTemplate(const MainWindowGeometry& window);
 
   // Reads and validates the settings file into the document; call after
-  // BuildTemplate. Creates or repairs the file (Save) where it is missing,
-  // unparsable or of another version. After any other failure that the user
-  // cancels, the document keeps the template.
-  void Load(const MainWindowGeometry& window);
+  // BuildTemplate. Creates or repairs the file (Save, with `settings`) where
+  // it is missing, unparsable or of another version. After any other failure
+  // that the user cancels, the document keeps the template.
+  void Load(const SettingsRecord& settings, const MainWindowGeometry& window);
 
-  // Reads the document's values into CurrentSettings and onto `window`, row
+  // Reads the document's values into `settings` and onto `window`, row
   // by row of kSettingKeys: the settings first, then the window's geometry.
   // Has no trap: a value beyond its range throws Failure(6), and a value the
   // window refuses throws what the window threw; the keys after the failing
   // one are not applied.
-  void Apply(MainWindowGeometry& window);
+  void Apply(SettingsRecord& settings, MainWindowGeometry& window);
 
-  // Writes CurrentSettings and the geometry of `window` a save keeps into
+  // Writes `settings` and the geometry of `window` a save keeps into
   // the document as values, as each key's row says: FORM_COLOR is left as it
   // was read, and LIVE_CONVERSION is written only when the option in force
   // differs from the value applied, so it is added the first time the user
@@ -133,9 +134,9 @@ class SettingsStore {
   // state (NormalGeometry) and, while the window is in the normal state, its
   // position now; while it is minimised or maximised, its last normal
   // position.
-  void Collect(const MainWindowGeometry& window);
+  void Collect(const SettingsRecord& settings, const MainWindowGeometry& window);
 
-  // Collects the settings and the geometry of `window` and writes the file.
+  // Collects `settings` and the geometry of `window` and writes the file.
   // Returns
   // kSettingsDone when the file was written, kSettingsFailed when it was
   // not (the failure has been reported; the file on disk is as it was).
@@ -145,7 +146,7 @@ class SettingsStore {
   // only the keys whose values this run changed, every other line kept as
   // it now is; an invalid one is kept as a backup and replaced by the
   // template with the settings in force.
-  SettingsResult Save(const MainWindowGeometry& window);
+  SettingsResult Save(const SettingsRecord& settings, const MainWindowGeometry& window);
 
  private:
   struct CollectedValue {
@@ -167,9 +168,10 @@ class SettingsStore {
   bool WasNotApplied(std::int16_t key) const;
   void ForgetApplyFailure();
   // The values in force of the keys written once changed, as applied.
-  void RememberAppliedValues(const WindowGeometry& geometry);
+  void RememberAppliedValues(const SettingsRecord& settings, const WindowGeometry& geometry);
   void MakeFolder();
-  std::vector<CollectedValue> CollectedValues(const WindowGeometry& kept) const;
+  std::vector<CollectedValue> CollectedValues(const SettingsRecord& settings,
+                                              const WindowGeometry& kept) const;
   bool ChangedThisRun(const CollectedValue& collected) const;
   // Reads the file as it is now and decides what the save does with it;
   // a changed file becomes the document.

@@ -29,7 +29,10 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale::c());
   taz::IntegrateWithDesktop();
 
-  taz::QtMessageBox messageBox;
+  // The settings of this run, from the load to the close; the message box
+  // speaks their language.
+  taz::ProgramState state;
+  taz::QtMessageBox messageBox(state.SettingsInForce());
   taz::SetMessageBoxService(&messageBox);
   taz::SetProgramDirectory(taz::ApplicationDirectory());
 
@@ -37,8 +40,6 @@ int main(int argc, char** argv) {
   // remembered; it closes the main window once that is shown. It stays
   // handled, then ignored, until the process ends.
   taz::SignalBridge signalBridge;
-  // The settings of this run, from the load to the close.
-  taz::ProgramState state;
   // The main window is created behind the splash, once that is on screen.
   std::unique_ptr<taz::MainForm> form;
   const bool shown = taz::StartProgram(form, state, [&](taz::MainForm& created) {

@@ -11,7 +11,6 @@
 #include <QShortcut>
 #include <stdexcept>
 
-#include "app/current_settings.h"
 #include "ui/toolkit/mouse_pointer.h"
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/utf8_text.h"
@@ -28,7 +27,7 @@ constexpr float kInitialTop = 1215;
 
 }  // namespace
 
-MainForm::MainForm() {
+MainForm::MainForm(SettingsRecord& settings) : settings_(settings) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(FromUtf8(kProductTitle));
   geometry_ = new OuterGeometry(*this);
@@ -50,8 +49,8 @@ MainForm::MainForm() {
   connect(help, &QShortcut::activated, this, [this] {
     if (helpRequested_) helpRequested_(HelpTopicOfFocus());
   });
-  SetAccessibleNames(LanguageInForce());
-  SetToolTips(LanguageInForce());
+  SetAccessibleNames(ShownLanguage());
+  SetToolTips(ShownLanguage());
 }
 
 MainForm::~MainForm() = default;

@@ -29,8 +29,9 @@
 // mark beside it, vzRight(i) the notice line, LibIcon(i) and LibExp(i) the
 // icon and picture of product i, Decision the OK button. UiFontName,
 // UiFontSize and UiTextHeight are the interface font chosen at start-up;
-// CurrentSettings is the settings in force, MessageCatalogue the texts of
-// each language.
+// SettingsInForce() is the record of the language, the dimension and the
+// options that start-up owns and the window shows, MessageCatalogue the
+// texts of each language.
 //
 // The class is one, its implementation split by job: main_form.cpp
 // (construction, geometry, events), main_form_layout.cpp, main_form_texts.cpp
@@ -42,6 +43,7 @@
 #include <array>
 #include <functional>
 
+#include "app/settings_record.h"
 #include "settings/main_window_geometry.h"
 #include "ui/help_topics.h"
 #include "ui/toolkit/drop_down_list.h"
@@ -70,9 +72,17 @@ class MainForm : public QWidget, public MainWindowGeometry {
 
  public:
   // Hidden, at 1005, 1215 twips with its design size, controls at their
-  // design places holding their placeholder texts.
-  MainForm();
+  // design places holding their placeholder texts. The window shows and
+  // changes `settings` (the language, the dimension, live conversion), which
+  // must outlive it.
+  explicit MainForm(SettingsRecord& settings);
   ~MainForm() override;
+
+  // The settings in force that the window shows.
+  SettingsRecord& SettingsInForce() { return settings_; }
+  const SettingsRecord& SettingsInForce() const { return settings_; }
+  // The language of the window's texts now (LanguageOf the settings).
+  int ShownLanguage() const { return LanguageOf(settings_); }
 
   // Controls.
   Label& ExpLabel(int index);  // an array of one: index 0
@@ -102,9 +112,9 @@ class MainForm : public QWidget, public MainWindowGeometry {
   // and the convert button; with no face chosen they keep their own fonts.
   void ApplyUiFontToControls();
   void FixLagPanelSizes();
-  // Puts CurrentSettings.Language on the window (any index but 1 becomes 0).
+  // Puts SettingsInForce().Language on the window (any index but 1 becomes 0).
   // Full: captions and the dimension list as well, then the selection of
-  // CurrentSettings.Dimension (clamped to the last dimension), which runs
+  // SettingsInForce().Dimension (clamped to the last dimension), which runs
   // DimCombo_Click. Always: refills the unit lists for the selected
   // dimension, then the accessible names, the tooltips and Qt's own texts
   // (its Japanese catalogue while the language is Japanese). Each failing
@@ -144,7 +154,7 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void CopyWithUnit(int box);
   // Live conversion: the user's edits and unit picks convert at once, with
   // no report; a failure empties the output and puts the reason in its
-  // tooltip. Kept in CurrentSettings.LiveConversion.
+  // tooltip. Kept in SettingsInForce().LiveConversion.
   bool LiveConversion() const;
   void SetLiveConversion(bool on);
   // Opens the context menu at `globalPosition`: a value box's own items
@@ -242,6 +252,7 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void SpeakLanguage();
   void DescribeListSelection(DropDownList& list);
 
+  SettingsRecord& settings_;
   OuterGeometry* geometry_ = nullptr;
   Label* expLabel_ = nullptr;
   DropDownList* dimCombo_ = nullptr;

@@ -3,7 +3,6 @@
 // picks a unit.
 #include <string>
 
-#include "app/current_settings.h"
 #include "app/errors.h"
 #include "app/report.h"
 #include "app/trap.h"
@@ -88,17 +87,17 @@ int MainForm::InputBox() const {
 // --- Live conversion ------------------------------------------------------
 
 bool MainForm::LiveConversion() const {
-  return CurrentSettings.LiveConversion;
+  return settings_.LiveConversion;
 }
 
 void MainForm::SetLiveConversion(bool on) {
   liveConversionAction_->setChecked(on);
-  CurrentSettings.LiveConversion = on;
+  settings_.LiveConversion = on;
 }
 
 void MainForm::ValText_Edited(int index) {
   // The box edited last is the next input.
-  if (!CurrentSettings.LiveConversion) {
+  if (!settings_.LiveConversion) {
     reverseDirection_ = index == 1;
     return;
   }
@@ -108,13 +107,13 @@ void MainForm::ValText_Edited(int index) {
 }
 
 void MainForm::UnitCombo_UserPick(int) {
-  if (CurrentSettings.LiveConversion) LiveConvert(InputBox());
+  if (settings_.LiveConversion) LiveConvert(InputBox());
 }
 
 void MainForm::LiveConvert(int inputBox) {
   const int outputBox = 1 - inputBox;
   TextBox& output = ValText(outputBox);
-  SetToolTips(LanguageInForce());
+  SetToolTips(ShownLanguage());
   const std::string input = ValText(inputBox).Text();
   const int dimension = dimCombo_->ListIndex();
   const int from = UnitCombo(inputBox).ListIndex();
@@ -127,7 +126,7 @@ void MainForm::LiveConvert(int inputBox) {
                          static_cast<std::int16_t>(CodeOf(dimension, to)));
     output.SetText(result.value.text);
     if (result.error != 0) {
-      output.setToolTip(FromUtf8(ErrorDescription(result.error, LanguageInForce())));
+      output.setToolTip(FromUtf8(ErrorDescription(result.error, ShownLanguage())));
     }
   }
   RecordAllUnitsInput(inputBox);

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "app/current_settings.h"
 #include "app/errors.h"
 #include "catalogue/conversion_command.h"
 #include "catalogue/name_tables.h"
@@ -36,7 +35,7 @@ void MainForm::Swap_Click() {
   valText_[1]->SetText(texts[0]);
   // The input's text is now in the other box, and the input with it.
   reverseDirection_ = input == 0;
-  SetToolTips(LanguageInForce());
+  SetToolTips(ShownLanguage());
   RecordAllUnitsInput(1 - input);
   SpeakResult(OutputBox());
 }
@@ -70,7 +69,7 @@ void MainForm::AllUnits_Click() {
     allUnitsForm_->OnHelpRequested([this] {
       if (helpRequested_) helpRequested_(kHelpTopicAllUnits);
     });
-    allUnitsForm_->SetLanguage(LanguageInForce());
+    allUnitsForm_->SetLanguage(ShownLanguage());
     if (!UiFontName.empty()) allUnitsForm_->setFont(dimCombo_->font());
   }
   // Each opening puts it beside this window; an open one stays where it is.
@@ -88,7 +87,7 @@ void MainForm::CloseAllUnitsWindow() {
 }
 
 void MainForm::AfterConversion(int inputBox) {
-  SetToolTips(LanguageInForce());
+  SetToolTips(ShownLanguage());
   RecordAllUnitsInput(inputBox);
 }
 
@@ -106,7 +105,7 @@ void MainForm::RecordAllUnitsInput(int inputBox) {
 
 void MainForm::RefreshAllUnits() {
   if (!allUnitsForm_) return;
-  const int language = LanguageInForce();
+  const int language = ShownLanguage();
   const int dimension = dimCombo_->ListIndex();
   if (dimension < 0) {
     allUnitsForm_->SetRows(0, nullptr);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/current_settings.h"
 #include "app/messages.h"
 #include "catalogue/name_tables.h"
 #include "ui/main_form.h"
@@ -25,13 +24,13 @@ void MainForm::ApplyLanguage(bool full) {
   int s1 = 0;
   RunEachStep({
       [&] {
-        if (CurrentSettings.Language == kLanguageJapanese) {
+        if (settings_.Language == kLanguageJapanese) {
           lagPanel_->SetCaption("JP");
         } else {
           lagPanel_->SetCaption("US");
-          CurrentSettings.Language = 0;
+          settings_.Language = 0;
         }
-        language = CurrentSettings.Language;
+        language = settings_.Language;
       },
       [&] {
         if (full) expLabel_->SetCaption(MessageCatalogue[language].CapDimension);
@@ -51,14 +50,14 @@ void MainForm::ApplyLanguage(bool full) {
       [&] {
         if (!full) return;
         count = dimCombo_->ListCount();
-        if (CurrentSettings.Dimension > count - 1) {
-          CurrentSettings.Dimension = static_cast<std::int16_t>(count - 1);
+        if (settings_.Dimension > count - 1) {
+          settings_.Dimension = static_cast<std::int16_t>(count - 1);
         }
       },
       [&] {
         // Runs DimCombo_Click, which refills the unit lists with their first
         // units selected and empties the value boxes.
-        if (full && count > 0) dimCombo_->SetListIndex(old >= 0 ? old : CurrentSettings.Dimension);
+        if (full && count > 0) dimCombo_->SetListIndex(old >= 0 ? old : settings_.Dimension);
       },
       [&] { dim = dimCombo_->ListIndex(); },
       [&] {
@@ -99,7 +98,7 @@ void MainForm::ApplyLanguage(bool full) {
 
 void MainForm::LagPanel_DblClick() {
   const BusyPointer busy(*this);
-  CurrentSettings.Language = static_cast<std::int16_t>(CurrentSettings.Language + 1);
+  settings_.Language = static_cast<std::int16_t>(settings_.Language + 1);
   ApplyLanguage(true);
   SpeakLanguage();
 }

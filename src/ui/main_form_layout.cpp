@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/current_settings.h"
 #include "app/errors.h"
 #include "app/report.h"
 #include "app/trap.h"
@@ -278,7 +277,7 @@ void MainForm::CreateFeatureControls() {
   liveConversionAction_->setShortcutContext(Qt::WindowShortcut);
   addAction(liveConversionAction_);
   connect(liveConversionAction_, &QAction::toggled, this,
-          [](bool on) { CurrentSettings.LiveConversion = on; });
+          [this](bool on) { settings_.LiveConversion = on; });
 
   // The Menu key and Shift+F10 open the menu of the focused control.
   for (const QKeySequence& keys :
@@ -311,7 +310,7 @@ void MainForm::CreateFeatureControls() {
       return codes;
     });
   }
-  ApplyLanguageToFeatures(LanguageInForce());
+  ApplyLanguageToFeatures(ShownLanguage());
 }
 
 // --- The interface font and the minimum size -----------------------------

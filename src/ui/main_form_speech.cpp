@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <array>
 
-#include "app/current_settings.h"
 #include "app/errors.h"
 #include "catalogue/conversion_command.h"
 #include "catalogue/unit_table.h"
@@ -46,7 +45,7 @@ void MainForm::CreateSpeechControls() {
     });
     DescribeListSelection(*list);
   }
-  ApplyLanguageToSpeech(LanguageInForce());
+  ApplyLanguageToSpeech(ShownLanguage());
 }
 
 void MainForm::AddSpeechMenuItems(QMenu& menu) {
@@ -66,7 +65,7 @@ void MainForm::SpeakResult(int outputBox) {
 }
 
 void MainForm::SpeakLanguage() {
-  const main_form_texts::SpeechTexts& texts = main_form_texts::kSpeechTexts[LanguageInForce()];
+  const main_form_texts::SpeechTexts& texts = main_form_texts::kSpeechTexts[ShownLanguage()];
   announcer_->Announce(QString::fromUtf8(texts.language) + QLatin1Char(' ') + lagPanel_->text());
 }
 
@@ -76,7 +75,7 @@ void MainForm::ScheduleLiveSpeech() {
 }
 
 void MainForm::SpeakLiveResult() {
-  if (!CurrentSettings.LiveConversion) return;
+  if (!settings_.LiveConversion) return;
   const int inputBox = InputBox();
   const std::string input = ValText(inputBox).Text();
   const int dimension = dimCombo_->ListIndex();
@@ -87,7 +86,7 @@ void MainForm::SpeakLiveResult() {
       ConvertValueText(input, static_cast<std::int16_t>(CodeOf(dimension, from)),
                        static_cast<std::int16_t>(CodeOf(dimension, to)));
   if (result.error != 0) {
-    announcer_->Announce(FromUtf8(ErrorDescription(result.error, LanguageInForce())));
+    announcer_->Announce(FromUtf8(ErrorDescription(result.error, ShownLanguage())));
     return;
   }
   announcer_->Announce(FromUtf8(TextWithUnit(1 - inputBox)));

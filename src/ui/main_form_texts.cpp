@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "app/current_settings.h"
 #include "app/messages.h"
 #include "ui/all_units_form.h"
 #include "ui/main_form.h"
@@ -61,7 +60,7 @@ void MainForm::UpdateUnitToolTip(int index) {
     list.setToolTip(list.itemText(position));
     return;
   }
-  const AccessibleTexts& texts = kAccessibleTexts[LanguageInForce()];
+  const AccessibleTexts& texts = kAccessibleTexts[ShownLanguage()];
   list.setToolTip(QString::fromUtf8(texts.units[static_cast<std::size_t>(index)]));
 }
 
@@ -76,7 +75,7 @@ void MainForm::ApplyLanguageToFeatures(int language) {
   copyWithUnitAction_->setText(Q(texts.copyWithUnitItem));
   liveConversionAction_->setText(Q(texts.liveConversionItem));
   // The settings are read after the window was made.
-  liveConversionAction_->setChecked(CurrentSettings.LiveConversion);
+  liveConversionAction_->setChecked(settings_.LiveConversion);
   if (allUnitsForm_) allUnitsForm_->SetLanguage(language);
   RefreshAllUnits();
 }

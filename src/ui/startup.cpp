@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "app/current_settings.h"
 #include "app/program_directory.h"
 #include "app/trap.h"
 #include "settings/settings_store.h"
@@ -80,7 +79,7 @@ std::optional<ActionCode> InitializeDefaults(MainForm& form, ProgramState& state
   return RunTrapped(
       {
           Named("PlatformVersion", [] { PlatformVersion = QueryPlatformVersion(); }),
-          Named("Defaults", [] { CurrentSettings = SettingsRecord{}; }),
+          Named("Defaults", [&state] { state.SettingsInForce() = SettingsRecord{}; }),
           Named("ChooseUiFont",
                 [&form] {
                   form.ChooseUiFont();
@@ -102,14 +101,16 @@ std::optional<ActionCode> MainForm_Load(MainForm& form, ProgramState& state) {
           Named("InitializeDefaults", [&form, &state] { InitializeDefaults(form, state); }),
           Named("MarkStartupProgress(1)", [] { MarkStartupProgress(1); }),
           Named("ComputeMinimumSize", [&form] { form.ComputeMinimumSize(); }),
-          Named("LoadSettings", [&form, &state] { state.Settings().Load(form); }),
+          Named("LoadSettings",
+                [&form, &state] { state.Settings().Load(state.SettingsInForce(), form); }),
           Named("MarkStartupProgress(2)", [] { MarkStartupProgress(2); }),
           Named("ApplyUiFontToControls", [&form] { form.ApplyUiFontToControls(); }),
           Named("DimensionChanged", [&form] { form.SetDimensionChanged(false); }),
           Named("FixLagPanelSizes", [&form] { form.FixLagPanelSizes(); }),
           // A value that fails here is reported by this trap; the keys after
           // it keep the defaults.
-          Named("ApplySettings", [&form, &state] { state.Settings().Apply(form); }),
+          Named("ApplySettings",
+                [&form, &state] { state.Settings().Apply(state.SettingsInForce(), form); }),
           Named("ReverseDirection", [&form] { form.SetReverseDirection(false); }),
           Named("ApplyLanguage", [&form] { form.ApplyLanguage(); }),
           Named("ClearValueBoxes", [&form] { form.ClearValueBoxes(); }),
@@ -127,7 +128,8 @@ void MainForm_QueryUnload(MainForm& form, ProgramState& state) {
           // keep the program running.
           Named("CloseAllUnits", [&form] { form.CloseAllUnitsWindow(); }),
           Named("Dimension",
-                [&form] {
+                [&form, &state] {
+                  SettingsRecord& settings = state.SettingsInForce();
                   // A list without a selection is never saved as -1, which
                   // would open the next run with no dimension: a stored index
                   // the list could not select (or -1) becomes the first
@@ -135,12 +137,13 @@ void MainForm_QueryUnload(MainForm& form, ProgramState& state) {
                   // load cut short) stays.
                   const int index = form.DimCombo().ListIndex();
                   if (index >= 0) {
-                    CurrentSettings.Dimension = static_cast<std::int16_t>(index);
-                  } else if (CurrentSettings.Dimension < 0) {
-                    CurrentSettings.Dimension = 0;
+                    settings.Dimension = static_cast<std::int16_t>(index);
+                  } else if (settings.Dimension < 0) {
+                    settings.Dimension = 0;
                   }
                 }),
-          Named("SaveSettings", [&form, &state] { state.Settings().Save(form); }),
+          Named("SaveSettings",
+                [&form, &state] { state.Settings().Save(state.SettingsInForce(), form); }),
           Named("QuitHelp", [] { QuitHelp(); }),
       },
       ReportTo());
@@ -148,13 +151,13 @@ void MainForm_QueryUnload(MainForm& form, ProgramState& state) {
 
 void ConnectMainFormHandlers(MainForm& form, ProgramState& state) {
   form.OnCloseRequested([&form, &state] { MainForm_QueryUnload(form, state); });
-  form.OnVerInfoClicked([&form] { VerInfo_Click(&form); });
-  form.OnHelpAliasClicked([] { ShowHelpContents(); });
-  form.OnHelpRequested([](int topic) {
+  form.OnVerInfoClicked([&form] { VerInfo_Click(&form, form.ShownLanguage()); });
+  form.OnHelpAliasClicked([&form] { ShowHelpContents(form.ShownLanguage()); });
+  form.OnHelpRequested([&form](int topic) {
     if (topic > 0) {
-      ShowHelpTopic(topic);
+      ShowHelpTopic(topic, form.ShownLanguage());
     } else {
-      ShowHelpContents();
+      ShowHelpContents(form.ShownLanguage());
     }
   });
 }
@@ -191,7 +194,7 @@ bool StartProgram(std::unique_ptr<MainForm>& form, ProgramState& state,
   RunForm splash;
   splash.Load(
       [&] {
-        form = std::make_unique<MainForm>();
+        form = std::make_unique<MainForm>(state.SettingsInForce());
         prepare(*form);
         MainForm_Load(*form, state);
       },

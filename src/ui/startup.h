@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "app/report.h"
+#include "app/settings_record.h"
 #include "settings/settings_store.h"
 
 namespace taz {
@@ -29,27 +30,31 @@ class MainForm;
 class SignalBridge;
 
 // What one run of the desktop program keeps from its start to its close:
-// the settings store that the main window's load and close handlers share.
-// Whoever starts the program owns it and hands it to the handlers below; it
-// must outlive the main window.
+// the settings in force, which the main window (built on them), the message
+// box and the handlers below read and change, and the settings store that
+// the load and close handlers share. Whoever starts the program owns it and
+// hands it to them; it must outlive the main window and the message box.
 class ProgramState {
  public:
+  SettingsRecord& SettingsInForce() { return settingsInForce_; }
   // The first call decides where the settings live (DecideSettingsLocation
   // over the process's environment as it is then).
   SettingsStore& Settings();
 
  private:
+  SettingsRecord settingsInForce_;
   std::optional<SettingsStore> settings_;
 };
 
 // The defaults before the settings file is read: PlatformVersion, the
-// settings in force (Japanese, the first dimension),
+// settings in force (the locale's language, the first dimension),
 // the interface font on `form`, and the settings template, whose window
 // lines take `form`'s design geometry. Returns the code that cut it short,
 // or nullopt when every step ran.
 std::optional<ActionCode> InitializeDefaults(MainForm& form, ProgramState& state);
 
-// The main window's load handler; `form` stays hidden. Lamp 0, the caption,
+// The main window's load handler; `form`, built on `state`'s settings in
+// force, stays hidden. Lamp 0, the caption,
 // the defaults, the name and message tables, lamp 1, the minimum size, the
 // settings file, lamp 2, the interface font on the controls, the settings
 // applied, the language with its lists, empty value boxes, the access keys
@@ -59,7 +64,7 @@ std::optional<ActionCode> InitializeDefaults(MainForm& form, ProgramState& state
 std::optional<ActionCode> MainForm_Load(MainForm& form, ProgramState& state);
 
 // The main window's close-query handler: the all-units window closed, the
-// selected dimension into CurrentSettings (kept as it was when the list has
+// selected dimension into the settings in force (kept as it was when the list has
 // no selection), the settings saved with the window's geometry, the help
 // closed. Never cancels the close.
 void MainForm_QueryUnload(MainForm& form, ProgramState& state);

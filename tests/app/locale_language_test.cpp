@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/current_settings.h"
+#include "app/settings_record.h"
 #include "support/scoped_variable.h"
 
 namespace taz {

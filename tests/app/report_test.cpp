@@ -9,8 +9,6 @@
 
 #include <filesystem>
 
-#include "app/current_settings.h"
-#include "support/scoped_language.h"
 #include "support/scripted_message_box.h"
 #include "support/temp_dir.h"
 
@@ -19,9 +17,7 @@ namespace {
 
 class ReportErrorTest : public ::testing::Test {
  protected:
-  void SetUp() override { CurrentSettings.Language = 0; }
-  void TearDown() override { CurrentSettings = {}; }
-  testing::ScriptedMessageBox box;
+  testing::ScriptedMessageBox box;  // English
 };
 
 TEST_F(ReportErrorTest, EachRecognisedNumberHasItsMessageTitleButtonsAndAction) {
@@ -91,9 +87,9 @@ TEST_F(ReportErrorTest, WithoutPathTheFileLineIsEmptyAndTheDriveIsTheCurrentOne)
   EXPECT_EQ(box.shown()[1].text, "Now Drive.\r\r   This drive is full.");
 }
 
-TEST_F(ReportErrorTest, FollowsTheLanguageInForceAtEachReport) {
+TEST_F(ReportErrorTest, FollowsTheLanguageOfTheBoxAtEachReport) {
   ReportError(61, "d:\\x");
-  CurrentSettings.Language = 1;
+  box.SetLanguage(1);
   ReportError(61, "d:\\x");
   ReportError(53);
   ReportError(7);
@@ -202,7 +198,6 @@ TEST(MountPointInTable, AReadOnlyBindMountIsNamedByItsOwnMountPoint) {
 
 TEST(ShowErrorReport, StandardReportWithOrWithoutBlankLine) {
   testing::ScriptedMessageBox box;
-  const testing::ScopedLanguage english(0);
   ShowErrorReport(6, false);
   ShowErrorReport(6, true);
   EXPECT_EQ(box.shown()[0].text, "Error No. 6\rError Message : Overflow");
@@ -211,7 +206,7 @@ TEST(ShowErrorReport, StandardReportWithOrWithoutBlankLine) {
   EXPECT_EQ(box.shown()[0].buttons, MessageButtons::kOk);
 }
 
-TEST(ShowErrorReport, OnlyTheDescriptionFollowsTheLanguageInForce) {
+TEST(ShowErrorReport, OnlyTheDescriptionFollowsTheLanguageOfTheBox) {
   testing::ScriptedMessageBox box;
   const struct {
     std::int16_t language;
@@ -227,7 +222,7 @@ TEST(ShowErrorReport, OnlyTheDescriptionFollowsTheLanguageInForce) {
       {2, 6, "Error No. 6\rError Message : Overflow"},
   };
   for (const auto& c : cases) {
-    const testing::ScopedLanguage language(c.language);
+    box.SetLanguage(c.language);
     box.Clear();
     ShowErrorReport(c.number, false);
     ASSERT_EQ(box.shown().size(), 1u);

@@ -67,6 +67,11 @@ TEST(RunCli, AFailedConversionPrintsTheReportAndNoResult) {
   EXPECT_EQ(engine.status, kExitConversionFailed);
   EXPECT_EQ(engine.out, "");
   EXPECT_EQ(engine.err, "Error No. 6\nError Message : Overflow\n");
+  // The description is in the language of --lang, on its own and in a batch.
+  const Outcome japanese = RunWith({"1e39", "107", "100", "--lang", "ja"});
+  EXPECT_EQ(japanese.err, "Error No. 6\nError Message : オーバーフローしました。\n");
+  const Outcome batch = RunWith({"--batch", "--lang", "ja"}, "1e39\t107\t100\n");
+  EXPECT_THAT(batch.err, HasSubstr("Error No. 6\nError Message : オーバーフローしました。\n"));
 }
 
 // A script with a missing field must not get a plausible result.

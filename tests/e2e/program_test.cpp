@@ -635,8 +635,8 @@ TEST_P(TerminalSignalTest, ClosesTheProgramTheNormalWaySoTheSettingsAreSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignalTest, ::testing::Values(SIGINT, SIGHUP),
-                         [](const auto& info) {
-                           return info.param == SIGINT ? "SIGINT" : "SIGHUP";
+                         [](const auto& test) {
+                           return test.param == SIGINT ? "SIGINT" : "SIGHUP";
                          });
 
 TEST_F(ProgramTest, ASignalDuringStartUpClosesTheProgramOnceTheMainWindowIsShown) {
@@ -821,8 +821,8 @@ TEST_P(SignalBurstTest, SavesOnceAndEndsNormally) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalBurstTest, ::testing::Values(SIGTERM, SIGHUP),
-                         [](const auto& info) {
-                           return info.param == SIGTERM ? "SIGTERM" : "SIGHUP";
+                         [](const auto& test) {
+                           return test.param == SIGTERM ? "SIGTERM" : "SIGHUP";
                          });
 
 // A dimension the list cannot show is reported while the splash is up; a

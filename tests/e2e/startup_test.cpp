@@ -25,7 +25,6 @@
 #include <string>
 #include <vector>
 
-#include "app/current_settings.h"
 #include "app/errors.h"
 #include "app/program_directory.h"
 #include "catalogue/unit_table.h"
@@ -149,7 +148,7 @@ class StartupTest : public ::testing::Test {
 
 TEST_F(StartupTest, FirstStartPreparesTheHiddenWindowBehindTheSplashLampByLamp) {
   ProgramState state;
-  MainForm form;
+  MainForm form(state.SettingsInForce());
   ConnectMainFormHandlers(form, state);
   std::vector<std::string> lampsAt;
   bool shownWhileLoading = false;
@@ -192,7 +191,7 @@ TEST_F(StartupTest, FirstStartPreparesTheHiddenWindowBehindTheSplashLampByLamp) 
   EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
   // Japanese, the first dimension, lists filled, boxes empty, access keys.
   EXPECT_EQ(form.windowTitle(), "Tazmerin");
-  EXPECT_EQ(CurrentSettings.Language, 1);
+  EXPECT_EQ(state.SettingsInForce().Language, 1);
   EXPECT_EQ(form.DimCombo().ListCount(), kDimensionCount);
   EXPECT_EQ(form.DimCombo().ListIndex(), 0);
   EXPECT_GT(form.UnitCombo(0).ListCount(), 0);
@@ -243,11 +242,11 @@ TEST_F(StartupTest, AFirstStartInAnEnglishLocaleOpensAndSavesEnglish) {
   const testing::ScopedVariable messages("LC_MESSAGES", nullptr);
   const testing::ScopedVariable lang("LANG", "en_US.UTF-8");
   ProgramState state;
-  MainForm form;
+  MainForm form(state.SettingsInForce());
   ConnectMainFormHandlers(form, state);
   ASSERT_TRUE(StartProgram(form, state));
   EXPECT_TRUE(messages_.shown().empty());
-  EXPECT_EQ(CurrentSettings.Language, 0);
+  EXPECT_EQ(state.SettingsInForce().Language, 0);
   EXPECT_EQ(form.DimCombo().currentText().toStdString(), std::string(kDimensions[0].english));
   EXPECT_EQ(ReadFileBytes(SettingsFile()), Replaced(FirstStartFile(), "LANGUAGE=1", "LANGUAGE=0"));
 }
@@ -255,11 +254,11 @@ TEST_F(StartupTest, AFirstStartInAnEnglishLocaleOpensAndSavesEnglish) {
 TEST_F(StartupTest, ALaterStartOpensWithTheLastRunsSettings) {
   WriteFileBytes(SettingsFile(), LaterStartFile("4"));
   ProgramState state;
-  MainForm form;
+  MainForm form(state.SettingsInForce());
   float widthWhenApplied = 0;
   ASSERT_TRUE(StartNotingWidth(form, state, widthWhenApplied));
   EXPECT_TRUE(messages_.shown().empty());
-  EXPECT_EQ(CurrentSettings.Language, 0);
+  EXPECT_EQ(state.SettingsInForce().Language, 0);
   EXPECT_EQ(form.DimCombo().ListIndex(), 4);
   EXPECT_FLOAT_EQ(widthWhenApplied, 7500);
 }
@@ -285,7 +284,7 @@ TEST_P(StartupFailureTest, IsReportedAndObeyedAndTheWindowOpensAsFarAsPrepared) 
   FailAt(c.step, c.errorNumber);
   for (MessageResult answer : c.answers) messages_.Answer({answer});
   ProgramState state;
-  MainForm form;
+  MainForm form(state.SettingsInForce());
   ConnectMainFormHandlers(form, state);
 
   ASSERT_TRUE(StartProgram(form, state));
@@ -323,21 +322,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Out of memory is explained and abandons the rest of the defaults,
         // not the load.
         FailingStep{"ChooseUiFont", kErrOutOfMemory, {}, 1, true, false}),
-    [](const auto& info) {
-      return std::string(info.param.step) + "_" + std::to_string(info.index);
+    [](const auto& test) {
+      return std::string(test.param.step) + "_" + std::to_string(test.index);
     });
 
 TEST_F(StartupTest, AValueBeyondItsRangeIsReportedOnceAndTheKeysBeforeItApply) {
   WriteFileBytes(SettingsFile(), LaterStartFile("99999"));
   ProgramState state;
-  MainForm form;
+  MainForm form(state.SettingsInForce());
   float widthWhenApplied = 0;
   ASSERT_TRUE(StartNotingWidth(form, state, widthWhenApplied));
 
   ASSERT_EQ(messages_.shown().size(), 1u);
   EXPECT_EQ(messages_.shown()[0].text.rfind("Error No. 6\r", 0), 0u) << messages_.shown()[0].text;
   EXPECT_EQ(messages_.shown()[0].buttons, MessageButtons::kOk);
-  EXPECT_EQ(CurrentSettings.Language, 0);
+  EXPECT_EQ(state.SettingsInForce().Language, 0);
   EXPECT_NE(widthWhenApplied, 7500);  // after the failing key: not applied
   EXPECT_EQ(form.DimCombo().ListCount(), kDimensionCount);
   EXPECT_TRUE(form.isVisible());
@@ -385,7 +384,7 @@ TEST_F(StartupTest, AValueThatFailsIsReportedOnceAndTheNextStartIsClean) {
       SCOPED_TRACE(run);
       messages_.Clear();
       ProgramState state;
-      MainForm form;
+      MainForm form(state.SettingsInForce());
       ConnectMainFormHandlers(form, state);
       ASSERT_TRUE(StartProgram(form, state));
       QApplication::processEvents();  // running: the window has found its frame
@@ -415,7 +414,7 @@ TEST_F(StartupTest, AValueThatFailsIsReportedOnceAndTheNextStartIsClean) {
 
 TEST_F(StartupTest, CloseSavesTheSelectedDimensionAndClosesTheHelp) {
   ProgramState state;
-  MainForm form;
+  MainForm form(state.SettingsInForce());
   ConnectMainFormHandlers(form, state);
   ASSERT_TRUE(StartProgram(form, state));
   form.DimCombo().SetListIndex(4);
@@ -425,7 +424,7 @@ TEST_F(StartupTest, CloseSavesTheSelectedDimensionAndClosesTheHelp) {
 
   EXPECT_TRUE(form.close());
 
-  EXPECT_EQ(CurrentSettings.Dimension, 4);
+  EXPECT_EQ(state.SettingsInForce().Dimension, 4);
   EXPECT_EQ(SettingLine(ReadFileBytes(SettingsFile()), "DIMENSION"), "DIMENSION=4");
   EXPECT_EQ(OpenHelpViewer(), nullptr);
   EXPECT_EQ(Runs("QuitHelp"), 1);
@@ -433,7 +432,7 @@ TEST_F(StartupTest, CloseSavesTheSelectedDimensionAndClosesTheHelp) {
 
 TEST_F(StartupTest, CloseClosesTheAllUnitsWindowBeforeTheSaveAndTheHelp) {
   ProgramState state;
-  MainForm form;
+  MainForm form(state.SettingsInForce());
   ConnectMainFormHandlers(form, state);
   ASSERT_TRUE(StartProgram(form, state));
   form.AllUnits().click();
@@ -460,12 +459,12 @@ TEST_F(StartupTest, CloseClosesTheAllUnitsWindowBeforeTheSaveAndTheHelp) {
 
 TEST_F(StartupTest, CloseGoesAheadWhenTheFileCannotBeWritten) {
   ProgramState state;
-  MainForm form;
+  MainForm form(state.SettingsInForce());
   ConnectMainFormHandlers(form, state);
   ASSERT_TRUE(StartProgram(form, state));
   const std::string before = ReadFileBytes(SettingsFile());
   form.DimCombo().SetListIndex(4);
-  ShowHelpContents();
+  ShowHelpContents(form.ShownLanguage());
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kCheckWritable, EROFS, 2);
   messages_.Answer({MessageResult::kRetry, MessageResult::kCancel});
@@ -482,7 +481,7 @@ TEST_F(StartupTest, CloseGoesAheadWhenTheFileCannotBeWritten) {
 TEST_F(StartupTest, TheHelpButtonAndF1OpenTheHelpAtTheirTopics) {
   fs::copy_file(TAZ_BUILT_HELP_FILE, directory_ / "Tazmerin.hlp");
   ProgramState state;
-  MainForm form;
+  MainForm form(state.SettingsInForce());
   ConnectMainFormHandlers(form, state);
   ASSERT_TRUE(StartProgram(form, state));
   form.activateWindow();
@@ -539,7 +538,8 @@ class SignalTest : public StartupTest {
 // boxes until the end of the scope, when the suite's scripted boxes are back.
 class FailingSavesReported {
  public:
-  explicit FailingSavesReported(MessageBoxService& afterwards) : afterwards_(afterwards) {
+  FailingSavesReported(MessageBoxService& afterwards, const SettingsRecord& settings)
+      : realBoxes_(settings), afterwards_(afterwards) {
     files.FailNext(FileOp::kCheckWritable, EROFS, 100);
     SetMessageBoxService(&realBoxes_);
   }
@@ -577,7 +577,7 @@ class BoxWatchdog {
 
 TEST_F(SignalTest, ASignalDuringStartUpClosesTheWindowOnceItIsShown) {
   ProgramState state;
-  MainForm form;
+  MainForm form(state.SettingsInForce());
   Wire(form, state);
   onStep_ = [&](const std::string& step) {
     if (step == "LoadSettings") ::raise(SIGTERM);
@@ -595,7 +595,7 @@ TEST_F(SignalTest, ASignalDuringStartUpClosesTheWindowOnceItIsShown) {
 
 TEST_F(SignalTest, ASignalClosesTheVersionWindowThenTheMainWindow) {
   ProgramState state;
-  MainForm form;
+  MainForm form(state.SettingsInForce());
   ASSERT_NO_FATAL_FAILURE(StartArmed(form, state));
   fs::remove(SettingsFile());
   bool versionWindowWasOpen = false;
@@ -613,9 +613,9 @@ TEST_F(SignalTest, ASignalClosesTheVersionWindowThenTheMainWindow) {
 
 TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOnce) {
   ProgramState state;
-  MainForm form;
+  MainForm form(state.SettingsInForce());
   ASSERT_NO_FATAL_FAILURE(StartArmed(form, state));
-  FailingSavesReported failing(messages_);
+  FailingSavesReported failing(messages_, state.SettingsInForce());
   testing::InjectingFileSystem& files = failing.files;
   QString firstBox;
   BoxWatchdog watchdog(1000);
@@ -638,9 +638,9 @@ TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOn
 
 TEST_F(SignalTest, ASecondSignalAnswersTheReportOfTheCloseTheFirstBegan) {
   ProgramState state;
-  MainForm form;
+  MainForm form(state.SettingsInForce());
   ASSERT_NO_FATAL_FAILURE(StartArmed(form, state));
-  FailingSavesReported failing(messages_);
+  FailingSavesReported failing(messages_, state.SettingsInForce());
   testing::InjectingFileSystem& files = failing.files;
   QString reportTitle;
   BoxWatchdog watchdog(3000);

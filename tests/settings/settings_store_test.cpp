@@ -15,10 +15,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/current_settings.h"
 #include "app/errors.h"
 #include "app/messages.h"
 #include "app/report.h"
+#include "app/settings_record.h"
 #include "settings/fake_window.h"
 #include "settings/file_replacement.h"
 #include "settings/injecting_file_system.h"
@@ -72,14 +72,10 @@ std::string Under(const std::string& root, std::string text) {
 class SettingsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CurrentSettings = {};
     window.laidOut = {};
     store.BuildTemplate(window);
   }
-  void TearDown() override {
-    CurrentSettings = {};
-    window.laidOut = {};
-  }
+  void TearDown() override { window.laidOut = {}; }
 
   std::string Path() const { return dir + "/Tazmerin.ini"; }
   std::string BackupPath() const { return Path() + ".bak"; }
@@ -176,7 +172,7 @@ class SettingsStoreTest : public ::testing::Test {
   // What a save did, as text that crosses from a child process: its result,
   // then the text and title of every box shown.
   std::string SaveFacts() {
-    std::string facts = std::to_string(store.Save(window));
+    std::string facts = std::to_string(store.Save(settings, window));
     for (const ShownMessage& shown : box.shown()) facts += "|" + shown.text + "|" + shown.title;
     return facts;
   }
@@ -184,7 +180,7 @@ class SettingsStoreTest : public ::testing::Test {
   // Loads a file the program wrote, so that saves replace it without a backup.
   void LoadEnglishFile() {
     WriteFileBytes(Path(), EnglishFile());
-    store.Load(window);
+    store.Load(settings, window);
     ASSERT_TRUE(box.shown().empty());
   }
 
@@ -192,7 +188,8 @@ class SettingsStoreTest : public ::testing::Test {
   std::string dir = temp.str();
   SettingsStore store{BesideTheProgramIn(dir)};
   testing::FakeWindow window;
-  testing::ScriptedMessageBox box;
+  SettingsRecord settings;
+  testing::ScriptedMessageBox box;  // English reports
 };
 
 TEST(WithTrailingSeparator, OnlyAPathEndingInASlashStaysAsItIs) {
@@ -212,21 +209,21 @@ TEST(WithTrailingSeparator, OnlyAPathEndingInASlashStaysAsItIs) {
 }
 
 TEST_F(SettingsStoreTest, FirstStartWritesTheTemplateSilentlyAndTheNextStartReadsIt) {
-  store.Load(window);
+  store.Load(settings, window);
   EXPECT_TRUE(box.shown().empty());
   EXPECT_EQ(ReadFileBytes(Path()), SettingsFixture("first_start.ini"));
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 
   // Second start: the file is read, not written again.
   testing::InjectingFileSystem files;
-  CurrentSettings = {};
+  settings = {};
   store.BuildTemplate(window);
-  store.Load(window);
-  store.Apply(window);
+  store.Load(settings, window);
+  store.Apply(settings, window);
   EXPECT_TRUE(box.shown().empty());
   EXPECT_EQ(files.Calls(FileOp::kCreateNew), 0);
   EXPECT_EQ(store.Document().Format(), SettingsFixture("first_start.ini"));
-  EXPECT_EQ(CurrentSettings.Language, 1);
+  EXPECT_EQ(settings.Language, 1);
   EXPECT_EQ(window.width, 6225);
   EXPECT_EQ(window.top, 1215);
 }
@@ -248,42 +245,42 @@ TEST_F(SettingsStoreTest, UnusableFilesAreRepairedSilentlyAndTheirBytesKept) {
     SCOPED_TRACE(c.name);
     WriteFileBytes(BackupPath(), "older backup");
     WriteFileBytes(Path(), c.old);
-    CurrentSettings = {};
+    settings = {};
     store.BuildTemplate(window);
-    store.Load(window);
-    store.Apply(window);
+    store.Load(settings, window);
+    store.Apply(settings, window);
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
     EXPECT_EQ(ReadFileBytes(BackupPath()), c.backedUp ? c.old : "older backup");
-    EXPECT_EQ(CurrentSettings.Language, 1);  // nothing of the old file applied
-    EXPECT_EQ(CurrentSettings.Dimension, 0);
+    EXPECT_EQ(settings.Language, 1);  // nothing of the old file applied
+    EXPECT_EQ(settings.Dimension, 0);
     EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak"}));
     // The repaired file mirrors the document: the next save needs no backup.
     fs::remove(BackupPath());
-    EXPECT_EQ(store.Save(window), kSettingsDone);
+    EXPECT_EQ(store.Save(settings, window), kSettingsDone);
     EXPECT_FALSE(fs::exists(BackupPath()));
   }
 }
 
 TEST_F(SettingsStoreTest, ASaveKeepsTheUsersLayoutAndChangesOnlyTheValues) {
   WriteFileBytes(Path(), SettingsFixture("user_layout.ini"));
-  store.Load(window);
-  store.Apply(window);
+  store.Load(settings, window);
+  store.Apply(settings, window);
   EXPECT_TRUE(box.shown().empty());
-  EXPECT_EQ(CurrentSettings.Language, 1);  // no LANGUAGE line: the default stays
-  EXPECT_EQ(CurrentSettings.Dimension, 4);
-  EXPECT_EQ(CurrentSettings.FormColor, 255);
+  EXPECT_EQ(settings.Language, 1);  // no LANGUAGE line: the default stays
+  EXPECT_EQ(settings.Dimension, 4);
+  EXPECT_EQ(settings.FormColor, 255);
   EXPECT_EQ(window.width, 7000);
   EXPECT_EQ(window.top, 200);  // the uppermost WINDOW_TOP
 
-  CurrentSettings.Language = 0;
-  CurrentSettings.Dimension = 7;
-  CurrentSettings.FormColor = 0;  // never written back
-  window.laidOut.Width = 7200;    // as the window's layout records it
+  settings.Language = 0;
+  settings.Dimension = 7;
+  settings.FormColor = 0;       // never written back
+  window.laidOut.Width = 7200;  // as the window's layout records it
   window.laidOut.Height = 3100;
   window.left = 12345;
   window.top = 400;
-  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(store.Save(settings, window), kSettingsDone);
   EXPECT_EQ(ReadFileBytes(Path()), SettingsFixture("user_layout.expected.ini"));
   EXPECT_FALSE(fs::exists(BackupPath()));
 }
@@ -302,11 +299,11 @@ TEST_F(SettingsStoreTest, LinesAddedWithoutCrLfSurviveTheNextSave) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.added);
     WriteFileBytes(Path(), EnglishFile() + c.added);
-    CurrentSettings = {};
+    settings = {};
     store.BuildTemplate(window);
-    store.Load(window);
-    store.Apply(window);
-    EXPECT_EQ(store.Save(window), kSettingsDone);
+    store.Load(settings, window);
+    store.Apply(settings, window);
+    EXPECT_EQ(store.Save(settings, window), kSettingsDone);
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(ReadFileBytes(Path()), EnglishFile() + c.saved);
     EXPECT_EQ(window.top, 1215);  // the upper WINDOW_TOP line decides
@@ -315,17 +312,17 @@ TEST_F(SettingsStoreTest, LinesAddedWithoutCrLfSurviveTheNextSave) {
 }
 
 TEST_F(SettingsStoreTest, AMinimisedWindowSavesItsLastNormalPosition) {
-  store.Load(window);
+  store.Load(settings, window);
   window.laidOut.Left = 2000;
   window.laidOut.Top = 3000;
   window.normal = false;
   window.left = -32000;
   window.top = -32000;
-  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(store.Save(settings, window), kSettingsDone);
   EXPECT_EQ(store.Document().Get(kKeyWindowLeft), "2000");
   EXPECT_EQ(store.Document().Get(kKeyWindowTop), "3000");
   window.normal = true;
-  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(store.Save(settings, window), kSettingsDone);
   EXPECT_EQ(store.Document().Get(kKeyWindowLeft), "-32000");
 }
 
@@ -358,15 +355,15 @@ TEST_F(SettingsStoreTest, ApplyTurnsValuesIntoSettings) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(kSettingKeyNames[c.key]) + "=" + c.value);
-    CurrentSettings = {};
+    settings = {};
     window = {};
     window.twipsPerPixelY = 12;
     store.BuildTemplate(window);
     store.Document().Set(kKeyLanguage, "1");
     store.Document().Set(c.key, c.value);
-    store.Apply(window);
-    EXPECT_EQ(CurrentSettings.Language, c.language);
-    EXPECT_EQ(CurrentSettings.Dimension, c.dimension);
+    store.Apply(settings, window);
+    EXPECT_EQ(settings.Language, c.language);
+    EXPECT_EQ(settings.Dimension, c.dimension);
     EXPECT_EQ(window.width, c.width);
     EXPECT_EQ(window.height, c.height);
     EXPECT_EQ(window.left, c.left);
@@ -375,12 +372,12 @@ TEST_F(SettingsStoreTest, ApplyTurnsValuesIntoSettings) {
 
 TEST_F(SettingsStoreTest, ALanguageOutOfRangeIsEnglishEvenWithoutALanguageLine) {
   store.Document().Parse("VERSION=MORVEL\r\n");
-  CurrentSettings.Language = 5;
-  store.Apply(window);
-  EXPECT_EQ(CurrentSettings.Language, 0);
-  CurrentSettings.Language = 1;
-  store.Apply(window);
-  EXPECT_EQ(CurrentSettings.Language, 1);
+  settings.Language = 5;
+  store.Apply(settings, window);
+  EXPECT_EQ(settings.Language, 0);
+  settings.Language = 1;
+  store.Apply(settings, window);
+  EXPECT_EQ(settings.Language, 1);
 }
 
 TEST_F(SettingsStoreTest, AValueOutOfRangeStopsApplyingAndReachesTheCallersTrap) {
@@ -398,7 +395,7 @@ TEST_F(SettingsStoreTest, AValueOutOfRangeStopsApplyingAndReachesTheCallersTrap)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
-    CurrentSettings = {};
+    settings = {};
     window = {};
     if (c.windowRefuses) window.refuseTop = kErrInvalidPropertyValue;
     store.BuildTemplate(window);
@@ -406,14 +403,14 @@ TEST_F(SettingsStoreTest, AValueOutOfRangeStopsApplyingAndReachesTheCallersTrap)
     store.Document().Set(kKeyWindowWidth, "9000");  // a key after the failing one...
     store.Document().Set(kKeyWindowTop, "10");
     try {
-      store.Apply(window);
+      store.Apply(settings, window);
       ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.number(), c.number);
     }
     // ...is applied only when it comes before the failing key.
     EXPECT_EQ(window.width, c.key < kKeyWindowWidth ? 6225 : 9000);
-    EXPECT_EQ(CurrentSettings.Language, c.key == kKeyLanguage ? 1 : 0);
+    EXPECT_EQ(settings.Language, c.key == kKeyLanguage ? 1 : 0);
   }
 }
 
@@ -463,16 +460,16 @@ TEST_F(SettingsStoreTest, AValueThatFailedIsNotSavedAndTheKeysAfterItAreKeptAsRe
     }
     WriteFileBytes(Path(), text);
     // A run: defaults, load, apply, close.
-    CurrentSettings = {};
+    settings = {};
     window.laidOut = {};
     window = {};
     if (c.windowRefusesTop) window.refuseTop = kErrInvalidPropertyValue;
     store.BuildTemplate(window);
-    store.Load(window);
-    EXPECT_THROW(store.Apply(window), Failure);
+    store.Load(settings, window);
+    EXPECT_THROW(store.Apply(settings, window), Failure);
     window.laidOut.Width = window.width;  // as the window's layout records it
     window.laidOut.Height = window.height;
-    ASSERT_EQ(store.Save(window), kSettingsDone);
+    ASSERT_EQ(store.Save(settings, window), kSettingsDone);
     const std::string saved = ReadFileBytes(Path());
     for (const std::string& expected : c.saved) {
       const std::size_t at = saved.find("\r\n" + expected);
@@ -480,14 +477,14 @@ TEST_F(SettingsStoreTest, AValueThatFailedIsNotSavedAndTheKeysAfterItAreKeptAsRe
       EXPECT_TRUE(after == ' ' || after == '\r') << expected << " in\n" << saved;
     }
     // The next start applies the file without a failure and saves it unchanged.
-    CurrentSettings = {};
+    settings = {};
     window.laidOut = {};
     window = {};
     store.BuildTemplate(window);
-    store.Load(window);
-    EXPECT_NO_THROW(store.Apply(window));
+    store.Load(settings, window);
+    EXPECT_NO_THROW(store.Apply(settings, window));
     window.laidOut = {window.width, window.height, window.left, window.top};
-    ASSERT_EQ(store.Save(window), kSettingsDone);
+    ASSERT_EQ(store.Save(settings, window), kSettingsDone);
     EXPECT_EQ(ReadFileBytes(Path()), saved);
     EXPECT_TRUE(box.shown().empty());
   }
@@ -538,16 +535,16 @@ TEST_F(SettingsStoreTest, SaveFailuresAreReportedAndLeaveTheFileAsItWas) {
     const int times = c.reported.size() > 1 ? 2 : 1;
     files.FailNext(c.op, c.errnoValue, times);
     box.Clear();
-    CurrentSettings.Language = 0;  // English reports
-    CurrentSettings.Dimension = 3;
+    settings.Language = 0;  // an English file
+    settings.Dimension = 3;
     for (MessageResult answer : c.answers) box.Answer({answer});
-    const SettingsResult result = store.Save(window);
+    const SettingsResult result = store.Save(settings, window);
     EXPECT_EQ(result, c.result);
     ExpectShown(c.reported, Path());
     EXPECT_EQ(ReadFileBytes(Path()),
               result == kSettingsDone ? EnglishFileWithDimension3() : EnglishFile());
     EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
-    CurrentSettings = {};
+    settings = {};
     box.Clear();
   }
 }
@@ -595,7 +592,7 @@ TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
   }
   // A foreign file is replaced: its backup is written, then the new file.
   WriteFileBytes(Path(), "[foreign]\r\n");
-  store.Load(window);
+  store.Load(settings, window);
   EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
   EXPECT_EQ(Entries(), kept);
   EXPECT_TRUE(box.shown().empty());
@@ -605,7 +602,7 @@ TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
   files.FailNext(FileOp::kRename, EIO);
   files.FailNext(FileOp::kRemove, EIO, 1, ".tmp");
   box.Answer({MessageResult::kCancel});
-  EXPECT_EQ(store.Save(window), kSettingsFailed);
+  EXPECT_EQ(store.Save(settings, window), kSettingsFailed);
   kept.insert(TemporaryFileName("Tazmerin.ini", host, static_cast<long>(::getpid()), 0));
   EXPECT_EQ(Entries(), kept);
 }
@@ -617,17 +614,17 @@ TEST_F(SettingsStoreTest, ASaveWithoutABackupRemovesWhatACutShortBackupLeft) {
   const std::string leftover =
       TemporaryFileName("Tazmerin.ini.bak", ThisHostName(), EndedProcess(), 0);
   WriteFileBytes(dir + "/" + leftover, "partial");
-  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(store.Save(settings, window), kSettingsDone);
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 }
 
 TEST_F(SettingsStoreTest, ARetriedSaveWritesTheNewSettings) {
   LoadEnglishFile();
-  CurrentSettings.Language = 1;
+  settings.Language = 1;
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kRename, EIO);
   box.Answer({MessageResult::kRetry});
-  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(store.Save(settings, window), kSettingsDone);
   EXPECT_EQ(box.shown().size(), 1u);
   EXPECT_EQ(files.Calls(FileOp::kRename), 2);
   EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
@@ -668,12 +665,12 @@ TEST_F(SettingsStoreTest, LoadFailuresAreReportedAndRetryReadsAgain) {
     WriteFileBytes(Path(), EnglishFile());
     testing::InjectingFileSystem files;
     files.FailNext(c.op, c.errnoValue, static_cast<int>(c.reported.size()));
-    CurrentSettings.Language = 0;
+    settings.Language = 0;
     store.BuildTemplate(window);
     const std::string templateText = store.Document().Format();
     box.Clear();
     for (MessageResult answer : c.answers) box.Answer({answer});
-    store.Load(window);
+    store.Load(settings, window);
     ExpectShown(c.reported, Path());
     EXPECT_EQ(store.Document().Format(), c.parsed ? EnglishFile() : templateText);
     EXPECT_EQ(ReadFileBytes(Path()), EnglishFile());  // untouched
@@ -687,12 +684,12 @@ TEST_F(SettingsStoreTest, TheSaveAfterAFailedReadKeepsTheOldFileAsBackup) {
     testing::InjectingFileSystem files;
     files.FailNext(FileOp::kReadFile, EIO);
     box.Answer({MessageResult::kCancel});
-    store.Load(window);
+    store.Load(settings, window);
   }
-  store.Apply(window);  // the template's values
-  EXPECT_EQ(CurrentSettings.Language, 0);
-  CurrentSettings.Language = 1;
-  EXPECT_EQ(store.Save(window), kSettingsDone);
+  store.Apply(settings, window);  // the template's values
+  EXPECT_EQ(settings.Language, 0);
+  settings.Language = 1;
+  EXPECT_EQ(store.Save(settings, window), kSettingsDone);
   EXPECT_EQ(ReadFileBytes(BackupPath()), SettingsFixture("user_layout.ini"));
   EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
 }
@@ -702,22 +699,22 @@ TEST_F(SettingsStoreTest, NoBackupNoReplacement) {
   WriteFileBytes(Path(), foreign);
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kCreateNew, EIO, 1, ".bak");
-  CurrentSettings.Language = 0;
+  settings.Language = 0;
   box.Answer({MessageResult::kCancel});
-  store.Load(window);
+  store.Load(settings, window);
   ExpectShown({57}, Path());
   EXPECT_EQ(ReadFileBytes(Path()), foreign);
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
   // At the end of the run the backup is tried again before the file is replaced.
-  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(store.Save(settings, window), kSettingsDone);
   EXPECT_EQ(ReadFileBytes(BackupPath()), foreign);
 }
 
 TEST_F(SettingsStoreTest, ADirectoryWhereTheFileShouldBeIsAnAccessError) {
   fs::create_directory(Path());
-  CurrentSettings.Language = 0;
-  store.Load(window);
-  EXPECT_EQ(store.Save(window), kSettingsFailed);
+  settings.Language = 0;
+  store.Load(settings, window);
+  EXPECT_EQ(store.Save(settings, window), kSettingsFailed);
   ExpectShown({75, 75}, Path());
   EXPECT_TRUE(fs::is_directory(Path()));
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
@@ -726,9 +723,9 @@ TEST_F(SettingsStoreTest, ADirectoryWhereTheFileShouldBeIsAnAccessError) {
 TEST_F(SettingsStoreTest, APipeWhereTheFileShouldBeIsNeitherReadNorReplaced) {
   // Reading a pipe would wait for a writer for ever, at start and at exit.
   ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
-  CurrentSettings.Language = 0;
-  store.Load(window);
-  EXPECT_EQ(store.Save(window), kSettingsFailed);
+  settings.Language = 0;
+  store.Load(settings, window);
+  EXPECT_EQ(store.Save(settings, window), kSettingsFailed);
   ExpectShown({75, 75}, Path());
   EXPECT_TRUE(fs::is_fifo(Path()));
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
@@ -737,9 +734,9 @@ TEST_F(SettingsStoreTest, APipeWhereTheFileShouldBeIsNeitherReadNorReplaced) {
 TEST_F(SettingsStoreTest, AMissingDirectoryIsPathNotFound) {
   store = SettingsStore(BesideTheProgramIn(dir + "/gone"));
   store.BuildTemplate(window);
-  CurrentSettings.Language = 0;
-  store.Load(window);  // no silent repair: the file could not be made
-  EXPECT_EQ(store.Save(window), kSettingsFailed);
+  settings.Language = 0;
+  store.Load(settings, window);  // no silent repair: the file could not be made
+  EXPECT_EQ(store.Save(settings, window), kSettingsFailed);
   ExpectShown({76, 76}, dir + "/gone/Tazmerin.ini");
   EXPECT_TRUE(Entries().empty());
 }
@@ -748,9 +745,9 @@ TEST_F(SettingsStoreTest, ASymbolicLinkIsFollowedAndItsTargetReplaced) {
   fs::create_directory(dir + "/real");
   WriteFileBytes(dir + "/real/settings.ini", EnglishFile());
   fs::create_symlink("real/settings.ini", Path());
-  store.Load(window);
-  CurrentSettings.Language = 1;
-  EXPECT_EQ(store.Save(window), kSettingsDone);
+  store.Load(settings, window);
+  settings.Language = 1;
+  EXPECT_EQ(store.Save(settings, window), kSettingsDone);
   EXPECT_TRUE(box.shown().empty());
   EXPECT_TRUE(fs::is_symlink(Path()));
   EXPECT_EQ(ReadFileBytes(dir + "/real/settings.ini"), JapaneseFile());
@@ -759,9 +756,9 @@ TEST_F(SettingsStoreTest, ASymbolicLinkIsFollowedAndItsTargetReplaced) {
 
 TEST_F(SettingsStoreTest, ALoopOfSymbolicLinksIsABadFileName) {
   fs::create_symlink("Tazmerin.ini", Path());
-  CurrentSettings.Language = 0;
-  store.Load(window);
-  EXPECT_EQ(store.Save(window), kSettingsFailed);
+  settings.Language = 0;
+  store.Load(settings, window);
+  EXPECT_EQ(store.Save(settings, window), kSettingsFailed);
   ExpectShown({52, 52}, Path());
   EXPECT_TRUE(fs::is_symlink(Path()));
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
@@ -769,9 +766,9 @@ TEST_F(SettingsStoreTest, ALoopOfSymbolicLinksIsABadFileName) {
 
 TEST_F(SettingsStoreTest, TheFileKeepsItsPermissionBits) {
   LoadEnglishFile();
-  CurrentSettings.Language = 1;
+  settings.Language = 1;
   ::chmod(Path().c_str(), 0640);
-  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(store.Save(settings, window), kSettingsDone);
   struct stat st {};
   ASSERT_EQ(::stat(Path().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -781,8 +778,8 @@ TEST_F(SettingsStoreTest, TheFileKeepsItsPermissionBits) {
 TEST_F(SettingsStoreTest, AFileTheUserMayNotWriteIsPermissionDenied) {
   LoadEnglishFile();
   ::chmod(Path().c_str(), 0444);
-  CurrentSettings.Language = 0;
-  CurrentSettings.Dimension = 3;
+  settings.Language = 0;
+  settings.Dimension = 3;
   const ShownMessage expected = Expected(70, Path());
   EXPECT_EQ(AsOrdinaryUser([this] { return SaveFacts(); }),
             std::to_string(kSettingsFailed) + "|" + expected.text + "|" + expected.title);
@@ -791,10 +788,10 @@ TEST_F(SettingsStoreTest, AFileTheUserMayNotWriteIsPermissionDenied) {
 
 TEST_F(SettingsStoreTest, WithoutRoomForANewFileTheFileIsWrittenInPlace) {
   LoadEnglishFile();
-  CurrentSettings.Language = 1;
+  settings.Language = 1;
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kCreateNew, EACCES);
-  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(store.Save(settings, window), kSettingsDone);
   EXPECT_TRUE(box.shown().empty());
   EXPECT_EQ(files.Calls(FileOp::kOpenExisting), 1);
   EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
@@ -805,20 +802,20 @@ TEST_F(SettingsStoreTest, AnInPlaceWriteThatFailsPutsTheOldBytesBack) {
   // Longer than the new text, so a cut-short file would show.
   const std::string old = EnglishFile() + "'" + std::string(300, '=') + "\r\n";
   WriteFileBytes(Path(), old);
-  store.Load(window);
+  store.Load(settings, window);
   store.Document().Lines().pop_back();
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kCreateNew, EACCES);
   files.FailNext(FileOp::kSync, ENOSPC);
-  CurrentSettings.Language = 0;
-  EXPECT_EQ(store.Save(window), kSettingsFailed);
+  settings.Language = 0;
+  EXPECT_EQ(store.Save(settings, window), kSettingsFailed);
   ExpectShown({61}, Path());
   EXPECT_EQ(ReadFileBytes(Path()), old);
 }
 
 TEST_F(SettingsStoreTest, AReadOnlyDirectoryStillTakesTheFileInPlace) {
   LoadEnglishFile();
-  CurrentSettings.Language = 1;
+  settings.Language = 1;
   ::chmod(dir.c_str(), 0555);
   EXPECT_EQ(AsOrdinaryUser([this] { return SaveFacts(); }), std::to_string(kSettingsDone));
   ::chmod(dir.c_str(), 0755);
@@ -1029,13 +1026,13 @@ TEST_F(SettingsPlacesTest, ASiteDefaultIsReadAndTheUsersCopyWrittenInAFolderMade
   store = SettingsStore(
       DecideSettingsLocation(SettingsFiles(), Environment("@/cfg/deeper", "@/site1")));
   store.BuildTemplate(window);
-  store.Load(window);
-  store.Apply(window);
-  EXPECT_EQ(CurrentSettings.Language, 0);
-  EXPECT_EQ(CurrentSettings.Dimension, 3);
+  store.Load(settings, window);
+  store.Apply(settings, window);
+  EXPECT_EQ(settings.Language, 0);
+  EXPECT_EQ(settings.Dimension, 3);
   EXPECT_FALSE(fs::exists(dir + "/cfg"));  // nothing written at the start
   window.laidOut = {window.width, window.height, window.left, window.top};
-  EXPECT_EQ(store.Save(window), kSettingsDone);
+  EXPECT_EQ(store.Save(settings, window), kSettingsDone);
   EXPECT_TRUE(box.shown().empty());
   EXPECT_EQ(ReadFileBytes(dir + "/cfg/deeper/tazmerin/Tazmerin.ini"), site);
   EXPECT_EQ(Entries(dir + "/cfg/deeper/tazmerin"), std::set<std::string>{"Tazmerin.ini"});
@@ -1058,9 +1055,9 @@ TEST_F(SettingsPlacesTest, TheFirstStartOfAnInstalledProgramOrABrokenSiteDefault
     Lay(true);
     if (*siteText) PutSiteFile("site1", siteText);
     store = SettingsStore(DecideSettingsLocation(SettingsFiles(), Environment("@/cfg", "@/site1")));
-    CurrentSettings = {};
+    settings = {};
     store.BuildTemplate(window);
-    store.Load(window);
+    store.Load(settings, window);
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(ReadFileBytes(dir + "/cfg/tazmerin/Tazmerin.ini"), JapaneseFile());
     EXPECT_EQ(Entries(dir + "/cfg/tazmerin"), std::set<std::string>{"Tazmerin.ini"});
@@ -1097,10 +1094,10 @@ TEST_F(SettingsPlacesTest, AConfigFolderTheUserMayNotWriteIsReportedAsAnyOtherFi
     EXPECT_EQ(AsOrdinaryUser([this] {
                 store = SettingsStore(
                     DecideSettingsLocation(SettingsFiles(), Environment("@/cfg", "@/none")));
-                CurrentSettings.Language = 0;  // English reports
+                settings.Language = 0;  // an English file
                 store.BuildTemplate(window);
                 box.Answer({MessageResult::kCancel});
-                store.Load(window);
+                store.Load(settings, window);
                 std::string facts = store.Location().writePath;
                 for (const ShownMessage& shown : box.shown()) {
                   facts += "|" + shown.text + "|" + shown.title;
@@ -1148,19 +1145,19 @@ TEST_F(SettingsStoreTest, TheLiveConversionKeyIsWrittenOnlyWhenTheUserChangesThe
     }
     if (*c.line) text += std::string(c.line) + "\r\n";
     WriteFileBytes(Path(), text);
-    CurrentSettings = {};
+    settings = {};
     window.laidOut = {};
     store = SettingsStore(BesideTheProgramIn(dir));
     store.BuildTemplate(window);
-    store.Load(window);
+    store.Load(settings, window);
     if (*c.failing) {
-      EXPECT_THROW(store.Apply(window), Failure);
+      EXPECT_THROW(store.Apply(settings, window), Failure);
     } else {
-      store.Apply(window);
+      store.Apply(settings, window);
     }
-    EXPECT_EQ(CurrentSettings.LiveConversion, c.on);
-    if (c.userSets) CurrentSettings.LiveConversion = *c.userSets;
-    ASSERT_EQ(store.Save(window), kSettingsDone);
+    EXPECT_EQ(settings.LiveConversion, c.on);
+    if (c.userSets) settings.LiveConversion = *c.userSets;
+    ASSERT_EQ(store.Save(settings, window), kSettingsDone);
     const std::string saved = ReadFileBytes(Path());
     const std::size_t last = saved.rfind("\r\n", saved.size() - 3);
     const std::string lastLine = saved.substr(last + 2, saved.size() - last - 4);
@@ -1184,15 +1181,15 @@ TEST_F(SettingsStoreTest, TheLiveConversionOptionRoundTripsAndIsAddedOnce) {
       {std::nullopt, "LIVE_CONVERSION=0"}, {true, "LIVE_CONVERSION=1"},
   };
   for (const auto& run : runs) {
-    CurrentSettings = {};
+    settings = {};
     window.laidOut = {};
     store = SettingsStore(BesideTheProgramIn(dir));
     store.BuildTemplate(window);
-    store.Load(window);
-    store.Apply(window);
-    if (run.userSets) CurrentSettings.LiveConversion = *run.userSets;
-    const bool inForce = CurrentSettings.LiveConversion;
-    ASSERT_EQ(store.Save(window), kSettingsDone);
+    store.Load(settings, window);
+    store.Apply(settings, window);
+    if (run.userSets) settings.LiveConversion = *run.userSets;
+    const bool inForce = settings.LiveConversion;
+    ASSERT_EQ(store.Save(settings, window), kSettingsDone);
     const std::string saved = ReadFileBytes(Path());
     EXPECT_EQ(saved.substr(0, 805), JapaneseFile().substr(0, 805));
     EXPECT_EQ(saved.substr(805),
@@ -1222,12 +1219,12 @@ class RunningStoreTest : public SettingsStoreTest {
  protected:
   void Start(const std::string& text) {
     WriteFileBytes(Path(), text);
-    CurrentSettings = {};
+    settings = {};
     window = {};
     store = SettingsStore(BesideTheProgramIn(dir));
     store.BuildTemplate(window);
-    store.Load(window);
-    store.Apply(window);
+    store.Load(settings, window);
+    store.Apply(settings, window);
     window.laidOut = {window.width, window.height, window.left, window.top};
     ASSERT_TRUE(box.shown().empty());
   }
@@ -1244,10 +1241,10 @@ TEST_F(RunningStoreTest, AFileChangedWhileTheProgramRunsKeepsItsTextAndTakesThis
     bool sameTime = false;  // the edit keeps the file's size and time
   } cases[] = {
       {"another key changed, size and time kept", dimension5,
-       [](testing::FakeWindow&) { CurrentSettings.Language = 1; },
+       [this](testing::FakeWindow&) { settings.Language = 1; },
        Replaced(dimension5, "LANGUAGE=0", "LANGUAGE=1"), true},
       {"another key changed, a line added", dimension5 + added,
-       [](testing::FakeWindow&) { CurrentSettings.Language = 1; },
+       [this](testing::FakeWindow&) { settings.Language = 1; },
        Replaced(dimension5, "LANGUAGE=0", "LANGUAGE=1") + added},
       {"the window moved and resized", dimension5 + added,
        [](testing::FakeWindow& w) {
@@ -1258,19 +1255,19 @@ TEST_F(RunningStoreTest, AFileChangedWhileTheProgramRunsKeepsItsTextAndTakesThis
                 "WINDOW_WIDTH=7005") +
            added},
       {"the same key: the last one closed wins", dimension5,
-       [](testing::FakeWindow&) { CurrentSettings.Dimension = 7; },
+       [this](testing::FakeWindow&) { settings.Dimension = 7; },
        Replaced(EnglishFile(), "DIMENSION=0", "DIMENSION=7")},
       {"the option turned on", dimension5,
-       [](testing::FakeWindow&) { CurrentSettings.LiveConversion = true; },
+       [this](testing::FakeWindow&) { settings.LiveConversion = true; },
        dimension5 + "LIVE_CONVERSION=1\r\n"},
       {"nothing changed by this run", dimension5 + added, [](testing::FakeWindow&) {},
        dimension5 + added},
       // The upper of two lines is the one read and written.
       {"a key added above its line",
        Replaced(EnglishFile(), "LANGUAGE=0", "LANGUAGE=0\r\nDIMENSION=9"),
-       [](testing::FakeWindow&) { CurrentSettings.Language = 1; },
+       [this](testing::FakeWindow&) { settings.Language = 1; },
        Replaced(EnglishFile(), "LANGUAGE=0", "LANGUAGE=1\r\nDIMENSION=9")},
-      {"removed meanwhile", "", [](testing::FakeWindow&) { CurrentSettings.Language = 1; },
+      {"removed meanwhile", "", [this](testing::FakeWindow&) { settings.Language = 1; },
        JapaneseFile()},
   };
   for (const auto& c : cases) {
@@ -1284,7 +1281,7 @@ TEST_F(RunningStoreTest, AFileChangedWhileTheProgramRunsKeepsItsTextAndTakesThis
     }
     if (c.sameTime) fs::last_write_time(Path(), time);
     c.change(window);
-    ASSERT_EQ(store.Save(window), kSettingsDone);
+    ASSERT_EQ(store.Save(settings, window), kSettingsDone);
     EXPECT_EQ(ReadFileBytes(Path()), c.saved);
     EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
     EXPECT_TRUE(box.shown().empty());
@@ -1295,16 +1292,16 @@ TEST_F(RunningStoreTest, TwoInstancesClosingOneAfterTheOtherKeepEachOthersChange
   Start(EnglishFile());
   SettingsStore second(BesideTheProgramIn(dir));
   second.BuildTemplate(window);
-  second.Load(window);
-  second.Apply(window);
+  second.Load(settings, window);
+  second.Apply(settings, window);
   // The first picks another dimension and closes...
-  CurrentSettings.Dimension = 4;
-  ASSERT_EQ(store.Save(window), kSettingsDone);
+  settings.Dimension = 4;
+  ASSERT_EQ(store.Save(settings, window), kSettingsDone);
   // ...the second, still on the dimension it read, switched the language
   // and closes later.
-  CurrentSettings.Dimension = 0;
-  CurrentSettings.Language = 1;
-  ASSERT_EQ(second.Save(window), kSettingsDone);
+  settings.Dimension = 0;
+  settings.Language = 1;
+  ASSERT_EQ(second.Save(settings, window), kSettingsDone);
   EXPECT_EQ(ReadFileBytes(Path()), Replaced(Replaced(EnglishFile(), "DIMENSION=0", "DIMENSION=4"),
                                             "LANGUAGE=0", "LANGUAGE=1"));
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
@@ -1315,13 +1312,13 @@ TEST_F(RunningStoreTest, AFileBrokenWhileTheProgramRunsIsKeptAndNoBackupOfARunRe
   const std::string first = "[foreign]\r\nat the start\r\n";
   Start(first);  // repaired: the first backup of the run
   EXPECT_EQ(ReadFileBytes(BackupPath()), first);
-  CurrentSettings.Language = 0;
-  CurrentSettings.Dimension = 3;
+  settings.Language = 0;
+  settings.Dimension = 3;
   for (const std::string number : {"1", "2"}) {
     SCOPED_TRACE(number);
     const std::string broken = "[foreign]\r\nbefore save " + number + "\r\n";
     WriteFileBytes(Path(), broken);
-    ASSERT_EQ(store.Save(window), kSettingsDone);
+    ASSERT_EQ(store.Save(settings, window), kSettingsDone);
     EXPECT_EQ(ReadFileBytes(BackupPath() + "." + number), broken);
     // Repaired as at a start: the template with the settings in force.
     EXPECT_EQ(ReadFileBytes(Path()), EnglishFileWithDimension3());
@@ -1363,12 +1360,12 @@ TEST_F(RunningStoreTest, ASaveThatWouldDropTextTheUserTypedKeepsTheFileFirst) {
     const std::string text =
         c.from.empty() ? EnglishFile() + c.to : Replaced(EnglishFile(), c.from, c.to);
     Start(text);
-    CurrentSettings.Language = 1;
-    ASSERT_EQ(store.Save(window), kSettingsDone);
+    settings.Language = 1;
+    ASSERT_EQ(store.Save(settings, window), kSettingsDone);
     EXPECT_EQ(ReadFileBytes(BackupPath()), c.dropped ? text : "");
     EXPECT_NE(ReadFileBytes(Path()).find("LANGUAGE"), std::string::npos);
     // Once written, the file has nothing left to drop.
-    ASSERT_EQ(store.Save(window), kSettingsDone);
+    ASSERT_EQ(store.Save(settings, window), kSettingsDone);
     const std::set<std::string> kept =
         c.dropped ? std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak"}
                   : std::set<std::string>{"Tazmerin.ini"};
@@ -1395,10 +1392,10 @@ TEST_F(SettingsStoreTest, ALinkToAnythingButASettingsFileIsReplacedAndItsTargetL
       ::chmod(target.c_str(), 0640);
     }
     fs::create_symlink("real/notes.txt", Path());
-    CurrentSettings = {};
+    settings = {};
     store = SettingsStore(BesideTheProgramIn(dir));
     store.BuildTemplate(window);
-    store.Load(window);
+    store.Load(settings, window);
     EXPECT_TRUE(box.shown().empty());
     EXPECT_FALSE(fs::is_symlink(Path()));
     EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
@@ -1444,11 +1441,11 @@ TEST_F(SettingsStoreTest, ALinkToAFileTheUserMayNotReadOrWriteIsNeverWrittenArou
     box.Clear();
     EXPECT_EQ(AsOrdinaryUser([this] {
                 store = SettingsStore(BesideTheProgramIn(dir));
-                CurrentSettings.Language = 0;  // English reports
+                settings.Language = 0;  // an English file
                 store.BuildTemplate(window);
                 box.Answer({MessageResult::kCancel});
                 box.Answer({MessageResult::kCancel});
-                store.Load(window);
+                store.Load(settings, window);
                 return SaveFacts();
               }),
               expected);
@@ -1474,7 +1471,7 @@ TEST_F(SettingsStoreTest, BackupsAndTemporaryFilesAreNoMoreOpenThanTheFile) {
     testing::InjectingFileSystem files;
     store = SettingsStore(BesideTheProgramIn(dir));
     store.BuildTemplate(window);
-    store.Load(window);  // repaired: backed up, then replaced
+    store.Load(settings, window);  // repaired: backed up, then replaced
     EXPECT_EQ(ReadFileBytes(BackupPath()), "[foreign]\r\n");
     EXPECT_EQ(ModeOf(BackupPath()), mode);
     EXPECT_EQ(ModeOf(Path()), mode);

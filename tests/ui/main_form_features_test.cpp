@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/current_settings.h"
 #include "catalogue/name_tables.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
@@ -551,7 +550,7 @@ TEST_F(MainFormFeaturesTest, LiveConversionFollowsTheUsersEditsOnly) {
   EXPECT_EQ(Text(1), "");
 
   form.SetLiveConversion(true);
-  EXPECT_TRUE(CurrentSettings.LiveConversion);
+  EXPECT_TRUE(SettingsInForce().LiveConversion);
   QTest::keyClick(&form.ValText(0), Qt::Key_0);
   EXPECT_EQ(Text(1), "80467.2");
   EXPECT_TRUE(form.ValText(0).hasFocus());
@@ -687,7 +686,7 @@ TEST_F(MainFormFeaturesTest, TheContextMenuInEachLanguageByKeyAndMouse) {
   InLanguage(0);
   QTest::keyClick(&form.UnitCombo(0), Qt::Key_F10, Qt::ShiftModifier);
   Item(*OpenMenu(), "&Live conversion")->trigger();
-  EXPECT_TRUE(CurrentSettings.LiveConversion);
+  EXPECT_TRUE(SettingsInForce().LiveConversion);
   EXPECT_TRUE(form.LiveConversion());
   OpenMenu()->close();
   QTest::keyClick(&form.UnitCombo(0), Qt::Key_F10, Qt::ShiftModifier);

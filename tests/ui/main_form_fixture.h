@@ -1,7 +1,7 @@
 // The main window as the GUI suites start from: loaded by the program's own
 // load handler on a first start (Japanese, whatever the developer's locale),
 // in a program directory of its own, shown and active, with message boxes
-// scripted for the form's whole life.
+// scripted for the form's whole life and reporting in the window's language.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/current_settings.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
 #include "support/temporary_program_directory.h"
@@ -38,8 +37,10 @@ class LoadedMainForm : public ::testing::Test {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   }
 
+  SettingsRecord& SettingsInForce() { return state.SettingsInForce(); }
+
   void InLanguage(int language) {
-    CurrentSettings.Language = static_cast<std::int16_t>(language);
+    SettingsInForce().Language = static_cast<std::int16_t>(language);
     form.ApplyLanguage();
   }
 
@@ -51,11 +52,11 @@ class LoadedMainForm : public ::testing::Test {
 
   std::string Text(int box) { return form.ValText(box).Text(); }
 
-  ScriptedMessageBox messages;  // installed for the form's whole life
+  ProgramState state;
+  ScriptedMessageBox messages{state.SettingsInForce()};  // installed for the form's whole life
   ScopedVariable locale{"LC_ALL", "C.UTF-8"};
   TemporaryProgramDirectory directory;
-  ProgramState state;
-  MainForm form;
+  MainForm form{state.SettingsInForce()};
 };
 
 // A loaded window whose tests end with nothing reported.

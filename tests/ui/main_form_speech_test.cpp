@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QTest>
 
-#include "app/current_settings.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
 #include "support/temporary_program_directory.h"
@@ -91,7 +90,7 @@ TEST_F(MainFormSpeechTest, LiveConversionSpeaksAfterAPauseAndSpeaksTheReason) {
 TEST_F(MainFormSpeechTest, AltLAndTheMenuItemSwitchTheLanguageAndSpeakIt) {
   InLanguage(1);
   QTest::keyClick(&form.ValText(0), Qt::Key_L, Qt::AltModifier);
-  EXPECT_EQ(CurrentSettings.Language, 0);
+  EXPECT_EQ(SettingsInForce().Language, 0);
   EXPECT_EQ(form.LagPanel().text(), "US");
   EXPECT_EQ(Said(), "language US");
 
@@ -103,7 +102,7 @@ TEST_F(MainFormSpeechTest, AltLAndTheMenuItemSwitchTheLanguageAndSpeakIt) {
   }
   ASSERT_NE(japanese, nullptr);
   japanese->trigger();
-  EXPECT_EQ(CurrentSettings.Language, 1);
+  EXPECT_EQ(SettingsInForce().Language, 1);
   EXPECT_EQ(Said(), Q("言語 JP"));
 }
 

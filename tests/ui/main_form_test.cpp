@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "app/current_settings.h"
 #include "app/message_box.h"
 #include "catalogue/name_tables.h"
 #include "support/scoped_variable.h"
@@ -165,8 +164,8 @@ TEST_F(MainFormTest, OnlyAnEditOrEnterMakesABoxTheInput) {
        }},
       {"Enter", [&] { key(Qt::Key_Return); }},
   };
-  for (std::int16_t language : {0, 1}) {
-    CurrentSettings.Language = language;
+  for (const std::int16_t language : {std::int16_t{0}, std::int16_t{1}}) {
+    SettingsInForce().Language = language;
     form.ApplyLanguage();
     SCOPED_TRACE(::testing::Message() << "language " << language);
     auto start = [&] {
@@ -297,7 +296,7 @@ TEST_F(MainFormTest, LanguagePanelSwitchesEverythingAndBackKeepingTheDimension) 
   };
   for (const Expected& e : rounds) {
     QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
-    EXPECT_EQ(CurrentSettings.Language, e.language);
+    EXPECT_EQ(SettingsInForce().Language, e.language);
     EXPECT_EQ(form.LagPanel().text(), Q(e.panel));
     EXPECT_EQ(form.ExpLabel(0).text(), Q(e.dimensionCaption));
     EXPECT_EQ(form.Conversion().text(), Q(e.convertCaption));
@@ -318,10 +317,11 @@ TEST_F(MainFormTest, LanguagePanelSwitchesEverythingAndBackKeepingTheDimension) 
 }
 
 TEST_F(MainFormTest, AnyLanguageIndexButOneShowsEnglishAndBecomesZero) {
-  for (std::int16_t language : {0, 2, -1, 7}) {
-    CurrentSettings.Language = language;
+  const std::int16_t notJapanese[] = {0, 2, -1, 7};
+  for (const std::int16_t language : notJapanese) {
+    SettingsInForce().Language = language;
     form.ApplyLanguage();
-    EXPECT_EQ(CurrentSettings.Language, 0) << language;
+    EXPECT_EQ(SettingsInForce().Language, 0) << language;
     EXPECT_EQ(form.LagPanel().text(), QStringLiteral("US")) << language;
     EXPECT_EQ(form.ExpLabel(0).text(), QStringLiteral("&DIMENSION")) << language;
   }
@@ -342,12 +342,12 @@ TEST_F(MainFormTest, StoredDimensionIsClampedOrLeavesTheListsEmpty) {
   };
   for (const Case& c : cases) {
     messages.Clear();
-    MainForm fresh;  // nothing selected yet, so the stored index decides
-    CurrentSettings.Language = 0;
-    CurrentSettings.Dimension = c.stored;
+    MainForm fresh(SettingsInForce());  // nothing selected yet, so the stored index decides
+    SettingsInForce().Language = 0;
+    SettingsInForce().Dimension = c.stored;
     fresh.ApplyLanguage();
     EXPECT_EQ(fresh.DimCombo().ListIndex(), c.selected) << c.stored;
-    EXPECT_EQ(CurrentSettings.Dimension, c.storedAfter) << c.stored;
+    EXPECT_EQ(SettingsInForce().Dimension, c.storedAfter) << c.stored;
     const int units = c.selected >= 0 ? UnitCount(0, c.selected) : 0;
     EXPECT_EQ(fresh.UnitCombo(0).ListCount(), units) << c.stored;
     EXPECT_EQ(fresh.UnitCombo(1).ListCount(), units) << c.stored;
@@ -459,8 +459,9 @@ TEST_F(MainFormTest, PlacementKeepsTheLastNormalGeometryWhileMaximised) {
 }
 
 TEST(MainFormGeometryTest, StartsAtItsInitialPlaceAndGivesBackWhatWasApplied) {
+  SettingsRecord settings;
   {
-    const MainForm untouched;
+    const MainForm untouched(settings);
     EXPECT_FLOAT_EQ(untouched.Left(), 1005);
     EXPECT_FLOAT_EQ(untouched.Top(), 1215);
   }
@@ -472,7 +473,7 @@ TEST(MainFormGeometryTest, StartsAtItsInitialPlaceAndGivesBackWhatWasApplied) {
   for (const WindowGeometry& start : placements) {
     WindowGeometry applied = start;
     for (int run = 1; run <= 3; ++run) {
-      MainForm form;
+      MainForm form(settings);
       form.ComputeMinimumSize();
       form.SetWidth(applied.Width);
       form.SetHeight(applied.Height);
@@ -494,8 +495,8 @@ TEST(MainFormGeometryTest, StartsAtItsInitialPlaceAndGivesBackWhatWasApplied) {
 }
 
 TEST_F(MainFormTest, AccessKeysWorkInBothLanguages) {
-  for (std::int16_t language : {0, 1}) {
-    CurrentSettings.Language = language;
+  for (const std::int16_t language : {std::int16_t{0}, std::int16_t{1}}) {
+    SettingsInForce().Language = language;
     form.ApplyLanguage();
     ChooseUnits(language == 0 ? "miles" : "ﾏｲﾙ", language == 0 ? "m(meter)" : "ﾒｰﾄﾙ");
     auto alt = [&](Qt::Key key) {
@@ -576,7 +577,7 @@ TEST_F(MainFormTest, ScreenReadersHearRolesAndTheIconButtonsPurpose) {
   EXPECT_EQ(form.UnitCombo(1).accessibleName(), QStringLiteral("unit of the second value"));
   EXPECT_EQ(form.VerInfo().accessibleName(), QStringLiteral("version information"));
   EXPECT_EQ(form.HelpAlias().accessibleName(), QStringLiteral("help"));
-  CurrentSettings.Language = 1;
+  SettingsInForce().Language = 1;
   form.ApplyLanguage();
   EXPECT_EQ(form.UnitCombo(1).accessibleName(), Q("2番目の値の単位"));
   EXPECT_EQ(form.HelpAlias().accessibleName(), Q("ヘルプ"));
@@ -601,7 +602,7 @@ TEST_F(MainFormTest, EveryControlHasATooltipInTheLanguageNamingItsKey) {
   };
   for (int language : {0, 1}) {
     QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
-    ASSERT_EQ(CurrentSettings.Language, language);
+    ASSERT_EQ(SettingsInForce().Language, language);
     for (const Case& c : cases) {
       EXPECT_EQ(c.control->toolTip(), Q(language == 0 ? c.english : c.japanese))
           << c.control->objectName().toStdString();
@@ -624,7 +625,7 @@ TEST_F(MainFormTest, UnitListTooltipIsTheFullNameOfItsUnit) {
   EXPECT_EQ(form.UnitCombo(0).toolTip(), Q(UnitNames[1][kSpeed][1]));
   // Switching the language keeps the positions and names them anew.
   QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
-  ASSERT_EQ(CurrentSettings.Language, 0);
+  ASSERT_EQ(SettingsInForce().Language, 0);
   for (int i = 0; i < 2; ++i) {
     DropDownList& list = form.UnitCombo(i);
     ASSERT_GE(list.ListIndex(), 0);
@@ -659,7 +660,7 @@ TEST_F(MainFormTest, ScreenReadersHearEachListAndBoxByItsLabelAndThePanelsState)
   };
   for (const Round& r : rounds) {
     QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
-    ASSERT_EQ(CurrentSettings.Language, r.language);
+    ASSERT_EQ(SettingsInForce().Language, r.language);
     SCOPED_TRACE(r.panel);
     for (std::size_t i = 0; i < 2; ++i) {
       const int box = static_cast<int>(i);
@@ -702,17 +703,17 @@ TEST_F(MainFormTest, QtsOwnTextsFollowTheLanguage) {
   InEnglish();
   EXPECT_TRUE(firstMenuItem().startsWith(QStringLiteral("&Undo"))) << firstMenuItem().toStdString();
   QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
-  ASSERT_EQ(CurrentSettings.Language, 1);
+  ASSERT_EQ(SettingsInForce().Language, 1);
   EXPECT_TRUE(firstMenuItem().startsWith(Q("元に戻す"))) << firstMenuItem().toStdString();
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), Q("キャンセル"));
   QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
-  ASSERT_EQ(CurrentSettings.Language, 0);
+  ASSERT_EQ(SettingsInForce().Language, 0);
   EXPECT_TRUE(firstMenuItem().startsWith(QStringLiteral("&Undo"))) << firstMenuItem().toStdString();
 }
 
-TEST_F(MainFormTest, ReportDescribesTheErrorInTheLanguageInForce) {
+TEST_F(MainFormTest, ReportDescribesTheErrorInTheWindowsLanguage) {
   for (int language : {1, 0}) {
-    CurrentSettings.Language = static_cast<std::int16_t>(language);
+    SettingsInForce().Language = static_cast<std::int16_t>(language);
     form.ApplyLanguage();
     ChooseUnits(language == 0 ? "miles" : "ﾏｲﾙ", language == 0 ? "m(meter)" : "ﾒｰﾄﾙ");
     messages.Clear();
@@ -768,6 +769,7 @@ class PointerWatchingBox : public MessageBoxService {
     boxCursors.push_back(form_.ValText(0).cursor().shape());
     return MessageResult::kOk;
   }
+  int Language() const override { return form_.ShownLanguage(); }
   std::vector<std::string> texts;
   std::vector<MousePointer> pointers;
   std::vector<Qt::CursorShape> boxCursors;
@@ -790,8 +792,8 @@ TEST_F(MainFormTest, ValueBeyondTheRangeIsReportedOnceThenZeroUnderTheHourglass)
       {kLightYear, kMetre, "1E+30"},
       {kKiloMetres, kMetre, "3e37"},
   };
-  for (std::int16_t language : {0, 1}) {
-    CurrentSettings.Language = language;
+  for (const std::int16_t language : {std::int16_t{0}, std::int16_t{1}}) {
+    SettingsInForce().Language = language;
     form.ApplyLanguage();
     for (const auto& c : cases) {
       SCOPED_TRACE(::testing::Message() << c.input << ", language " << language);

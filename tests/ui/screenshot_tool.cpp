@@ -11,7 +11,6 @@
 #include <clocale>
 #include <cstdio>
 
-#include "app/current_settings.h"
 #include "app/program_directory.h"
 #include "ui/all_units_form.h"
 #include "ui/main_form.h"
@@ -43,8 +42,7 @@ bool SaveSplash(const QString& path) {
 }
 
 bool SaveVersionWindow(int language, const QString& path) {
-  taz::CurrentSettings.Language = static_cast<std::int16_t>(language);
-  taz::VZForm form;
+  taz::VZForm form(language);
   form.SetValues(0, taz::FromUtf8(taz::kProductTitle), taz::FromUtf8(taz::kProductVersion));
   form.Load();
   form.show();
@@ -83,13 +81,13 @@ int main(int argc, char** argv) {
   if (!programDirectory.isValid()) return 1;
   taz::SetProgramDirectory(programDirectory.path().toStdString());
   taz::ProgramState state;
-  taz::MainForm form;
+  taz::MainForm form(state.SettingsInForce());
   taz::MainForm_Load(form, state);
   form.show();
   form.activateWindow();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
 
-  taz::CurrentSettings.Language = 0;  // English first
+  state.SettingsInForce().Language = 0;  // English first
   form.ApplyLanguage();
   Convert(form, 0, 7, 0, "5");
   if (!Save(form, out.filePath(QStringLiteral("main-en.png")))) return 1;

@@ -20,8 +20,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/current_settings.h"
 #include "app/errors.h"
+#include "app/settings_record.h"
 #include "ui/toolkit/drop_down_list.h"
 #include "ui/toolkit/font_face.h"
 #include "ui/toolkit/mouse_pointer.h"
@@ -538,10 +538,11 @@ struct BoxSeen {
   std::map<QMessageBox::StandardButton, QString> captions;
 };
 
-// Shows a box through the service and, once it is up, records it and ends
-// it with `close`.
+// Shows a box through the service of `settings` and, once it is up, records
+// it and ends it with `close`.
 MessageResult ShowAndClose(MessageButtons buttons, BoxSeen& seen,
-                           const std::function<void(QMessageBox&)>& close) {
+                           const std::function<void(QMessageBox&)>& close,
+                           const SettingsRecord& settings = {}) {
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -557,7 +558,7 @@ MessageResult ShowAndClose(MessageButtons buttons, BoxSeen& seen,
     }
     close(*box);
   });
-  QtMessageBox service;
+  QtMessageBox service(settings);
   return service.Show("Error No. 53\r\rC:\\<b>x</b>&1\r\nend", "Tazmerin - Warning!", buttons);
 }
 
@@ -599,7 +600,7 @@ TEST(QtMessageBoxTest, RetryCancelAnswersRetryOnlyForRetry) {
   }
 }
 
-TEST(QtMessageBoxTest, ButtonsAreCaptionedInTheLanguageInForce) {
+TEST(QtMessageBoxTest, ButtonsAndReportsAreInTheLanguageOfItsSettings) {
   struct Case {
     std::int16_t language;
     const char* ok;
@@ -611,16 +612,18 @@ TEST(QtMessageBoxTest, ButtonsAreCaptionedInTheLanguageInForce) {
       {1, "OK", "再試行", "キャンセル"},
       {2, "OK", "Retry", "Cancel"},  // the panel's index while it switches
   };
-  const std::int16_t saved = CurrentSettings.Language;
   for (const Case& c : cases) {
-    CurrentSettings.Language = c.language;
+    SettingsRecord settings;
+    settings.Language = c.language;
+    EXPECT_EQ(QtMessageBox(settings).Language(), c.language == 1 ? 1 : 0) << c.language;
     BoxSeen ok;
     BoxSeen retryCancel;
-    ShowAndClose(MessageButtons::kOk, ok,
-                 [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
-    const MessageResult retried =
-        ShowAndClose(MessageButtons::kRetryCancel, retryCancel,
-                     [](QMessageBox& box) { box.button(QMessageBox::Retry)->click(); });
+    ShowAndClose(
+        MessageButtons::kOk, ok, [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); },
+        settings);
+    const MessageResult retried = ShowAndClose(
+        MessageButtons::kRetryCancel, retryCancel,
+        [](QMessageBox& box) { box.button(QMessageBox::Retry)->click(); }, settings);
     EXPECT_EQ(ok.captions, (std::map<QMessageBox::StandardButton, QString>{
                                {QMessageBox::Ok, QString::fromUtf8(c.ok)}}))
         << c.language;
@@ -630,7 +633,6 @@ TEST(QtMessageBoxTest, ButtonsAreCaptionedInTheLanguageInForce) {
         << c.language;
     EXPECT_EQ(retried, MessageResult::kRetry) << "a captioned Retry still answers Retry";
   }
-  CurrentSettings.Language = saved;
 }
 
 }  // namespace

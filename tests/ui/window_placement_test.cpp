@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 
-#include "app/current_settings.h"
 #include "support/qt_environment.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
@@ -66,7 +65,7 @@ class WindowPlacementTest : public ::testing::Test {
   void TearDown() override { EXPECT_TRUE(messages.shown().empty()); }
 
   void InLanguage(int language) {
-    CurrentSettings.Language = static_cast<std::int16_t>(language);
+    state.SettingsInForce().Language = static_cast<std::int16_t>(language);
     form.ApplyLanguage();
   }
 
@@ -122,11 +121,11 @@ class WindowPlacementTest : public ::testing::Test {
     return *window;
   }
 
-  testing::ScriptedMessageBox messages;
+  ProgramState state;
+  testing::ScriptedMessageBox messages{state.SettingsInForce()};
   testing::ScopedVariable locale{"LC_ALL", "C.UTF-8"};
   testing::TemporaryProgramDirectory directory;
-  ProgramState state;
-  MainForm form;
+  MainForm form{state.SettingsInForce()};
 };
 
 TEST_F(WindowPlacementTest, AllUnitsOpensBesideTheMainWindowOnItsScreen) {
@@ -216,7 +215,7 @@ TEST_F(WindowPlacementTest, VersionWindowOpensOverTheMiddleOfTheMainWindow) {
         }
         window->Decision_Click();
       });
-      VerInfo_Click(&form);
+      VerInfo_Click(&form, form.ShownLanguage());
       EXPECT_TRUE(inspected);
     }
   }

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/current_settings.h"
+#include "app/language.h"
 #include "catalogue/unit_table.h"
 #include "ui/toolkit/announcer.h"
 
@@ -59,15 +59,13 @@ TEST(FindHelpFileTest, BesideTheProgramFirstThenTheInstalledDataDirectory) {
 
 class HelpViewerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    CurrentSettings.Language = 0;
-    RegisterHelpFile(TAZ_BUILT_HELP_FILE);
-  }
+  void SetUp() override { RegisterHelpFile(TAZ_BUILT_HELP_FILE); }
   void TearDown() override {
     QuitHelp();
     RegisterHelpFile(QString());
-    CurrentSettings = SettingsRecord{};
   }
+  void ShowContents() { ShowHelpContents(helpLanguage); }
+  void ShowTopic(int contextNumber) { ShowHelpTopic(contextNumber, helpLanguage); }
   static int HelpWindowCount() {
     int count = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -76,12 +74,14 @@ class HelpViewerTest : public ::testing::Test {
     return count;
   }
   static int ScrollPosition() { return OpenHelpViewer()->Browser()->verticalScrollBar()->value(); }
+
+  int helpLanguage = kLanguageEnglish;
 };
 
 // The program's own help file: every language has its contents and the
 // topics the controls' help context numbers point at.
 TEST_F(HelpViewerTest, TheHelpFileHasContentsAndTopicsInBothLanguages) {
-  ShowHelpContents();
+  ShowContents();
   HelpViewer* viewer = OpenHelpViewer();
   ASSERT_NE(viewer, nullptr);
   ASSERT_FALSE(viewer->ShowsMissingFileNotice());
@@ -104,7 +104,7 @@ TEST_F(HelpViewerTest, TheHelpFileHasContentsAndTopicsInBothLanguages) {
 // The tables of dimensions in the help say what the catalogue holds: each
 // row's names and unit counts, in both languages' tables.
 TEST_F(HelpViewerTest, TheDimensionTablesMatchTheCatalogue) {
-  ShowHelpContents();
+  ShowContents();
   const QString text = OpenHelpViewer()->Browser()->toPlainText();
   for (int d = 0; d < kDimensionCount; ++d) {
     const QString english = QString::fromUtf8(
@@ -125,12 +125,12 @@ TEST_F(HelpViewerTest, TheDimensionTablesMatchTheCatalogue) {
 }
 
 TEST_F(HelpViewerTest, OpeningAgainKeepsOneWindowAndGoesBackToTheContents) {
-  ShowHelpTopic(kHelpTopicVersion);
+  ShowTopic(kHelpTopicVersion);
   HelpViewer* first = OpenHelpViewer();
   ASSERT_NE(first, nullptr);
   const int atTopic = ScrollPosition();
   EXPECT_GT(atTopic, 0);
-  ShowHelpContents();
+  ShowContents();
   EXPECT_EQ(OpenHelpViewer(), first);
   EXPECT_EQ(HelpWindowCount(), 1);
   EXPECT_LT(ScrollPosition(), atTopic);
@@ -138,13 +138,13 @@ TEST_F(HelpViewerTest, OpeningAgainKeepsOneWindowAndGoesBackToTheContents) {
 }
 
 TEST_F(HelpViewerTest, JapaneseOpensTheJapaneseContentsAndTopics) {
-  CurrentSettings.Language = 1;
-  ShowHelpContents();
+  helpLanguage = 1;
+  ShowContents();
   const int contents = ScrollPosition();
   EXPECT_GT(contents, 0) << "the Japanese part follows the English one";
-  ShowHelpTopic(kHelpTopicConversion);
+  ShowTopic(kHelpTopicConversion);
   EXPECT_GT(ScrollPosition(), contents);
-  ShowHelpTopic(1234);  // no such topic: the contents
+  ShowTopic(1234);  // no such topic: the contents
   EXPECT_EQ(ScrollPosition(), contents);
   EXPECT_EQ(OpenHelpViewer()->windowTitle(), QString::fromUtf8("Tazmerin ヘルプ"));
 }
@@ -153,7 +153,7 @@ TEST_F(HelpViewerTest, MissingFileMakesTheWindowSaySo) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/Tazmerin.hlp";
   RegisterHelpFile(path);
-  ShowHelpContents();
+  ShowContents();
   HelpViewer* viewer = OpenHelpViewer();
   ASSERT_NE(viewer, nullptr);
   EXPECT_TRUE(viewer->ShowsMissingFileNotice());
@@ -162,13 +162,13 @@ TEST_F(HelpViewerTest, MissingFileMakesTheWindowSaySo) {
 
   // Installed while the program runs: the next opening shows it.
   ASSERT_TRUE(QFile::copy(TAZ_BUILT_HELP_FILE, path));
-  ShowHelpContents();
+  ShowContents();
   EXPECT_FALSE(viewer->ShowsMissingFileNotice());
 }
 
 TEST_F(HelpViewerTest, QuitClosesTheWindow) {
   QuitHelp();  // nothing open: nothing to do
-  ShowHelpContents();
+  ShowContents();
   ASSERT_EQ(HelpWindowCount(), 1);
   QuitHelp();
   EXPECT_EQ(OpenHelpViewer(), nullptr);
@@ -183,8 +183,8 @@ TEST_F(HelpViewerTest, QuitClosesTheWindow) {
 // and speak each, Escape closes the window.
 TEST_F(HelpViewerTest, TheReadingPointStartsAtTheTopicAndMovesByHeading) {
   for (const int language : {0, 1}) {
-    CurrentSettings.Language = static_cast<std::int16_t>(language);
-    ShowHelpTopic(kHelpTopicConversion);
+    helpLanguage = language;
+    ShowTopic(kHelpTopicConversion);
     HelpViewer* viewer = OpenHelpViewer();
     ASSERT_NE(viewer, nullptr);
     QTextBrowser* text = viewer->Browser();

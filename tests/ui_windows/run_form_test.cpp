@@ -18,6 +18,10 @@ namespace {
 
 using testing::ScriptedMessageBox;
 
+int Rounded(double value) {
+  return static_cast<int>(std::lround(value));
+}
+
 bool AtLeft(const QWidget* w, int x, int y) {
   return w->x() == x && w->y() == y;
 }
@@ -43,8 +47,8 @@ TEST(RunFormTest, LoadLaysTheSplashOutInPixelsCentredAndUnloadsIt) {
   EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
   ASSERT_EQ(splash.size(), QSize(432, 97));
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(place, QPoint(std::lround((screen.width() - 432) / 2.0),
-                          std::lround((screen.height() - 97) / 2.0)));
+  EXPECT_EQ(place,
+            QPoint(Rounded((screen.width() - 432) / 2.0), Rounded((screen.height() - 97) / 2.0)));
 
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);

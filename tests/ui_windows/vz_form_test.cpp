@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/current_settings.h"
+#include "app/language.h"
 #include "support/scripted_message_box.h"
 #include "ui/ui_font.h"
 #include "ui/windows/image_control.h"
@@ -21,11 +21,12 @@ namespace {
 
 using testing::ScriptedMessageBox;
 
+int Rounded(double value) {
+  return static_cast<int>(std::lround(value));
+}
+
 class VZFormTest : public ::testing::Test {
  protected:
-  void SetUp() override { CurrentSettings.Language = 0; }
-  void TearDown() override { CurrentSettings = SettingsRecord{}; }
-
   // The visible copy of the symbol: 0, 1, or -1 for none.
   static int VisibleCopy(const VZForm& form) {
     const bool first = !form.VZSymbol(0)->isHidden();
@@ -53,7 +54,7 @@ TEST_F(VZFormTest, ActionValuesTakeDefaultsAndClampTheProductNumber) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    VZForm form;
+    VZForm form(kLanguageEnglish);
     form.SetValues(c.number, c.appName, c.version);
     form.Load();
     EXPECT_EQ(form.vzLNo(), c.product);
@@ -72,7 +73,7 @@ TEST_F(VZFormTest, ActionValuesTakeDefaultsAndClampTheProductNumber) {
 
 TEST_F(VZFormTest, ProductNumberBeyondSixteenBitsIsReportedAndShowsProductZero) {
   ScriptedMessageBox box;
-  VZForm form;
+  VZForm form(kLanguageEnglish);
   form.SetValues(40000, QString("Tazmerin"), QString("1.02"));
   ASSERT_EQ(box.shown().size(), 1u);
   EXPECT_NE(box.shown()[0].text.find("Error No. 6"), std::string::npos);
@@ -86,7 +87,7 @@ TEST(VersionTextTest, MinorAndRevisionFollowEachOtherWithoutSeparator) {
   EXPECT_EQ(ProgramVersionText(), "1.02");
 }
 
-TEST_F(VZFormTest, CaptionFollowsTheLanguageInForce) {
+TEST_F(VZFormTest, CaptionIsInTheLanguageItIsGiven) {
   struct Case {
     std::int16_t language;
     QString caption;
@@ -97,8 +98,7 @@ TEST_F(VZFormTest, CaptionFollowsTheLanguageInForce) {
       {2, "Tazmerin - Version Information"},
   };
   for (const Case& c : cases) {
-    CurrentSettings.Language = c.language;
-    VZForm form;
+    VZForm form(c.language);
     form.SetValues(0, QString("Tazmerin"), QString("1.02"));
     form.Load();
     EXPECT_EQ(form.windowTitle(), c.caption) << c.language;
@@ -107,15 +107,15 @@ TEST_F(VZFormTest, CaptionFollowsTheLanguageInForce) {
 
 TEST_F(VZFormTest, LoadSizesCentresAndFontsTheWindow) {
   UiFontName = "DejaVu Sans";  // the face chosen at start-up, read at load
-  VZForm form;
+  VZForm form(kLanguageEnglish);
   form.SetValues({}, {}, {});
   form.Load();
   UiFontName.clear();
   EXPECT_EQ(form.size(), QSize(337, 268));
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(form.pos(), QPoint(std::lround((screen.width() - 337) / 2.0),
-                               std::lround((screen.height() - 268) / 2.0)));
+  EXPECT_EQ(form.pos(),
+            QPoint(Rounded((screen.width() - 337) / 2.0), Rounded((screen.height() - 268) / 2.0)));
   for (QLabel* panel : {form.AppName(), form.AppVer(0), form.AppVer(1)}) {
     EXPECT_EQ(panel->font().pointSizeF(), 12);
     EXPECT_EQ(panel->font().family(), "DejaVu Sans");
@@ -125,7 +125,7 @@ TEST_F(VZFormTest, LoadSizesCentresAndFontsTheWindow) {
 }
 
 TEST_F(VZFormTest, SymbolZoomsInTwentyFiveTicksWithTheCopiesTakingTurns) {
-  VZForm form;
+  VZForm form(kLanguageEnglish);
   form.SetValues({}, {}, {});
   form.Load();
   form.show();
@@ -137,14 +137,14 @@ TEST_F(VZFormTest, SymbolZoomsInTwentyFiveTicksWithTheCopiesTakingTurns) {
   for (int tick = 1; tick <= 25; ++tick) {
     SCOPED_TRACE(tick);
     form.vzTimer_Timer();
-    const float zoom = 4.0f * tick;
+    const float zoom = 4.0f * static_cast<float>(tick);
     EXPECT_EQ(form.SymbolZoom(), zoom);
     const int copy = VisibleCopy(form);
     EXPECT_EQ(copy, tick % 2 == 1 ? 0 : 1);
-    const QSize size(std::lround(102 * zoom / 100), std::lround(84 * zoom / 100));
+    const QSize size(Rounded(102 * zoom / 100), Rounded(84 * zoom / 100));
     EXPECT_EQ(form.VZSymbol(copy)->size(), size);
     EXPECT_EQ(form.VZSymbol(copy)->y(), 64);
-    EXPECT_EQ(form.VZSymbol(copy)->x(), std::lround((337 - size.width()) / 2.0f));
+    EXPECT_EQ(form.VZSymbol(copy)->x(), Rounded(static_cast<float>(337 - size.width()) / 2.0f));
     EXPECT_EQ(!form.trdMark()->isHidden(), tick == 25);
     EXPECT_EQ(form.vzTimer()->isActive(), tick < 25);
   }
@@ -156,7 +156,7 @@ TEST_F(VZFormTest, SymbolZoomsInTwentyFiveTicksWithTheCopiesTakingTurns) {
 }
 
 TEST_F(VZFormTest, DoubleClickOnTheSymbolReplaysTheZoomFromADot) {
-  VZForm form;
+  VZForm form(kLanguageEnglish);
   form.SetValues({}, {}, {});
   form.Load();
   form.show();
@@ -176,7 +176,7 @@ TEST_F(VZFormTest, DoubleClickOnTheSymbolReplaysTheZoomFromADot) {
 }
 
 TEST_F(VZFormTest, DoubleClickTogglesTheTwoFormsOfTheNoticeLine) {
-  VZForm form;
+  VZForm form(kLanguageEnglish);
   form.SetValues({}, {}, {});
   form.Load();
   form.show();
@@ -216,7 +216,7 @@ TEST_F(VZFormTest, VersionButtonShowsTheWindowModallyUntilOk) {
       EXPECT_FALSE(form->vzTimer()->isActive());
       QTest::mouseClick(form->Decision(), Qt::LeftButton);
     });
-    VerInfo_Click(&mainWindow);
+    VerInfo_Click(&mainWindow, kLanguageEnglish);
     EXPECT_TRUE(inspected);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(mainWindow.cursor().shape(), Qt::ArrowCursor);

@@ -28,6 +28,7 @@ class CountingBox : public taz::MessageBoxService {
     reports.fetch_add(1, std::memory_order_relaxed);
     return taz::MessageResult::kOk;
   }
+  int Language() const override { return taz::kLanguageEnglish; }
 };
 
 int OldDecimals(const std::string& text) {

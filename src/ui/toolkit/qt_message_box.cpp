@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "app/current_settings.h"
 #include "ui/toolkit/utf8_text.h"
 
 namespace taz {
@@ -56,7 +55,7 @@ MessageResult QtMessageBox::Show(std::string_view text, std::string_view title,
   // A path or a value may hold "<b>" or "&": it is shown as typed.
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
-  const ButtonTexts& texts = kButtonTexts[LanguageInForce()];
+  const ButtonTexts& texts = kButtonTexts[Language()];
   if (buttons == MessageButtons::kOk) {
     box.setStandardButtons(QMessageBox::Ok);
     SetButtonText(box, QMessageBox::Ok, texts.ok);

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "app/current_settings.h"
+#include "app/language.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/announcer.h"
 #include "ui/toolkit/utf8_text.h"
@@ -26,22 +26,22 @@ QPointer<HelpViewer> viewer;
 
 // Anchors of the help file: "en" and "ja" open each language's contents,
 // "en-3000" and "ja-3000" its topics.
-QString LanguagePrefix() {
-  return LanguageInForce() == kLanguageJapanese ? QStringLiteral("ja") : QStringLiteral("en");
+QString LanguagePrefix(int language) {
+  return LanguageIndex(language) == kLanguageJapanese ? QStringLiteral("ja") : QStringLiteral("en");
 }
 
-QString ViewerTitle() {
-  return FromUtf8(kProductTitle) + (LanguageInForce() == kLanguageJapanese
+QString ViewerTitle(int language) {
+  return FromUtf8(kProductTitle) + (LanguageIndex(language) == kLanguageJapanese
                                         ? QString::fromUtf8(" ヘルプ")
                                         : QStringLiteral(" Help"));
 }
 
-void ShowAt(const QString& anchor) {
+void ShowAt(const QString& anchor, int language) {
   if (!viewer) viewer = new HelpViewer();
-  viewer->setWindowTitle(ViewerTitle());
+  viewer->setWindowTitle(ViewerTitle(language));
   // Opened before it shows, so that a screen reader finds the reading point
   // at the topic when the window gets the focus.
-  viewer->Open(helpFile, anchor);
+  viewer->Open(helpFile, anchor, language);
   viewer->show();
   if (viewer->isMinimized()) viewer->showNormal();
   viewer->raise();
@@ -78,12 +78,12 @@ const QString& RegisteredHelpFile() {
   return helpFile;
 }
 
-void ShowHelpContents() {
-  ShowAt(LanguagePrefix());
+void ShowHelpContents(int language) {
+  ShowAt(LanguagePrefix(language), language);
 }
 
-void ShowHelpTopic(int contextNumber) {
-  ShowAt(LanguagePrefix() + QLatin1Char('-') + QString::number(contextNumber));
+void ShowHelpTopic(int contextNumber, int language) {
+  ShowAt(LanguagePrefix(language) + QLatin1Char('-') + QString::number(contextNumber), language);
 }
 
 void QuitHelp() {
@@ -123,13 +123,13 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
   shortcut(QKeySequence(Qt::SHIFT | Qt::Key_H), [this] { GoToHeading(false); });
 }
 
-void HelpViewer::Open(const QString& path, const QString& anchor) {
+void HelpViewer::Open(const QString& path, const QString& anchor, int language) {
   QFile file(path);
   missing_ = path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly);
   if (missing_) {
     const QString shown = path.isEmpty() ? QStringLiteral("Tazmerin.hlp") : path;
     const QString notice =
-        LanguageInForce() == kLanguageJapanese
+        LanguageIndex(language) == kLanguageJapanese
             ? QString::fromUtf8(
                   "<h2>ヘルプファイルが見つかりません</h2><p>%1</p>"
                   "<p>このファイルを開けません。プログラムはそのまま使えます。</p>")

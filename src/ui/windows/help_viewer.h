@@ -31,13 +31,13 @@ std::string FindHelpFile(std::string_view programDirectory);
 void RegisterHelpFile(const QString& path);
 const QString& RegisteredHelpFile();
 
-// Opens the help window on the registered file at its contents in the
-// language in force, or brings the open window to the front at the
-// contents. A missing or unreadable file makes the window say so.
-void ShowHelpContents();
+// Opens the help window on the registered file at its contents in
+// `language`, or brings the open window to the front at the contents. A
+// missing or unreadable file makes the window say so.
+void ShowHelpContents(int language);
 // The same at the topic with help context number `contextNumber`; a number
 // the file has no topic for shows the contents.
-void ShowHelpTopic(int contextNumber);
+void ShowHelpTopic(int contextNumber, int language);
 // Closes the help window, if open. The program no longer needs help.
 void QuitHelp();
 
@@ -55,8 +55,9 @@ class HelpViewer : public QWidget {
   Q_OBJECT
  public:
   HelpViewer();
-  // Reads `path` again and shows the anchor `anchor` ("" = top).
-  void Open(const QString& path, const QString& anchor);
+  // Reads `path` again and shows the anchor `anchor` ("" = top); a missing
+  // file is told in `language`.
+  void Open(const QString& path, const QString& anchor, int language);
   QTextBrowser* Browser() const { return browser_; }
   // True when the last Open found no readable file and shows the notice.
   bool ShowsMissingFileNotice() const { return missing_; }

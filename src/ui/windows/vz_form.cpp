@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/current_settings.h"
 #include "app/errors.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "ui/toolkit/utf8_text.h"
 #include "ui/toolkit/window_placement.h"
@@ -74,10 +74,11 @@ QString ProgramVersionText() {
   return VersionText(kVersionMajor, kVersionMinor, kVersionPatch);
 }
 
-VZForm::VZForm(const QString& panelFace, QWidget* parent)
+VZForm::VZForm(int language, const QString& panelFace, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       report_(ReportTo()),
+      language_(LanguageIndex(language)),
       panelFace_(panelFace) {
   art::EnsureLoaded();
   setWindowIcon(art::ProgramIcon());
@@ -179,7 +180,7 @@ void VZForm::Load() {
           [] {},  // control coordinates are pixels already
           [this] {
             setWindowTitle(vzAName_ + QStringLiteral(" - ") +
-                           FromUtf8(MessageCatalogue[LanguageInForce()].CapVersionInfo));
+                           FromUtf8(MessageCatalogue[language_].CapVersionInfo));
           },
           [this] {
             const QString face = windows::InterfaceFace(panelFace_);
@@ -306,10 +307,10 @@ void VZForm::done(int result) {
   QDialog::done(result);
 }
 
-void VerInfo_Click(QWidget* mainWindow, const QString& uiFace) {
+void VerInfo_Click(QWidget* mainWindow, int language, const QString& uiFace) {
   if (mainWindow) mainWindow->setCursor(Qt::WaitCursor);
   {
-    VZForm form(uiFace, mainWindow);
+    VZForm form(language, uiFace, mainWindow);
     form.Action(0, FromUtf8(kProductTitle), ProgramVersionText());
   }
   if (mainWindow) mainWindow->unsetCursor();

@@ -33,9 +33,10 @@ class VZForm : public QDialog {
   Q_OBJECT
 
  public:
-  // `panelFace` is the face of the three panels; when empty, UiFontName (read
-  // when the window loads), else the application font's family.
-  explicit VZForm(const QString& panelFace = QString(), QWidget* parent = nullptr);
+  // The caption is in `language`. `panelFace` is the face of the three
+  // panels; when empty, UiFontName (read when the window loads), else the
+  // application font's family.
+  explicit VZForm(int language, const QString& panelFace = QString(), QWidget* parent = nullptr);
 
   // Fills the window's values and shows it modally; returns when it has been
   // closed. An omitted product number is 0, an omitted name the
@@ -85,6 +86,7 @@ class VZForm : public QDialog {
   void PlaceSymbol(int copy);
 
   Reporter report_;
+  int language_;
   QString panelFace_;
   int vzLNo_ = 0;
   QString vzAName_;
@@ -108,8 +110,8 @@ class VZForm : public QDialog {
 };
 
 // The version button's handler: hourglass on `mainWindow`, the version
-// window with product 0, "Tazmerin" and "1.02", then the default pointer.
-// The panels take `uiFace`, or UiFontName when it is empty.
-void VerInfo_Click(QWidget* mainWindow, const QString& uiFace = QString());
+// window in `language` with product 0, "Tazmerin" and "1.02", then the
+// default pointer. The panels take `uiFace`, or UiFontName when it is empty.
+void VerInfo_Click(QWidget* mainWindow, int language, const QString& uiFace = QString());
 
 }  // namespace taz

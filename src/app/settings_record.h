@@ -1,5 +1,6 @@
-// The settings in force while the program runs, shared by the windows, the
-// settings file and the error reports (which read the language).
+// The settings in force while the program runs. Start-up owns the one record
+// of a run and hands it to the windows and the settings store; nothing else
+// keeps a copy.
 #pragma once
 
 #include <cstdint>
@@ -20,11 +21,9 @@ struct SettingsRecord {
   bool LiveConversion = false;
 };
 
-extern SettingsRecord CurrentSettings;
-
-// The language whose texts the program shows now (see LanguageIndex).
-inline int LanguageInForce() {
-  return LanguageIndex(CurrentSettings.Language);
+// The language whose texts `settings` shows (see LanguageIndex).
+inline int LanguageOf(const SettingsRecord& settings) {
+  return LanguageIndex(settings.Language);
 }
 
 }  // namespace taz

@@ -1,5 +1,0 @@
-#include "app/current_settings.h"
-
-namespace taz {
-SettingsRecord CurrentSettings;
-}  // namespace taz
