@@ -10,30 +10,13 @@
 #include <algorithm>
 #include <array>
 
-#include "app/language.h"
+#include "app/texts.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/utf8_text.h"
 #include "version.h"
 
 namespace taz {
-namespace {
-
-struct AllUnitsTexts {
-  const char* title;  // after the product name and " - "
-  const char* value;
-  const char* unit;
-  const char* table;
-  const char* tableHint;
-};
-
-constexpr std::array<AllUnitsTexts, 2> kTexts{{
-    {"All units", "Value", "Unit", "all units",
-     "Enter: use this unit for the output; Ctrl+C: copy the selected rows"},
-    {"全単位", "値", "単位", "全単位",
-     "Enter: この単位に換算します。Ctrl+C: 選んだ行をコピーします"},
-}};
-
-}  // namespace
+namespace {}  // namespace
 
 // A dialog-type window: the window system keeps it with the window it was
 // opened from (X11 marks it transient for that window only so), above it;
@@ -79,14 +62,15 @@ AllUnitsForm::AllUnitsForm(QWidget* parent)
 }
 
 void AllUnitsForm::SetLanguage(int language) {
-  const AllUnitsTexts& texts = kTexts[LanguageIndex(language)];
-  const QString title = FromUtf8(kProductTitle) + QStringLiteral(" - ") + FromUtf8(texts.title);
+  const auto text = [language](TextKey key) { return FromUtf8(Text(key, language)); };
+  const QString title =
+      FromUtf8(kProductTitle) + QStringLiteral(" - ") + text(TextKey::AllUnitsTitle);
   setWindowTitle(title);
   setAccessibleName(title);
-  model_->SetCaptions(QString::fromUtf8(texts.value), QString::fromUtf8(texts.unit));
-  table_->setAccessibleName(QString::fromUtf8(texts.table));
-  table_->setAccessibleDescription(QString::fromUtf8(texts.tableHint));
-  table_->setToolTip(QString::fromUtf8(texts.tableHint));
+  model_->SetCaptions(text(TextKey::AllUnitsValue), text(TextKey::AllUnitsUnit));
+  table_->setAccessibleName(text(TextKey::AllUnitsTable));
+  table_->setAccessibleDescription(text(TextKey::AllUnitsTableHint));
+  table_->setToolTip(text(TextKey::AllUnitsTableHint));
 }
 
 void AllUnitsForm::SetRows(int count, RowSource source) {

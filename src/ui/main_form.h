@@ -29,12 +29,13 @@
 // mark beside it, vzRight(i) the notice line, LibIcon(i) and LibExp(i) the
 // icon and picture of product i, Decision the OK button. UiFontName,
 // UiFontSize and UiTextHeight are the interface font chosen at start-up;
-// CurrentSettings is the settings in force, MessageCatalogue the texts of
-// each language.
+// CurrentSettings is the settings in force, MessageCatalogue the error
+// reports' and captions' texts of each language, a view of the program's
+// text catalogue (app/texts.h).
 //
 // The class is one, its implementation split by job: main_form.cpp
 // (construction, geometry, events), main_form_layout.cpp, main_form_texts.cpp
-// (with the tables in main_form_texts.h), main_form_language.cpp,
+// (the catalogue's texts put on the controls), main_form_language.cpp,
 // main_form_conversion.cpp, main_form_features.cpp and main_form_speech.cpp.
 #pragma once
 

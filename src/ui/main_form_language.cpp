@@ -7,6 +7,7 @@
 
 #include "app/current_settings.h"
 #include "app/messages.h"
+#include "app/texts.h"
 #include "catalogue/name_tables.h"
 #include "ui/main_form.h"
 #include "ui/main_form_steps.h"
@@ -26,9 +27,9 @@ void MainForm::ApplyLanguage(bool full) {
   RunEachStep({
       [&] {
         if (CurrentSettings.Language == kLanguageJapanese) {
-          lagPanel_->SetCaption("JP");
+          lagPanel_->SetCaption(Text(TextKey::LanguagePanel, kLanguageJapanese));
         } else {
-          lagPanel_->SetCaption("US");
+          lagPanel_->SetCaption(Text(TextKey::LanguagePanel, kLanguageEnglish));
           CurrentSettings.Language = 0;
         }
         language = CurrentSettings.Language;

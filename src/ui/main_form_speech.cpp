@@ -8,11 +8,11 @@
 
 #include "app/current_settings.h"
 #include "app/errors.h"
+#include "app/texts.h"
 #include "catalogue/conversion_command.h"
 #include "catalogue/unit_table.h"
 #include "catalogue/value_text_conversion.h"
 #include "ui/main_form.h"
-#include "ui/main_form_texts.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/announcer.h"
 #include "ui/toolkit/utf8_text.h"
@@ -66,8 +66,8 @@ void MainForm::SpeakResult(int outputBox) {
 }
 
 void MainForm::SpeakLanguage() {
-  const main_form_texts::SpeechTexts& texts = main_form_texts::kSpeechTexts[LanguageInForce()];
-  announcer_->Announce(QString::fromUtf8(texts.language) + QLatin1Char(' ') + lagPanel_->text());
+  announcer_->Announce(FromUtf8(Text(TextKey::AccessibleLanguage, LanguageInForce())) +
+                       QLatin1Char(' ') + lagPanel_->text());
 }
 
 void MainForm::ScheduleLiveSpeech() {
