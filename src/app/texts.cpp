@@ -2,7 +2,8 @@
 
 namespace taz {
 
-std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+std::string FormatText(std::string_view pattern,
+                       std::initializer_list<std::string_view> arguments) {
   std::string out;
   out.reserve(pattern.size());
   for (std::size_t i = 0; i < pattern.size(); ++i) {

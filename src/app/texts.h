@@ -104,9 +104,16 @@ constexpr int FirstUnsoundRow() {
   return -1;
 }
 
+// Fails to compile naming the row: "in instantiation of UnsoundRow<12>" is
+// the thirteenth row of text_rows.inc.
+template <int row>
+struct UnsoundRow {
+  static_assert(row == -1,
+                "a text lacks a language, a placeholder or an access key in one of them");
+};
+
 }  // namespace text_checks
 
-static_assert(text_checks::FirstUnsoundRow() == -1,
-              "a text lacks a language, a placeholder or an access key in one of them");
+static_assert(sizeof(text_checks::UnsoundRow<text_checks::FirstUnsoundRow()>) > 0);
 
 }  // namespace taz
