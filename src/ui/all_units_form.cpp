@@ -16,8 +16,6 @@
 #include "version.h"
 
 namespace taz {
-namespace {}  // namespace
-
 // A dialog-type window: the window system keeps it with the window it was
 // opened from (X11 marks it transient for that window only so), above it;
 // it keeps the buttons of a window of its own.
@@ -62,15 +60,15 @@ AllUnitsForm::AllUnitsForm(QWidget* parent)
 }
 
 void AllUnitsForm::SetLanguage(int language) {
-  const auto text = [language](TextKey key) { return FromUtf8(Text(key, language)); };
   const QString title =
-      FromUtf8(kProductTitle) + QStringLiteral(" - ") + text(TextKey::AllUnitsTitle);
+      FromUtf8(kProductTitle) + QStringLiteral(" - ") + UiText(TextKey::AllUnitsTitle, language);
   setWindowTitle(title);
   setAccessibleName(title);
-  model_->SetCaptions(text(TextKey::AllUnitsValue), text(TextKey::AllUnitsUnit));
-  table_->setAccessibleName(text(TextKey::AllUnitsTable));
-  table_->setAccessibleDescription(text(TextKey::AllUnitsTableHint));
-  table_->setToolTip(text(TextKey::AllUnitsTableHint));
+  model_->SetCaptions(UiText(TextKey::AllUnitsValue, language),
+                      UiText(TextKey::AllUnitsUnit, language));
+  table_->setAccessibleName(UiText(TextKey::AllUnitsTable, language));
+  table_->setAccessibleDescription(UiText(TextKey::AllUnitsTableHint, language));
+  table_->setToolTip(UiText(TextKey::AllUnitsTableHint, language));
 }
 
 void AllUnitsForm::SetRows(int count, RowSource source) {

@@ -66,8 +66,8 @@ void MainForm::SpeakResult(int outputBox) {
 }
 
 void MainForm::SpeakLanguage() {
-  announcer_->Announce(FromUtf8(Text(TextKey::AccessibleLanguage, LanguageInForce())) +
-                       QLatin1Char(' ') + lagPanel_->text());
+  announcer_->Announce(UiText(TextKey::AccessibleLanguage, LanguageInForce()) + QLatin1Char(' ') +
+                       lagPanel_->text());
 }
 
 void MainForm::ScheduleLiveSpeech() {

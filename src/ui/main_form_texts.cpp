@@ -24,34 +24,32 @@ constexpr std::array<TextKey, 2> kValueToolTips = {TextKey::ToolTipValue1, TextK
 }  // namespace
 
 void MainForm::SetAccessibleNames(int language) {
-  const auto text = [language](TextKey key) { return FromUtf8(Text(key, language)); };
-  dimCombo_->setAccessibleName(text(TextKey::AccessibleDimension));
+  dimCombo_->setAccessibleName(UiText(TextKey::AccessibleDimension, language));
   for (std::size_t i = 0; i < 2; ++i) {
-    valText_[i]->setAccessibleName(text(kValueNames[i]));
-    hideLabel_[i]->setAccessibleName(text(kValueNames[i]));
-    unitCombo_[i]->setAccessibleName(text(kUnitNames[i]));
-    unitLabel_[i]->setText(text(kUnitNames[i]));
+    valText_[i]->setAccessibleName(UiText(kValueNames[i], language));
+    hideLabel_[i]->setAccessibleName(UiText(kValueNames[i], language));
+    unitCombo_[i]->setAccessibleName(UiText(kUnitNames[i], language));
+    unitLabel_[i]->setText(UiText(kUnitNames[i], language));
   }
-  conversion_->setAccessibleName(text(TextKey::AccessibleConvert));
-  lagPanel_->setAccessibleName(text(TextKey::AccessibleLanguage));
-  lagPanel_->setAccessibleDescription(text(TextKey::AccessibleLanguageHint));
-  verInfo_->setAccessibleName(text(TextKey::AccessibleVersion));
-  helpAlias_->setAccessibleName(text(TextKey::AccessibleHelp));
+  conversion_->setAccessibleName(UiText(TextKey::AccessibleConvert, language));
+  lagPanel_->setAccessibleName(UiText(TextKey::AccessibleLanguage, language));
+  lagPanel_->setAccessibleDescription(UiText(TextKey::AccessibleLanguageHint, language));
+  verInfo_->setAccessibleName(UiText(TextKey::AccessibleVersion, language));
+  helpAlias_->setAccessibleName(UiText(TextKey::AccessibleHelp, language));
 }
 
 void MainForm::SetToolTips(int language) {
-  const auto text = [language](TextKey key) { return FromUtf8(Text(key, language)); };
   for (QWidget* control : {static_cast<QWidget*>(expLabel_), static_cast<QWidget*>(dimCombo_)}) {
-    control->setToolTip(text(TextKey::ToolTipDimension));
+    control->setToolTip(UiText(TextKey::ToolTipDimension, language));
   }
   for (std::size_t i = 0; i < 2; ++i) {
-    valText_[i]->setToolTip(text(kValueToolTips[i]));
+    valText_[i]->setToolTip(UiText(kValueToolTips[i], language));
     UpdateUnitToolTip(static_cast<int>(i));
   }
-  conversion_->setToolTip(text(TextKey::ToolTipConvert));
-  lagPanel_->setToolTip(text(TextKey::ToolTipLanguage));
-  verInfo_->setToolTip(text(TextKey::ToolTipVersion));
-  helpAlias_->setToolTip(text(TextKey::ToolTipHelp));
+  conversion_->setToolTip(UiText(TextKey::ToolTipConvert, language));
+  lagPanel_->setToolTip(UiText(TextKey::ToolTipLanguage, language));
+  verInfo_->setToolTip(UiText(TextKey::ToolTipVersion, language));
+  helpAlias_->setToolTip(UiText(TextKey::ToolTipHelp, language));
 }
 
 void MainForm::UpdateUnitToolTip(int index) {
@@ -62,19 +60,18 @@ void MainForm::UpdateUnitToolTip(int index) {
     list.setToolTip(list.itemText(position));
     return;
   }
-  list.setToolTip(FromUtf8(Text(kUnitNames[static_cast<std::size_t>(index)], LanguageInForce())));
+  list.setToolTip(UiText(kUnitNames[static_cast<std::size_t>(index)], LanguageInForce()));
 }
 
 void MainForm::ApplyLanguageToFeatures(int language) {
-  const auto text = [language](TextKey key) { return FromUtf8(Text(key, language)); };
-  swap_->setToolTip(text(TextKey::ToolTipSwap));
-  swap_->setAccessibleName(text(TextKey::AccessibleSwap));
-  allUnits_->setToolTip(text(TextKey::ToolTipAllUnits));
-  allUnits_->setAccessibleName(text(TextKey::AccessibleAllUnits));
-  swapAction_->setText(text(TextKey::MenuSwap));
-  allUnitsAction_->setText(text(TextKey::MenuAllUnits));
-  copyWithUnitAction_->setText(text(TextKey::MenuCopyWithUnit));
-  liveConversionAction_->setText(text(TextKey::MenuLiveConversion));
+  swap_->setToolTip(UiText(TextKey::ToolTipSwap, language));
+  swap_->setAccessibleName(UiText(TextKey::AccessibleSwap, language));
+  allUnits_->setToolTip(UiText(TextKey::ToolTipAllUnits, language));
+  allUnits_->setAccessibleName(UiText(TextKey::AccessibleAllUnits, language));
+  swapAction_->setText(UiText(TextKey::MenuSwap, language));
+  allUnitsAction_->setText(UiText(TextKey::MenuAllUnits, language));
+  copyWithUnitAction_->setText(UiText(TextKey::MenuCopyWithUnit, language));
+  liveConversionAction_->setText(UiText(TextKey::MenuLiveConversion, language));
   // The settings are read after the window was made.
   liveConversionAction_->setChecked(CurrentSettings.LiveConversion);
   if (allUnitsForm_) allUnitsForm_->SetLanguage(language);
@@ -82,8 +79,8 @@ void MainForm::ApplyLanguageToFeatures(int language) {
 }
 
 void MainForm::ApplyLanguageToSpeech(int language) {
-  languageAction_->setText(FromUtf8(Text(TextKey::MenuOtherLanguage, language)));
-  versionAction_->setText(FromUtf8(Text(TextKey::MenuVersion, language)));
+  languageAction_->setText(UiText(TextKey::MenuOtherLanguage, language));
+  versionAction_->setText(UiText(TextKey::MenuVersion, language));
 }
 
 }  // namespace taz

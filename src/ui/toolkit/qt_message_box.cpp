@@ -33,7 +33,7 @@ class FocusReturn {
 // has loaded.
 void SetButtonText(QMessageBox& box, QMessageBox::StandardButton which, TextKey text) {
   if (QAbstractButton* button = box.button(which)) {
-    button->setText(FromUtf8(Text(text, LanguageInForce())));
+    button->setText(UiText(text, LanguageInForce()));
   }
 }
 

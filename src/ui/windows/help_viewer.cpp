@@ -32,7 +32,7 @@ QString LanguagePrefix() {
 }
 
 QString ViewerTitle() {
-  return FromUtf8(kProductTitle) + FromUtf8(Text(TextKey::HelpTitle, LanguageInForce()));
+  return FromUtf8(kProductTitle) + UiText(TextKey::HelpTitle, LanguageInForce());
 }
 
 void ShowAt(const QString& anchor) {
