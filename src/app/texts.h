@@ -4,7 +4,6 @@
 // at start-up.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -67,15 +66,15 @@ inline std::string Text(TextKey key, int language,
 
 namespace text_checks {
 
-// The highest placeholder a text holds ("%2" -> 2), 0 for none.
-constexpr int HighestPlaceholder(std::string_view text) {
-  int highest = 0;
+// The placeholders a text holds, one bit each: "%1" 1, "%2" 2, "%3" 4, ...
+constexpr unsigned Placeholders(std::string_view text) {
+  unsigned found = 0;
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
     if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9') {
-      highest = std::max(highest, text[i + 1] - '0');
+      found |= 1U << (text[i + 1] - '1');
     }
   }
-  return highest;
+  return found;
 }
 
 // Whether a text underlines an access key ("&Swap", "入替(&S)"; "&&" is a
@@ -96,7 +95,7 @@ constexpr int FirstUnsoundRow() {
   for (std::size_t i = 0; i < std::size(kTextRows); ++i) {
     const TextRow& row = kTextRows[i];
     if (row.english.empty() || row.japanese.empty() ||
-        HighestPlaceholder(row.english) != HighestPlaceholder(row.japanese) ||
+        Placeholders(row.english) != Placeholders(row.japanese) ||
         HasAccessKey(row.english) != HasAccessKey(row.japanese)) {
       return static_cast<int>(i);
     }

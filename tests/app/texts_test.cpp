@@ -114,8 +114,9 @@ TEST(TextCatalogue, PlaceholdersFilledInOnePass) {
 }
 
 // What the compile-time check of the rows looks for.
-static_assert(text_checks::HighestPlaceholder("%2 of the value %1") == 2);
-static_assert(text_checks::HighestPlaceholder("100% done") == 0);
+static_assert(text_checks::Placeholders("%2 of the value %1") == 3);
+static_assert(text_checks::Placeholders("%2 only") != text_checks::Placeholders("%1 and %2"));
+static_assert(text_checks::Placeholders("100% done, %0") == 0);
 static_assert(text_checks::HasAccessKey("&Swap") && text_checks::HasAccessKey("入替(&S)"));
 static_assert(!text_checks::HasAccessKey("Fish && chips") && !text_checks::HasAccessKey("a&"));
 static_assert(AlikeText(TextKey::SplashWait) == "Wait a moment... Now Loading.");
