@@ -2,9 +2,8 @@
 
 #include <cerrno>
 #include <new>
-#include <string_view>
 
-#include "app/language.h"
+#include "app/texts.h"
 
 namespace taz {
 
@@ -16,61 +15,55 @@ namespace {
 
 struct Description {
   int number;
-  std::string_view english;
-  std::string_view japanese;
+  TextKey text;
 };
 
-// clang-format off
 constexpr Description kDescriptions[] = {
-    {3,   "Return without GoSub",                        "Return に対応する GoSub がありません。"},
-    {5,   "Invalid procedure call",                      "プロシージャの呼び出し、または引数が不正です。"},
-    {6,   "Overflow",                                    "オーバーフローしました。"},
-    {7,   "Out of memory",                               "メモリが不足しています。"},
-    {9,   "Subscript out of range",                      "インデックスが有効範囲にありません。"},
-    {10,  "Duplicate definition",                        "名前が重複しています。"},
-    {11,  "Division by zero",                            "0 で除算しました。"},
-    {13,  "Type mismatch",                               "型が一致しません。"},
-    {14,  "Out of string space",                         "文字列領域が不足しています。"},
-    {28,  "Out of stack space",                          "スタック領域が不足しています。"},
-    {35,  "Sub or Function not defined",                 "Sub または Function が定義されていません。"},
-    {48,  "Error in loading DLL",                        "DLL 読み込み時のエラーです。"},
-    {51,  "Internal error",                              "内部エラーです。"},
-    {52,  "Bad file name or number",                     "ファイル名または番号が不正です。"},
-    {53,  "File not found",                              "ファイルが見つかりません。"},
-    {54,  "Bad file mode",                               "ファイル モードが不正です。"},
-    {55,  "File already open",                           "ファイルは既に開かれています。"},
-    {57,  "Device I/O error",                            "デバイス I/O エラーです。"},
-    {58,  "File already exists",                         "既に同名のファイルが存在しています。"},
-    {59,  "Bad record length",                           "レコード長が一致しません。"},
-    {61,  "Disk full",                                   "ディスクの空き容量が不足しています。"},
-    {62,  "Input past end of file",                      "ファイルにこれ以上データがありません。"},
-    {63,  "Bad record number",                           "レコード番号が不正です。"},
-    {64,  "Bad file name",                               "ファイル名が不正です。"},
-    {67,  "Too many files",                              "ファイルが多すぎます。"},
-    {68,  "Device unavailable",                          "デバイスが準備されていません。"},
-    {70,  "Permission denied",                           "書き込みできません。"},
-    {71,  "Disk not ready",                              "ディスクが準備されていません。"},
-    {74,  "Can't rename with different drive",           "ほかのドライブを指定してファイル名を変更することはできません。"},
-    {75,  "Path/File access error",                      "パス名が無効です。"},
-    {76,  "Path not found",                              "パスが見つかりません。"},
-    {380, "Invalid property value",                      "プロパティの値が不正です。"},
+    {3, TextKey::ErrReturnWithoutGoSub},
+    {5, TextKey::ErrInvalidCall},
+    {6, TextKey::ErrOverflow},
+    {7, TextKey::ErrOutOfMemory},
+    {9, TextKey::ErrSubscriptOutOfRange},
+    {10, TextKey::ErrDuplicateDefinition},
+    {11, TextKey::ErrDivisionByZero},
+    {13, TextKey::ErrTypeMismatch},
+    {14, TextKey::ErrOutOfStringSpace},
+    {28, TextKey::ErrOutOfStack},
+    {35, TextKey::ErrProcedureNotDefined},
+    {48, TextKey::ErrLibraryLoading},
+    {51, TextKey::ErrInternal},
+    {52, TextKey::ErrBadFileName},
+    {53, TextKey::ErrFileNotFound},
+    {54, TextKey::ErrBadFileMode},
+    {55, TextKey::ErrFileAlreadyOpen},
+    {57, TextKey::ErrDeviceIo},
+    {58, TextKey::ErrFileExists},
+    {59, TextKey::ErrBadRecordLength},
+    {61, TextKey::ErrDiskFull},
+    {62, TextKey::ErrInputPastEnd},
+    {63, TextKey::ErrBadRecordNumber},
+    {64, TextKey::ErrInvalidFileName},
+    {67, TextKey::ErrTooManyFiles},
+    {68, TextKey::ErrDeviceUnavailable},
+    {70, TextKey::ErrPermissionDenied},
+    {71, TextKey::ErrDiskNotReady},
+    {74, TextKey::ErrRenameAcrossDisks},
+    {75, TextKey::ErrPathFileAccess},
+    {76, TextKey::ErrPathNotFound},
+    {380, TextKey::ErrInvalidPropertyValue},
 };
-// clang-format on
-
-constexpr Description kUnknownNumber = {0, "Application-defined or object-defined error",
-                                        "アプリケーション定義またはオブジェクト定義のエラーです。"};
 
 }  // namespace
 
 std::string ErrorDescription(int number, int language) {
-  const Description* found = &kUnknownNumber;
+  TextKey text = TextKey::ErrUnknown;
   for (const Description& row : kDescriptions) {
     if (row.number == number) {
-      found = &row;
+      text = row.text;
       break;
     }
   }
-  return std::string(language == kLanguageJapanese ? found->japanese : found->english);
+  return std::string(Text(text, language));
 }
 
 std::string ErrorDescription(int number) {

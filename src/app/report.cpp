@@ -9,6 +9,7 @@
 #include "app/errors.h"
 #include "app/message_box.h"
 #include "app/messages.h"
+#include "app/texts.h"
 
 namespace taz {
 namespace {
@@ -112,10 +113,10 @@ std::optional<Entry> EntryFor(int number) {
 }  // namespace
 
 std::string ErrorReportText(int number, bool blankLine, int language) {
-  std::string text = "Error No. " + std::to_string(number);
+  std::string text = FormatText(AlikeText(TextKey::ReportErrorNumber), {std::to_string(number)});
   text += kBreak;
   if (blankLine) text += kBreak;
-  text += "Error Message : ";
+  text += AlikeText(TextKey::ReportErrorMessage);
   text += ErrorDescription(number, LanguageIndex(language));
   return text;
 }
@@ -144,11 +145,13 @@ std::optional<std::string> MountPointInTable(std::string_view table, MountTableF
 
 std::string DriveLine(std::string_view path, int language) {
   if (path.size() > 1 && path[1] == ':') {
-    return "DRIVE : " +
-           std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(path[0]))));
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
+    return FormatText(AlikeText(TextKey::ReportDrive), {std::string_view(&letter, 1)});
   }
   if (!path.empty()) {
-    if (auto mount = MountPointOf(path)) return "DRIVE : " + *mount;
+    if (auto mount = MountPointOf(path)) {
+      return FormatText(AlikeText(TextKey::ReportDrive), {*mount});
+    }
   }
   return std::string(MessageCatalogue[language].MsgCurrentDrive);
 }

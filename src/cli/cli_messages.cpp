@@ -7,21 +7,13 @@
 #include "app/language.h"
 #include "app/message_box.h"
 #include "app/report.h"
+#include "app/texts.h"
 #include "catalogue/name_folding.h"
 #include "catalogue/unit_table.h"
 #include "version.h"
 
 namespace taz {
 namespace {
-
-// A text per language.
-struct Texts {
-  std::string_view en;
-  std::string_view ja;
-  std::string_view operator[](int language) const {
-    return language == kLanguageJapanese ? ja : en;
-  }
-};
 
 constexpr std::size_t kQuotedCharacters = 64;
 
@@ -87,23 +79,6 @@ void AppendCandidate(std::string& out, std::int16_t code, int language) {
   }
 }
 
-const Texts kUnknownUnit{"unknown unit ", "不明な単位です: "};
-const Texts kNoSuchCode{"; no unit has this code", " (この単位コードはありません)"};
-const Texts kDidYouMean{"; did you mean one of these?", "。次のどれかですか?"};
-const Texts kSeeList{"; see --list for the units of each dimension",
-                     "。各次元の単位は --list で確かめてください"};
-const Texts kAmbiguous{" matches several units; give one of these (a code is always unique):",
-                       " に当てはまる単位が複数あります。次のどれか(単位コードなら一つに決まります)"
-                       "を指定してください:"};
-const Texts kAnd{" and ", " と "};
-const Texts kTwoDimensions{" are units of two dimensions:", " は別々の次元の単位です:"};
-const Texts kUnknownDimension{"unknown dimension ", "不明な次元です: "};
-const std::string kLastDimension = std::to_string(kDimensionCount - 1);
-const std::string kDimensionRangeEnglish = "; dimensions are numbered 0 to " + kLastDimension;
-const std::string kDimensionRangeJapanese = "。次元の番号は 0 から " + kLastDimension + " です";
-const Texts kDimensionRange{kDimensionRangeEnglish, kDimensionRangeJapanese};
-const Texts kDimensionList{"; see --list", "。--list で確かめてください"};
-
 }  // namespace
 
 // What a message repeats reaches a terminal: no escape sequence, no NUL, no
@@ -157,23 +132,23 @@ std::string DescribePairProblem(const PairResolution& problem, std::string_view 
     case PairProblem::kNone:
       return out;
     case PairProblem::kUnknown: {
-      out = std::string(kUnknownUnit[language]) + Quoted(subject);
+      out = Text(TextKey::CliUnknownUnit, language, {Quoted(subject)});
       const bool digits =
           !subject.empty() && subject.find_first_not_of("0123456789") == std::string_view::npos;
       if (digits) {
-        out += kNoSuchCode[language];
-        out += kSeeList[language];
+        out += Text(TextKey::CliNoSuchCode, language);
+        out += Text(TextKey::CliSeeList, language);
         return out;
       }
-      out += problem.candidates.empty() ? kSeeList[language] : kDidYouMean[language];
+      out +=
+          Text(problem.candidates.empty() ? TextKey::CliSeeList : TextKey::CliDidYouMean, language);
       break;
     }
     case PairProblem::kAmbiguous:
-      out = Quoted(subject) + std::string(kAmbiguous[language]);
+      out = Text(TextKey::CliAmbiguous, language, {Quoted(subject)});
       break;
     case PairProblem::kTwoDimensions:
-      out = Quoted(from) + std::string(kAnd[language]) + Quoted(to) +
-            std::string(kTwoDimensions[language]);
+      out = Text(TextKey::CliTwoDimensions, language, {Quoted(from), Quoted(to)});
       break;
   }
   for (const std::int16_t code : problem.candidates) AppendCandidate(out, code, language);
@@ -182,13 +157,14 @@ std::string DescribePairProblem(const PairResolution& problem, std::string_view 
 
 std::string DescribeUnknownDimension(std::string_view text, const DimensionResolution& found,
                                      int language) {
-  std::string out = std::string(kUnknownDimension[language]) + Quoted(text);
+  std::string out = Text(TextKey::CliUnknownDimension, language, {Quoted(text)});
   if (found.candidates.empty()) {
     const bool digits = text.find_first_not_of("0123456789") == std::string_view::npos;
-    out += digits ? kDimensionRange[language] : kDimensionList[language];
+    out += digits ? Text(TextKey::CliDimensionRange, language, {Decimal(kDimensionCount - 1)})
+                  : std::string(Text(TextKey::CliDimensionList, language));
     return out;
   }
-  out += kDidYouMean[language];
+  out += Text(TextKey::CliDidYouMean, language);
   for (const int d : found.candidates) {
     out += "\n  ";
     out += Decimal(d);
@@ -199,61 +175,40 @@ std::string DescribeUnknownDimension(std::string_view text, const DimensionResol
 }
 
 std::string DescribeArgumentProblem(const CliArguments& args, int language) {
-  static const Texts kUnknownOption{"unknown option ", "不明なオプションです: "};
-  static const Texts kMissingLanguage{"--lang needs en or ja",
-                                      "--lang には en か ja を続けてください"};
-  static const Texts kBadLanguage{"--lang takes en or ja, not ",
-                                  "--lang に指定できるのは en か ja です: "};
-  static const Texts kModeConflict{"only one of --batch, --list and --all can be given",
-                                   "--batch、--list、--all はどれか一つだけ指定できます"};
-  static const Texts kConvertCount{"expected VALUE FROM TO",
-                                   "値、変換元の単位、変換先の単位の三つを指定してください"};
-  static const Texts kBatchCount{
-      "--batch reads its conversions from standard input and takes no other arguments",
-      "--batch は変換を標準入力から読むので、ほかの引数は指定できません"};
-  static const Texts kListCount{"--list takes at most one dimension",
-                                "--list に指定できる次元は一つまでです"};
-  static const Texts kAllCount{"--all expects VALUE FROM",
-                               "--all には値と変換元の単位の二つを指定してください"};
-  static const Texts kTryHelp{"; try --help", "(--help で使い方を表示します)"};
-
   std::string out;
   switch (args.problem) {
     case ArgumentProblem::kNone:
       return out;
     case ArgumentProblem::kUnknownOption:
-      out = std::string(kUnknownOption[language]) + Quoted(args.subject);
+      out = Text(TextKey::CliUnknownOption, language, {Quoted(args.subject)});
       break;
     case ArgumentProblem::kMissingLanguage:
-      out = kMissingLanguage[language];
+      out = Text(TextKey::CliMissingLanguage, language);
       break;
     case ArgumentProblem::kBadLanguage:
-      out = std::string(kBadLanguage[language]) + Quoted(args.subject);
+      out = Text(TextKey::CliBadLanguage, language, {Quoted(args.subject)});
       break;
     case ArgumentProblem::kModeConflict:
-      out = kModeConflict[language];
+      out = Text(TextKey::CliModeConflict, language);
       break;
     case ArgumentProblem::kWrongCount:
-      out = args.mode == CliMode::kBatch  ? kBatchCount[language]
-            : args.mode == CliMode::kList ? kListCount[language]
-            : args.mode == CliMode::kAll  ? kAllCount[language]
-                                          : kConvertCount[language];
+      out = Text(args.mode == CliMode::kBatch  ? TextKey::CliBatchCount
+                 : args.mode == CliMode::kList ? TextKey::CliListCount
+                 : args.mode == CliMode::kAll  ? TextKey::CliAllCount
+                                               : TextKey::CliConvertCount,
+                 language);
       break;
   }
-  out += kTryHelp[language];
+  out += Text(TextKey::CliTryHelp, language);
   return out;
 }
 
 std::string IgnoredPartWarning(std::string_view value, std::string_view ignored, int language) {
-  if (language == kLanguageJapanese) {
-    return "警告: 値 " + Quoted(value) + " のうち " + Quoted(ignored) + " は読まずに変換しました";
-  }
-  return "warning: ignored " + Quoted(ignored) + " of the value " + Quoted(value);
+  return Text(TextKey::CliIgnoredPart, language, {Quoted(value), Quoted(ignored)});
 }
 
 std::string NoNumberText(std::string_view value, int language) {
-  if (language == kLanguageJapanese) return "値 " + Quoted(value) + " に数がありません";
-  return "no number in the value " + Quoted(value);
+  return Text(TextKey::CliNoNumber, language, {Quoted(value)});
 }
 
 std::string FailureReportText(int error, int language) {
@@ -265,23 +220,19 @@ std::string VersionText() {
 }
 
 std::string_view MalformedLineText(int language) {
-  static const Texts kText{"malformed line: expected VALUE<TAB>FROM<TAB>TO",
-                           "行の形式が違います: 値<TAB>変換元<TAB>変換先 の形にしてください"};
-  return kText[language];
+  return Text(TextKey::CliMalformedLine, language);
 }
 
 std::string_view WriteFailedText(int language) {
-  static const Texts kText{"cannot write the results", "結果を書き出せません"};
-  return kText[language];
+  return Text(TextKey::CliWriteFailed, language);
 }
 
 std::string_view ReadFailedText(int language) {
-  static const Texts kText{"cannot read standard input", "標準入力を読めません"};
-  return kText[language];
+  return Text(TextKey::CliReadFailed, language);
 }
 
 std::string LinePrefix(long line, int language) {
-  return language == kLanguageJapanese ? Decimal(line) + " 行目: " : "line " + Decimal(line) + ": ";
+  return Text(TextKey::CliLinePrefix, language, {Decimal(line)});
 }
 
 std::string_view HelpText() {

@@ -10,31 +10,12 @@
 #include <algorithm>
 #include <array>
 
-#include "app/language.h"
+#include "app/texts.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/utf8_text.h"
 #include "version.h"
 
 namespace taz {
-namespace {
-
-struct AllUnitsTexts {
-  const char* title;  // after the product name and " - "
-  const char* value;
-  const char* unit;
-  const char* table;
-  const char* tableHint;
-};
-
-constexpr std::array<AllUnitsTexts, 2> kTexts{{
-    {"All units", "Value", "Unit", "all units",
-     "Enter: use this unit for the output; Ctrl+C: copy the selected rows"},
-    {"全単位", "値", "単位", "全単位",
-     "Enter: この単位に換算します。Ctrl+C: 選んだ行をコピーします"},
-}};
-
-}  // namespace
-
 // A dialog-type window: the window system keeps it with the window it was
 // opened from (X11 marks it transient for that window only so), above it;
 // it keeps the buttons of a window of its own.
@@ -79,14 +60,15 @@ AllUnitsForm::AllUnitsForm(QWidget* parent)
 }
 
 void AllUnitsForm::SetLanguage(int language) {
-  const AllUnitsTexts& texts = kTexts[LanguageIndex(language)];
-  const QString title = FromUtf8(kProductTitle) + QStringLiteral(" - ") + FromUtf8(texts.title);
+  const QString title =
+      FromUtf8(kProductTitle) + QStringLiteral(" - ") + UiText(TextKey::AllUnitsTitle, language);
   setWindowTitle(title);
   setAccessibleName(title);
-  model_->SetCaptions(QString::fromUtf8(texts.value), QString::fromUtf8(texts.unit));
-  table_->setAccessibleName(QString::fromUtf8(texts.table));
-  table_->setAccessibleDescription(QString::fromUtf8(texts.tableHint));
-  table_->setToolTip(QString::fromUtf8(texts.tableHint));
+  model_->SetCaptions(UiText(TextKey::AllUnitsValue, language),
+                      UiText(TextKey::AllUnitsUnit, language));
+  table_->setAccessibleName(UiText(TextKey::AllUnitsTable, language));
+  table_->setAccessibleDescription(UiText(TextKey::AllUnitsTableHint, language));
+  table_->setToolTip(UiText(TextKey::AllUnitsTableHint, language));
 }
 
 void AllUnitsForm::SetRows(int count, RowSource source) {

@@ -30,12 +30,13 @@
 // icon and picture of product i, Decision the OK button. UiFontName,
 // UiFontSize and UiTextHeight are the interface font chosen at start-up;
 // SettingsInForce() is the record of the language, the dimension and the
-// options that start-up owns and the window shows, MessageCatalogue the
-// texts of each language.
+// options that start-up owns and the window shows, MessageCatalogue the error
+// reports' and captions' texts of each language, a view of the program's
+// text catalogue (app/texts.h).
 //
 // The class is one, its implementation split by job: main_form.cpp
 // (construction, geometry, events), main_form_layout.cpp, main_form_texts.cpp
-// (with the tables in main_form_texts.h), main_form_language.cpp,
+// (the catalogue's texts put on the controls), main_form_language.cpp,
 // main_form_conversion.cpp, main_form_features.cpp and main_form_speech.cpp.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/messages.h"
+#include "app/texts.h"
 #include "catalogue/name_tables.h"
 #include "ui/main_form.h"
 #include "ui/main_form_steps.h"
@@ -25,9 +26,9 @@ void MainForm::ApplyLanguage(bool full) {
   RunEachStep({
       [&] {
         if (settings_.Language == kLanguageJapanese) {
-          lagPanel_->SetCaption("JP");
+          lagPanel_->SetCaption(Text(TextKey::LanguagePanel, kLanguageJapanese));
         } else {
-          lagPanel_->SetCaption("US");
+          lagPanel_->SetCaption(Text(TextKey::LanguagePanel, kLanguageEnglish));
           settings_.Language = 0;
         }
         language = settings_.Language;

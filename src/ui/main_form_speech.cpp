@@ -7,11 +7,11 @@
 #include <array>
 
 #include "app/errors.h"
+#include "app/texts.h"
 #include "catalogue/conversion_command.h"
 #include "catalogue/unit_table.h"
 #include "catalogue/value_text_conversion.h"
 #include "ui/main_form.h"
-#include "ui/main_form_texts.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/announcer.h"
 #include "ui/toolkit/utf8_text.h"
@@ -65,8 +65,8 @@ void MainForm::SpeakResult(int outputBox) {
 }
 
 void MainForm::SpeakLanguage() {
-  const main_form_texts::SpeechTexts& texts = main_form_texts::kSpeechTexts[ShownLanguage()];
-  announcer_->Announce(QString::fromUtf8(texts.language) + QLatin1Char(' ') + lagPanel_->text());
+  announcer_->Announce(UiText(TextKey::AccessibleLanguage, ShownLanguage()) + QLatin1Char(' ') +
+                       lagPanel_->text());
 }
 
 void MainForm::ScheduleLiveSpeech() {

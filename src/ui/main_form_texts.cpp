@@ -1,11 +1,12 @@
 // The window's texts put on its controls in a language: the accessible
-// names, the tooltips, and the captions of the buttons and menu items.
-#include "ui/main_form_texts.h"
-
+// names, the tooltips, and the captions of the buttons and menu items, all
+// from the program's text catalogue.
 #include <QAction>
 #include <QPushButton>
+#include <array>
 
 #include "app/messages.h"
+#include "app/texts.h"
 #include "ui/all_units_form.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/utf8_text.h"
@@ -13,43 +14,42 @@
 namespace taz {
 namespace {
 
-using namespace main_form_texts;
-
-QString Q(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
+// The names of the two value boxes and of their unit lists, and the value
+// boxes' tooltips, by box.
+constexpr std::array<TextKey, 2> kValueNames = {TextKey::AccessibleValue1,
+                                                TextKey::AccessibleValue2};
+constexpr std::array<TextKey, 2> kUnitNames = {TextKey::AccessibleUnit1, TextKey::AccessibleUnit2};
+constexpr std::array<TextKey, 2> kValueToolTips = {TextKey::ToolTipValue1, TextKey::ToolTipValue2};
 
 }  // namespace
 
 void MainForm::SetAccessibleNames(int language) {
-  const AccessibleTexts& texts = kAccessibleTexts[LanguageIndex(language)];
-  dimCombo_->setAccessibleName(QString::fromUtf8(texts.dimension));
+  dimCombo_->setAccessibleName(UiText(TextKey::AccessibleDimension, language));
   for (std::size_t i = 0; i < 2; ++i) {
-    valText_[i]->setAccessibleName(QString::fromUtf8(texts.values[i]));
-    hideLabel_[i]->setAccessibleName(QString::fromUtf8(texts.values[i]));
-    unitCombo_[i]->setAccessibleName(QString::fromUtf8(texts.units[i]));
-    unitLabel_[i]->setText(QString::fromUtf8(texts.units[i]));
+    valText_[i]->setAccessibleName(UiText(kValueNames[i], language));
+    hideLabel_[i]->setAccessibleName(UiText(kValueNames[i], language));
+    unitCombo_[i]->setAccessibleName(UiText(kUnitNames[i], language));
+    unitLabel_[i]->setText(UiText(kUnitNames[i], language));
   }
-  conversion_->setAccessibleName(QString::fromUtf8(texts.convert));
-  lagPanel_->setAccessibleName(QString::fromUtf8(texts.language));
-  lagPanel_->setAccessibleDescription(QString::fromUtf8(texts.languageHint));
-  verInfo_->setAccessibleName(QString::fromUtf8(texts.version));
-  helpAlias_->setAccessibleName(QString::fromUtf8(texts.help));
+  conversion_->setAccessibleName(UiText(TextKey::AccessibleConvert, language));
+  lagPanel_->setAccessibleName(UiText(TextKey::AccessibleLanguage, language));
+  lagPanel_->setAccessibleDescription(UiText(TextKey::AccessibleLanguageHint, language));
+  verInfo_->setAccessibleName(UiText(TextKey::AccessibleVersion, language));
+  helpAlias_->setAccessibleName(UiText(TextKey::AccessibleHelp, language));
 }
 
 void MainForm::SetToolTips(int language) {
-  const ToolTipTexts& texts = kToolTipTexts[LanguageIndex(language)];
   for (QWidget* control : {static_cast<QWidget*>(expLabel_), static_cast<QWidget*>(dimCombo_)}) {
-    control->setToolTip(QString::fromUtf8(texts.dimension));
+    control->setToolTip(UiText(TextKey::ToolTipDimension, language));
   }
   for (std::size_t i = 0; i < 2; ++i) {
-    valText_[i]->setToolTip(QString::fromUtf8(texts.values[i]));
+    valText_[i]->setToolTip(UiText(kValueToolTips[i], language));
     UpdateUnitToolTip(static_cast<int>(i));
   }
-  conversion_->setToolTip(QString::fromUtf8(texts.convert));
-  lagPanel_->setToolTip(QString::fromUtf8(texts.language));
-  verInfo_->setToolTip(QString::fromUtf8(texts.version));
-  helpAlias_->setToolTip(QString::fromUtf8(texts.help));
+  conversion_->setToolTip(UiText(TextKey::ToolTipConvert, language));
+  lagPanel_->setToolTip(UiText(TextKey::ToolTipLanguage, language));
+  verInfo_->setToolTip(UiText(TextKey::ToolTipVersion, language));
+  helpAlias_->setToolTip(UiText(TextKey::ToolTipHelp, language));
 }
 
 void MainForm::UpdateUnitToolTip(int index) {
@@ -60,20 +60,18 @@ void MainForm::UpdateUnitToolTip(int index) {
     list.setToolTip(list.itemText(position));
     return;
   }
-  const AccessibleTexts& texts = kAccessibleTexts[ShownLanguage()];
-  list.setToolTip(QString::fromUtf8(texts.units[static_cast<std::size_t>(index)]));
+  list.setToolTip(UiText(kUnitNames[static_cast<std::size_t>(index)], ShownLanguage()));
 }
 
 void MainForm::ApplyLanguageToFeatures(int language) {
-  const FeatureTexts& texts = kFeatureTexts[LanguageIndex(language)];
-  swap_->setToolTip(Q(texts.swapToolTip));
-  swap_->setAccessibleName(Q(texts.swapName));
-  allUnits_->setToolTip(Q(texts.allUnitsToolTip));
-  allUnits_->setAccessibleName(Q(texts.allUnitsName));
-  swapAction_->setText(Q(texts.swapItem));
-  allUnitsAction_->setText(Q(texts.allUnitsItem));
-  copyWithUnitAction_->setText(Q(texts.copyWithUnitItem));
-  liveConversionAction_->setText(Q(texts.liveConversionItem));
+  swap_->setToolTip(UiText(TextKey::ToolTipSwap, language));
+  swap_->setAccessibleName(UiText(TextKey::AccessibleSwap, language));
+  allUnits_->setToolTip(UiText(TextKey::ToolTipAllUnits, language));
+  allUnits_->setAccessibleName(UiText(TextKey::AccessibleAllUnits, language));
+  swapAction_->setText(UiText(TextKey::MenuSwap, language));
+  allUnitsAction_->setText(UiText(TextKey::MenuAllUnits, language));
+  copyWithUnitAction_->setText(UiText(TextKey::MenuCopyWithUnit, language));
+  liveConversionAction_->setText(UiText(TextKey::MenuLiveConversion, language));
   // The settings are read after the window was made.
   liveConversionAction_->setChecked(settings_.LiveConversion);
   if (allUnitsForm_) allUnitsForm_->SetLanguage(language);
@@ -81,9 +79,8 @@ void MainForm::ApplyLanguageToFeatures(int language) {
 }
 
 void MainForm::ApplyLanguageToSpeech(int language) {
-  const SpeechTexts& texts = kSpeechTexts[LanguageIndex(language)];
-  languageAction_->setText(QString::fromUtf8(texts.languageItem));
-  versionAction_->setText(QString::fromUtf8(texts.versionItem));
+  languageAction_->setText(UiText(TextKey::MenuOtherLanguage, language));
+  versionAction_->setText(UiText(TextKey::MenuVersion, language));
 }
 
 }  // namespace taz

@@ -166,6 +166,25 @@ TEST_F(HelpViewerTest, MissingFileMakesTheWindowSaySo) {
   EXPECT_FALSE(viewer->ShowsMissingFileNotice());
 }
 
+// The path is shown as typed, markup and placeholders in it too, in the
+// language in force.
+TEST_F(HelpViewerTest, MissingFileNoticeShowsThePathAsTyped) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/a%1 <b>x</b> %2/Tazmerin.hlp";
+  RegisterHelpFile(path);
+  for (const int language : {0, 1}) {
+    helpLanguage = language;
+    ShowContents();
+    HelpViewer* viewer = OpenHelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    const QString shown = viewer->Browser()->toPlainText();
+    EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(language == 1 ? QString::fromUtf8("ヘルプファイルが見つかりません")
+                                             : QStringLiteral("cannot be found")))
+        << shown.toStdString();
+  }
+}
+
 TEST_F(HelpViewerTest, QuitClosesTheWindow) {
   QuitHelp();  // nothing open: nothing to do
   ShowContents();

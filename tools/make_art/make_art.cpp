@@ -28,8 +28,10 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <vector>
 
+#include "app/texts.h"
 #include "catalogue/unit_table.h"
 #include "ui/drawing/button_faces.h"
 
@@ -324,8 +326,10 @@ void PixelText(QPainter& p, int left, int top, const char* text, Colour colour) 
   }
 }
 
-// A one-line notice on the dialog's grey.
-void NoticeLine(const QString& name, int width, const QString& text) {
+// A one-line notice on the dialog's grey, in the words of the program's
+// text catalogue.
+void NoticeLine(const QString& name, int width, std::string_view words) {
+  const QString text = QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
   Draw(
       name, width, 15,
       [&](QPainter& p) {
@@ -492,12 +496,11 @@ int main(int argc, char** argv) {
   Draw("symbol", 102, 84, [](QPainter& p) { Emblem(p, QRectF(4, 5, 84, 76), 36); });
   Draw("trdmark", 16, 7, [](QPainter& p) { PixelText(p, 1, 1, "1.02", kNavy); });
   Draw("maker_icon", 32, 32, [](QPainter& p) { Emblem(p, QRectF(1, 3, 29, 25), 12); });
-  NoticeLine("notice_exp", 120, "Unit converter 1.02");
-  NoticeLine("notice_librgh", 280, "Built with Qt 6, used under the GNU LGPL v3");
-  NoticeLine("notice_right_0", 276, "Tazmerin is free software: MIT License");
-  NoticeLine("notice_right_1", 303,
-             QString::fromUtf8("Tazmerin は MIT ライセンスのフリーソフトウェアです"));
-  NoticeLine("notice_place", 136, QString::fromUtf8("English / 日本語"));
+  NoticeLine("notice_exp", 120, taz::AlikeText(taz::TextKey::NoticeProduct));
+  NoticeLine("notice_librgh", 280, taz::AlikeText(taz::TextKey::NoticeLibrary));
+  NoticeLine("notice_right_0", 276, taz::AlikeText(taz::TextKey::NoticeLicence));
+  NoticeLine("notice_right_1", 303, taz::AlikeText(taz::TextKey::NoticeLicenceJapanese));
+  NoticeLine("notice_place", 136, taz::AlikeText(taz::TextKey::NoticeLanguages));
 
   Draw("product_icon_0", 32, 32, [](QPainter& p) { ProgramIcon(p, 32); });
   Draw("product_icon_1", 32, 32, ListIcon);

@@ -5,22 +5,11 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "app/texts.h"
 #include "ui/toolkit/utf8_text.h"
 
 namespace taz {
 namespace {
-
-struct ButtonTexts {
-  const char* ok;
-  const char* retry;
-  const char* cancel;
-};
-
-// The captions in each language, whatever translation Qt has loaded.
-constexpr ButtonTexts kButtonTexts[2] = {
-    {"OK", "Retry", "Cancel"},
-    {"OK", "再試行", "キャンセル"},
-};
 
 // Gives the focus back to the control that had it before the box, once the
 // box has closed: a screen reader then says where the user is again.
@@ -39,8 +28,13 @@ class FocusReturn {
   QPointer<QWidget> control_;
 };
 
-void SetButtonText(QMessageBox& box, QMessageBox::StandardButton which, const char* text) {
-  if (QAbstractButton* button = box.button(which)) button->setText(QString::fromUtf8(text));
+// The captions come from the program's catalogue, whatever translation Qt
+// has loaded.
+void SetButtonText(QMessageBox& box, QMessageBox::StandardButton which, TextKey text,
+                   int language) {
+  if (QAbstractButton* button = box.button(which)) {
+    button->setText(UiText(text, language));
+  }
 }
 
 }  // namespace
@@ -55,18 +49,17 @@ MessageResult QtMessageBox::Show(std::string_view text, std::string_view title,
   // A path or a value may hold "<b>" or "&": it is shown as typed.
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
-  const ButtonTexts& texts = kButtonTexts[Language()];
   if (buttons == MessageButtons::kOk) {
     box.setStandardButtons(QMessageBox::Ok);
-    SetButtonText(box, QMessageBox::Ok, texts.ok);
+    SetButtonText(box, QMessageBox::Ok, TextKey::ButtonOk, Language());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     return MessageResult::kOk;
   }
   box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
-  SetButtonText(box, QMessageBox::Retry, texts.retry);
-  SetButtonText(box, QMessageBox::Cancel, texts.cancel);
+  SetButtonText(box, QMessageBox::Retry, TextKey::ButtonRetry, Language());
+  SetButtonText(box, QMessageBox::Cancel, TextKey::ButtonCancel, Language());
   box.setDefaultButton(QMessageBox::Retry);
   box.setEscapeButton(QMessageBox::Cancel);
   box.exec();

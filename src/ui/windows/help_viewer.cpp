@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "app/language.h"
+#include "app/texts.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/announcer.h"
 #include "ui/toolkit/utf8_text.h"
@@ -31,9 +32,7 @@ QString LanguagePrefix(int language) {
 }
 
 QString ViewerTitle(int language) {
-  return FromUtf8(kProductTitle) + (LanguageIndex(language) == kLanguageJapanese
-                                        ? QString::fromUtf8(" ヘルプ")
-                                        : QStringLiteral(" Help"));
+  return FromUtf8(kProductTitle) + UiText(TextKey::HelpTitle, LanguageIndex(language));
 }
 
 void ShowAt(const QString& anchor, int language) {
@@ -128,16 +127,10 @@ void HelpViewer::Open(const QString& path, const QString& anchor, int language) 
   missing_ = path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly);
   if (missing_) {
     const QString shown = path.isEmpty() ? QStringLiteral("Tazmerin.hlp") : path;
-    const QString notice =
-        LanguageIndex(language) == kLanguageJapanese
-            ? QString::fromUtf8(
-                  "<h2>ヘルプファイルが見つかりません</h2><p>%1</p>"
-                  "<p>このファイルを開けません。プログラムはそのまま使えます。</p>")
-            : QStringLiteral(
-                  "<h2>The help file cannot be found</h2><p>%1</p>"
-                  "<p>This file cannot be opened. The program goes on working.</p>");
+    const std::string notice =
+        Text(TextKey::HelpFileMissing, LanguageIndex(language), {shown.toHtmlEscaped().toStdString()});
     browser_->setSource(QUrl());
-    browser_->setHtml(notice.arg(shown.toHtmlEscaped()));
+    browser_->setHtml(FromUtf8(notice));
     browser_->setFocus(Qt::OtherFocusReason);
     return;
   }

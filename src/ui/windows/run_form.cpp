@@ -11,6 +11,7 @@
 
 #include "app/errors.h"
 #include "app/report.h"
+#include "app/texts.h"
 #include "ui/toolkit/utf8_text.h"
 #include "ui/windows/artwork.h"
 #include "ui/windows/frame_shape.h"
@@ -49,7 +50,8 @@ RunForm::RunForm(const QString& labelFace, QWidget* parent)
   art::EnsureLoaded();
   setWindowTitle(FromUtf8(kProductTitle));
   // Titled like the main window; a screen reader tells the two apart.
-  setAccessibleName(FromUtf8(kProductTitle) + QStringLiteral(" - Now Loading"));
+  setAccessibleName(FromUtf8(kProductTitle) + QStringLiteral(" - ") +
+                    FromUtf8(AlikeText(TextKey::SplashName)));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, kWhite);
   setPalette(colours);
@@ -132,7 +134,7 @@ std::optional<ActionCode> RunForm::Load(const Step& loadMainForm, const Step& sh
           },
           [this, &sw, &sh] { border_->setGeometry(16, 16, sw - 32, sh - 32); },
           [this] {
-            outLabels_[0]->setText(QStringLiteral("Wait a moment... Now Loading."));
+            outLabels_[0]->setText(FromUtf8(AlikeText(TextKey::SplashWait)));
             outLabels_[0]->adjustSize();
             outLabels_[0]->move(22, 8);
           },

@@ -12,6 +12,7 @@
 #include "app/errors.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/texts.h"
 #include "ui/toolkit/utf8_text.h"
 #include "ui/toolkit/window_placement.h"
 #include "ui/windows/artwork.h"
@@ -24,12 +25,9 @@ namespace taz {
 namespace {
 
 // What the notice pictures say (tools/make_art draws them), top to bottom.
-constexpr const char* kNoticeTexts[] = {
-    "Unit converter 1.02",
-    "Built with Qt 6, used under the GNU LGPL v3",
-    "Tazmerin is free software: MIT License",
-    "English / 日本語",
-};
+constexpr std::string_view kNoticeTexts[] = {
+    AlikeText(TextKey::NoticeProduct), AlikeText(TextKey::NoticeLibrary),
+    AlikeText(TextKey::NoticeLicence), AlikeText(TextKey::NoticeLanguages)};
 
 using windows::ImageControl;
 using windows::PixelRect;
@@ -94,8 +92,8 @@ VZForm::VZForm(int language, const QString& panelFace, QWidget* parent)
 
   appName_ = Panel(QStringLiteral("Application Name"), Qt::AlignHCenter,
                    PixelRect(120, 120, 4695, 375), this);
-  appVer_[0] =
-      Panel(QStringLiteral("Version."), Qt::AlignRight, PixelRect(120, 480, 2295, 375), this);
+  appVer_[0] = Panel(FromUtf8(AlikeText(TextKey::VersionLabel)), Qt::AlignRight,
+                     PixelRect(120, 480, 2295, 375), this);
   appVer_[1] = Panel(QStringLiteral("1.00"), Qt::AlignLeft, PixelRect(2520, 480, 2295, 375), this);
   appIcon_ = Image("program_32", PixelRect(480, 1320, 480, 480), this);
   vzSymbol_[0] = Image("symbol", PixelRect(1680, 960, 1530, 1260), this, true);
@@ -123,7 +121,7 @@ VZForm::VZForm(int language, const QString& panelFace, QWidget* parent)
   trdMark_ = Image("trdmark", PixelRect(3120, 1320, 240, 105), this);
   trdMark_->hide();
 
-  decision_ = new QPushButton(QStringLiteral("OK"), this);
+  decision_ = new QPushButton(FromUtf8(AlikeText(TextKey::ButtonOk)), this);
   decision_->setGeometry(PixelRect(1800, 3240, 1335, 255));
   decision_->setDefault(true);
 
@@ -210,7 +208,7 @@ void VZForm::Load() {
             // The notices are pictures: a screen reader reads the window's
             // texts from its description when the window opens.
             QStringList texts{appName_->text(), appVer_[0]->text() + QLatin1Char(' ') + vzAVer_};
-            for (const char* notice : kNoticeTexts) texts.append(QString::fromUtf8(notice));
+            for (const std::string_view notice : kNoticeTexts) texts.append(FromUtf8(notice));
             setAccessibleDescription(texts.join(QStringLiteral(". ")));
           },
           [this] {
