@@ -77,6 +77,8 @@ void MainForm::ApplyLanguageToFeatures(int language) {
   liveConversionAction_->setText(Q(texts.liveConversionItem));
   // The settings are read after the window was made.
   liveConversionAction_->setChecked(CurrentSettings.LiveConversion);
+  preciseAction_->setText(Q(texts.preciseItem));
+  preciseAction_->setChecked(CurrentSettings.Precise);
   if (allUnitsForm_) allUnitsForm_->SetLanguage(language);
   RefreshAllUnits();
 }

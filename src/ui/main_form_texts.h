@@ -74,13 +74,14 @@ struct FeatureTexts {
   const char* allUnitsItem;
   const char* copyWithUnitItem;
   const char* liveConversionItem;
+  const char* preciseItem;
 };
 
 inline constexpr std::array<FeatureTexts, 2> kFeatureTexts{{
     {"Swap (Alt+S)", "swap", "All units (Alt+A)", "all units", "&Swap", "&All units",
-     "Copy &with unit", "&Live conversion"},
+     "Copy &with unit", "&Live conversion", "&Precise (15 digits)"},
     {"入替 (Alt+S)", "入替", "全単位 (Alt+A)", "全単位", "入替(&S)", "全単位(&A)",
-     "単位付きでコピー(&W)", "入力中に換算(&L)"},
+     "単位付きでコピー(&W)", "入力中に換算(&L)", "有効数字15桁(&P)"},
 }};
 
 // What the speech adds: the language panel spoken, and its menu items.
