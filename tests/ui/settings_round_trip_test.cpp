@@ -3,6 +3,7 @@
 // byte for byte, with the offscreen platform's frame appearing on show.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QTest>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,15 @@ namespace taz {
 namespace {
 
 using testing::HasSettingLine;
+
+// Whether the window's menu item captioned `text` is checked.
+bool ItemChecked(const MainForm& form, const char* text) {
+  for (const QAction* action : form.findChildren<QAction*>()) {
+    if (action->text() == QString::fromUtf8(text)) return action->isChecked();
+  }
+  ADD_FAILURE() << "no item " << text;
+  return false;
+}
 
 class SettingsRoundTripTest : public ::testing::Test {
  protected:
@@ -81,18 +91,23 @@ TEST_F(SettingsRoundTripTest, EachOptionIsKeptOnceTheUserTurnsItOn) {
   struct Option {
     std::string key;
     std::string otherKey;
+    const char* item;  // in Japanese, the first start's language
     bool (MainForm::*get)() const;
     void (MainForm::*set)(bool);
   };
   const Option options[] = {
-      {"LIVE_CONVERSION", "PRECISE", &MainForm::LiveConversion, &MainForm::SetLiveConversion},
-      {"PRECISE", "LIVE_CONVERSION", &MainForm::Precise, &MainForm::SetPrecise},
+      {"LIVE_CONVERSION", "PRECISE", "入力中に換算(&L)", &MainForm::LiveConversion,
+       &MainForm::SetLiveConversion},
+      {"PRECISE", "LIVE_CONVERSION", "有効数字15桁(&P)", &MainForm::Precise, &MainForm::SetPrecise},
   };
   std::string firstOfAll;
   for (const Option& o : options) {
     SCOPED_TRACE(o.key);
     std::filesystem::remove(directory_.path() / "Tazmerin.ini");
-    Run([&](MainForm& form) { EXPECT_FALSE((form.*o.get)()); });
+    Run([&](MainForm& form) {
+      EXPECT_FALSE((form.*o.get)());
+      EXPECT_FALSE(ItemChecked(form, o.item));
+    });
     const std::string first = FileText();
     EXPECT_EQ(first.find(o.key), std::string::npos);
     if (firstOfAll.empty()) firstOfAll = first;
@@ -106,6 +121,7 @@ TEST_F(SettingsRoundTripTest, EachOptionIsKeptOnceTheUserTurnsItOn) {
 
     Run([&](MainForm& form) {
       EXPECT_TRUE((form.*o.get)()) << "the next start has it on";
+      EXPECT_TRUE(ItemChecked(form, o.item));
       (form.*o.set)(false);
     });
     const std::string off = FileText();
