@@ -19,6 +19,9 @@ struct SettingsRecord {
   // Convert while the user types; kept as LIVE_CONVERSION only once the user
   // has turned it on.
   bool LiveConversion = false;
+  // Convert in double precision from the exact definitions and show up to
+  // 15 digits; kept as PRECISE only once the user has turned it on.
+  bool Precise = false;
 };
 
 // The language whose texts `settings` shows (see LanguageIndex).

@@ -38,6 +38,21 @@ Outcome<ConversionResult> RunConversionCommand(const ConversionRequest& request)
     // A value that cannot be read is not converted, and a conversion that
     // fails gives no result either: the box shows 0 for both, never the
     // value the engine hands back (the input, not a result).
+    if (request.precise) {
+      double shown = 0;
+      const Outcome<NumberReading> read = ReadPreciseValueText(request.texts[result.inputBox]);
+      if (!read.ok()) {
+        outcome.error = read.error;
+      } else if (const Outcome<double> converted =
+                     ConvertValuePrecise(read.value.value, source, target);
+                 !converted.ok()) {
+        outcome.error = converted.error;
+      } else {
+        shown = converted.value;
+      }
+      result.outputText = PreciseDisplayText(shown);
+      return outcome;
+    }
     float shown = 0;
     const Outcome<ValueRead> read = ReadValueText(request.texts[result.inputBox]);
     if (!read.ok()) {

@@ -15,6 +15,8 @@ struct ConversionRequest {
   std::array<int, 2> unitPositions{-1, -1};  // of UnitCombo(0) and UnitCombo(1)
   std::array<std::string, 2> texts;          // of ValText(0) and ValText(1)
   bool reverseDirection = false;
+  // Read, converted and rendered as the precise mode does.
+  bool precise = false;
 };
 
 // What the command gives the window: which box was read, which is written
@@ -30,8 +32,10 @@ struct ConversionResult {
 bool IsBlankValueText(std::string_view text);
 
 // Runs the command: reads the input box's text, converts it and renders it
-// for the output box. Reports nothing: a failure (6: an input beyond the
-// single or double range, or a result beyond the single range) gives its
+// for the output box (with `precise`, by the precise counterparts: read in
+// double precision, up to 15 digits shown). Reports nothing: a failure (6:
+// an input beyond the single or double range, or a result beyond the
+// single range; with `precise`, only beyond the double range) gives its
 // error number, with "0" as the output text, which is what the box shows
 // once the user goes on after the report: the output box never shows the
 // unconverted input. The window reports the error as its trap reports a

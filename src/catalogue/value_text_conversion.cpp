@@ -70,4 +70,10 @@ Outcome<ValueText> ConvertValueTextPrecise(std::string_view text, std::int16_t s
   return outcome;
 }
 
+Outcome<ValueText> ConvertValueText(std::string_view text, std::int16_t source, std::int16_t target,
+                                    bool precise) {
+  return precise ? ConvertValueTextPrecise(text, source, target)
+                 : ConvertValueText(text, source, target);
+}
+
 }  // namespace taz

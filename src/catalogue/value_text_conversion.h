@@ -44,5 +44,8 @@ Outcome<std::string> ConvertToTextPrecise(double value, std::int16_t source, std
 // Both, as ConvertValueText.
 Outcome<ValueText> ConvertValueTextPrecise(std::string_view text, std::int16_t source,
                                            std::int16_t target);
+// One or the other, as `precise` chooses.
+Outcome<ValueText> ConvertValueText(std::string_view text, std::int16_t source, std::int16_t target,
+                                    bool precise);
 
 }  // namespace taz

@@ -208,6 +208,20 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKeyRow>({
               return std::string(settings.LiveConversion ? "1" : "0");
             },
     },
+    {
+        // Convert in double precision, with up to 15 digits.
+        .name = "PRECISE",
+        .target = SettingTarget::kSettings,
+        .apply =
+            [](const std::string& text, SettingsRecord& settings, MainWindowGeometry&) {
+              if (!text.empty()) settings.Precise = text == "1";
+            },
+        .writing = SettingWriting::kOnceChanged,
+        .valueText =
+            [](const SettingsRecord& settings, const WindowGeometry&) {
+              return std::string(settings.Precise ? "1" : "0");
+            },
+    },
 });
 
 // The keys' names by key index.
@@ -228,6 +242,7 @@ enum SettingKey : std::int16_t {
   kKeyWindowLeft = 6,
   kKeyWindowTop = 7,
   kKeyLiveConversion = 8,
+  kKeyPrecise = 9,
 };
 
 static_assert(kSettingKeyNames[kKeyVersion] == "VERSION");
@@ -239,5 +254,6 @@ static_assert(kSettingKeyNames[kKeyWindowHeight] == "WINDOW_HEIGHT");
 static_assert(kSettingKeyNames[kKeyWindowLeft] == "WINDOW_LEFT");
 static_assert(kSettingKeyNames[kKeyWindowTop] == "WINDOW_TOP");
 static_assert(kSettingKeyNames[kKeyLiveConversion] == "LIVE_CONVERSION");
+static_assert(kSettingKeyNames[kKeyPrecise] == "PRECISE");
 
 }  // namespace taz

@@ -158,6 +158,13 @@ class MainForm : public QWidget, public MainWindowGeometry {
   // tooltip. Kept in SettingsInForce().LiveConversion.
   bool LiveConversion() const;
   void SetLiveConversion(bool on);
+  // The precise mode: Convert, live conversion and the all-units window
+  // read the value in double precision, convert from the exact definitions
+  // and show up to 15 digits. Kept in the settings record's Precise. Turning it
+  // on or off converts again what live conversion shows and what the
+  // all-units window shows; a result of Convert stays until the next one.
+  bool Precise() const;
+  void SetPrecise(bool on);
   // Opens the context menu at `globalPosition`: a value box's own items
   // followed by the window's (box 0 or 1), or the window's alone (-1). The
   // menu deletes itself when closed.
@@ -236,6 +243,7 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void UnitCombo_UserPick(int index);
   void ValText_Edited(int index);
   void LiveConvert(int inputBox);
+  void PreciseToggled(bool on);
 
   // main_form_features.cpp
   void ShowContextMenuForFocus();
@@ -273,6 +281,7 @@ class MainForm : public QWidget, public MainWindowGeometry {
   QAction* allUnitsAction_ = nullptr;
   QAction* copyWithUnitAction_ = nullptr;
   QAction* liveConversionAction_ = nullptr;
+  QAction* preciseAction_ = nullptr;
   AllUnitsForm* allUnitsForm_ = nullptr;
   Announcer* announcer_ = nullptr;
   QTimer* liveSpeechTimer_ = nullptr;

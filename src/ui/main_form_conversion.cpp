@@ -60,6 +60,7 @@ void MainForm::Conversion_Click() {
     request.texts[i] = valText_[i]->Text();
   }
   request.reverseDirection = reverseDirection_;
+  request.precise = settings_.Precise;
   // A failure is reported as a failing step: Retry runs the command again,
   // Continue writes its result (0), Cancel and Abandon write nothing.
   Outcome<ConversionResult> outcome;
@@ -123,7 +124,7 @@ void MainForm::LiveConvert(int inputBox) {
   } else {
     const Outcome<ValueText> result =
         ConvertValueText(input, static_cast<std::int16_t>(CodeOf(dimension, from)),
-                         static_cast<std::int16_t>(CodeOf(dimension, to)));
+                         static_cast<std::int16_t>(CodeOf(dimension, to)), settings_.Precise);
     output.SetText(result.value.text);
     if (result.error != 0) {
       output.setToolTip(FromUtf8(ErrorDescription(result.error, ShownLanguage())));
@@ -131,6 +132,30 @@ void MainForm::LiveConvert(int inputBox) {
   }
   RecordAllUnitsInput(inputBox);
   ScheduleLiveSpeech();
+}
+
+// --- The precise mode -----------------------------------------------------
+
+bool MainForm::Precise() const {
+  return settings_.Precise;
+}
+
+void MainForm::SetPrecise(bool on) {
+  preciseAction_->setChecked(on);
+  PreciseToggled(on);
+}
+
+void MainForm::PreciseToggled(bool on) {
+  if (settings_.Precise == on) return;
+  settings_.Precise = on;
+  // What follows the input converts again in the new mode; the result of
+  // Convert stays until the next conversion.
+  const int inputBox = InputBox();
+  if (settings_.LiveConversion && !IsBlankValueText(ValText(inputBox).Text())) {
+    LiveConvert(inputBox);
+  } else {
+    RefreshAllUnits();
+  }
 }
 
 }  // namespace taz

@@ -113,15 +113,16 @@ void MainForm::RefreshAllUnits() {
   }
   const bool blank = IsBlankValueText(allUnitsText_) || allUnitsUnit_ < 0;
   const auto source = static_cast<std::int16_t>(CodeOf(dimension, std::max(allUnitsUnit_, 0)));
+  const bool precise = settings_.Precise;
   // The window converts a row only when it shows it.
   allUnitsForm_->SetRows(UnitCount(language, dimension), [language, dimension, blank, source,
-                                                          text = allUnitsText_](int u) {
+                                                          precise, text = allUnitsText_](int u) {
     AllUnitsForm::Row row;
     row.unit = FromUtf8(
         UnitNames[language][static_cast<std::size_t>(dimension)][static_cast<std::size_t>(u)]);
     if (!blank) {
       const Outcome<ValueText> result =
-          ConvertValueText(text, source, static_cast<std::int16_t>(CodeOf(dimension, u)));
+          ConvertValueText(text, source, static_cast<std::int16_t>(CodeOf(dimension, u)), precise);
       row.value = FromUtf8(result.value.text);
       if (result.error != 0) row.reason = FromUtf8(ErrorDescription(result.error, language));
     }
@@ -160,6 +161,7 @@ QMenu* MainForm::ShowContextMenu(int box, const QPoint& globalPosition) {
     menu->addAction(copyWithUnitAction_);
   }
   menu->addAction(liveConversionAction_);
+  menu->addAction(preciseAction_);
   AddSpeechMenuItems(*menu);
   menu->popup(globalPosition);
   return menu;

@@ -278,6 +278,10 @@ void MainForm::CreateFeatureControls() {
   addAction(liveConversionAction_);
   connect(liveConversionAction_, &QAction::toggled, this,
           [this](bool on) { settings_.LiveConversion = on; });
+  preciseAction_ = new CheckAction(this);
+  preciseAction_->setShortcutContext(Qt::WindowShortcut);
+  addAction(preciseAction_);
+  connect(preciseAction_, &QAction::toggled, this, [this](bool on) { PreciseToggled(on); });
 
   // The Menu key and Shift+F10 open the menu of the focused control.
   for (const QKeySequence& keys :

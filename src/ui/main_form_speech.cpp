@@ -84,7 +84,7 @@ void MainForm::SpeakLiveResult() {
   if (IsBlankValueText(input) || dimension < 0 || from < 0 || to < 0) return;
   const Outcome<ValueText> result =
       ConvertValueText(input, static_cast<std::int16_t>(CodeOf(dimension, from)),
-                       static_cast<std::int16_t>(CodeOf(dimension, to)));
+                       static_cast<std::int16_t>(CodeOf(dimension, to)), settings_.Precise);
   if (result.error != 0) {
     announcer_->Announce(FromUtf8(ErrorDescription(result.error, ShownLanguage())));
     return;

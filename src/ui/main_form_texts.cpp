@@ -74,6 +74,8 @@ void MainForm::ApplyLanguageToFeatures(int language) {
   liveConversionAction_->setText(UiText(TextKey::MenuLiveConversion, language));
   // The settings are read after the window was made.
   liveConversionAction_->setChecked(settings_.LiveConversion);
+  preciseAction_->setText(UiText(TextKey::MenuPrecise, language));
+  preciseAction_->setChecked(settings_.Precise);
   if (allUnitsForm_) allUnitsForm_->SetLanguage(language);
   RefreshAllUnits();
 }

@@ -35,6 +35,7 @@ ROUNDS = [
         "value": ["1番目の値", "2番目の値"],
         "unit": ["1番目の値の単位", "2番目の値の単位"],
         "live_item": "入力中に換算(L)",
+        "precise_item": "有効数字15桁(P)",
         "language_item": "English(E)",
         "version_item": "バージョン情報(V)",
         "switched": "language US",
@@ -49,6 +50,7 @@ ROUNDS = [
         "value": ["first value", "second value"],
         "unit": ["unit of the first value", "unit of the second value"],
         "live_item": "Live conversion",
+        "precise_item": "Precise (15 digits)",
         "language_item": "日本語(J)",
         "version_item": "Version…",
         "switched": "言語 JP",
@@ -302,17 +304,21 @@ def check_round(orca, environment, window, help_file, expected):
     key(env, "Return")
     say(expected["value"][0])
 
-    # 6. The live-conversion item is a check item with its state.
+    # 6. The live-conversion and precise items are check items with their
+    # states.
     open_menu()
     key(env, "Up")
     say(expected["version_item"])
     key(env, "Up", "Up")
+    orca.wait_for(f"{expected['precise_item']} not checked",
+                  lambda u: u.startswith(expected["precise_item"]) and "not checked" in u)
+    key(env, "Up")
     orca.wait_for(f"{expected['live_item']} not checked",
                   lambda u: u.startswith(expected["live_item"]) and "not checked" in u)
     key(env, "Return")
     say(expected["value"][0])
     open_menu()
-    key(env, "Up", "Up", "Up")
+    key(env, "Up", "Up", "Up", "Up")
     orca.wait_for(f"{expected['live_item']} checked",
                   lambda u: u.startswith(expected["live_item"]) and " checked" in u
                   and "not checked" not in u)

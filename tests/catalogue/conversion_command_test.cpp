@@ -52,6 +52,37 @@ TEST_F(ConversionCommand, ConvertsForwardOrBackward) {
   EXPECT_EQ(backward.outputText, "5");
 }
 
+// With `precise` the text is read in double precision and the result shown
+// with up to 15 digits, backward too; only beyond the double range is it an
+// overflow, and the box shows 0 then as in the 7-digit mode.
+TEST_F(ConversionCommand, ThePreciseModeReadsAndShowsDoublePrecision) {
+  constexpr int kKiloMetres = 1;
+  struct Case {
+    const char* text;
+    bool reverse;
+    const char* shown;
+    int error;
+  };
+  const Case cases[] = {
+      {"8046.72", false, "8.04672", 0},
+      {"8.04672", true, "8046.72", 0},
+      {"16777217", false, "16777.217", 0},
+      {"1e39", false, "1000000000000000000000000000000000000", 0},
+      {"1e400", false, "0", 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ConversionRequest request = Request(kLength, kMetre, kKiloMetres, c.reverse ? "" : c.text,
+                                        c.reverse ? c.text : "", c.reverse);
+    request.precise = true;
+    const Outcome<ConversionResult> outcome = RunConversionCommand(request);
+    EXPECT_EQ(outcome.error, c.error);
+    EXPECT_EQ(outcome.value.outputText, c.shown);
+    EXPECT_EQ(outcome.value.outputBox, c.reverse ? 0 : 1);
+  }
+  EXPECT_EQ(Succeeded(Request(kLength, kMetre, kKiloMetres, "8046.72", "")).outputText, "8.046721");
+}
+
 // The output box shows the round answer, and a unit to itself gives the
 // value back (two roundings showed 91.43999 and 0.9999999).
 TEST_F(ConversionCommand, RoundAnswersAreShownExactly) {

@@ -30,12 +30,14 @@ TEST_F(SettingsDocumentTest, FirstStartFileIsTheTemplateWithTheSettingsInForce) 
   ASSERT_EQ(std::vector<std::string_view>(kSettingKeyNames.begin(), kSettingKeyNames.end()),
             (std::vector<std::string_view>{"VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR",
                                            "WINDOW_WIDTH", "WINDOW_HEIGHT", "WINDOW_LEFT",
-                                           "WINDOW_TOP", "LIVE_CONVERSION"}));
+                                           "WINDOW_TOP", "LIVE_CONVERSION", "PRECISE"}));
   EXPECT_EQ(doc.Lines().size(), 18u);
-  // Every key but the live conversion option has its template line.
+  // Every key but the live conversion and precise options has its template
+  // line.
   for (std::size_t key = 0; key < kSettingKeyNames.size(); ++key) {
     const auto index = static_cast<std::int16_t>(key);
-    EXPECT_EQ(doc.Has(index), index != kKeyFormColor && index != kKeyLiveConversion)
+    EXPECT_EQ(doc.Has(index),
+              index != kKeyFormColor && index != kKeyLiveConversion && index != kKeyPrecise)
         << kSettingKeyNames[key];
   }
   // A save writes the language in force (1) over the template's placeholder.

@@ -17,7 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "app/errors.h"
 #include "catalogue/name_tables.h"
+#include "cli/text_conversion.h"
+#include "cli/unit_lookup.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
 #include "support/temporary_program_directory.h"
@@ -601,6 +604,122 @@ TEST_F(MainFormFeaturesTest, LiveConversionFollowsTheUsersEditsOnly) {
   EXPECT_EQ(form.ValText(1).toolTip(), Q("オーバーフローしました。"));
 }
 
+// The precise mode serves Enter, live conversion and the all-units window.
+// Turning it on or off converts again what follows the input (live
+// conversion, the all-units window) and leaves the result of Enter.
+TEST_F(MainFormFeaturesTest, ThePreciseModeServesEnterLiveConversionAndAllUnits) {
+  InLanguage(0);
+  EXPECT_FALSE(form.Precise());
+  ChooseUnits("m(meter)", "kilo meters");
+  Convert(0, "8046.72");
+  EXPECT_EQ(Text(1), "8.046721");
+  AllUnitsForm& window = OpenAllUnits();
+  constexpr int kKiloMetres = 1;
+  EXPECT_EQ(Cell(window, kKiloMetres, 0), "8.046721");
+
+  form.SetPrecise(true);
+  EXPECT_TRUE(SettingsInForce().Precise);
+  EXPECT_EQ(Text(1), "8.046721") << "the shown result stays";
+  EXPECT_EQ(Cell(window, kKiloMetres, 0), "8.04672");
+  ExpectRows(Rows(window), CompanionAll({"--lang=en", "--precise", "--all", "8046.72", "100"}));
+  Convert(0, "8046.72");
+  EXPECT_EQ(Text(1), "8.04672");
+  EXPECT_EQ(Text(0), "8046.72");
+  form.SetPrecise(false);
+  EXPECT_EQ(Text(1), "8.04672");
+  EXPECT_EQ(Cell(window, kKiloMetres, 0), "8.046721");
+  ExpectRows(Rows(window), CompanionAll({"--lang=en", "--all", "8046.72", "100"}));
+
+  // Live: a value beyond single precision converts in the precise mode
+  // only, and each switch converts it again.
+  form.SetLiveConversion(true);
+  form.SetPrecise(true);
+  Type(0, "1e39");
+  EXPECT_EQ(Text(1), "1000000000000000000000000000000000000");
+  EXPECT_EQ(Cell(window, kKiloMetres, 0), "1000000000000000000000000000000000000");
+  form.SetPrecise(false);
+  EXPECT_EQ(Text(1), "");
+  EXPECT_EQ(form.ValText(1).toolTip(), "Overflow");
+  EXPECT_EQ(Cell(window, kKiloMetres, 0), "");
+  form.SetPrecise(true);
+  EXPECT_EQ(Text(1), "1000000000000000000000000000000000000");
+  EXPECT_EQ(form.ValText(1).toolTip(), "Value 2 (Alt+2)");
+  EXPECT_EQ(Text(0), "1e39");
+  // Beyond double precision it fails in this mode too.
+  QTest::keyClicks(&form.ValText(0), "00");
+  EXPECT_EQ(Text(1), "");
+  EXPECT_EQ(form.ValText(1).toolTip(), "Overflow");
+  form.SetLiveConversion(false);
+  form.SetPrecise(false);
+  window.close();
+}
+
+// The window and the companion give the same text for the same conversion
+// in either mode, failures included, and the window never rewrites the
+// typed value; the precise mode holds the exact definitions.
+TEST_F(MainFormFeaturesTest, TheWindowAndTheCompanionAgreeInEitherMode) {
+  struct Case {
+    const char* value;
+    const char* from;
+    const char* to;
+    const char* precise;  // the precise text, null where both modes fail
+  };
+  const Case cases[] = {
+      {"1", "ken", "shaku", "6"},
+      {"1", "里", "間", "2160"},
+      {"8046.72", "m", "km", "8.04672"},
+      {"1", "mi", "km", "1.609344"},
+      {"1", "tsubo", "m2", "3.30578512396694"},
+      {"100", "°C", "°F", "212"},
+      {"-300", "°C", "K", "0"},
+      {"1", "ly", "m", "9460730472580800"},
+      {"1", "MiB", "byte", "1048576"},
+      {"1", "Mb", "kB", "125"},
+      {"1", "Wh", "J", "3600"},
+      {"1", "mpg (US)", "km/L", "0.425143707430272"},
+      {"20", "km/L", "L/100 km", "5"},
+      {"0", "km/L", "L/100 km", nullptr},
+      {"0", "L/100 km", "mpg (UK)", nullptr},
+      {"16777217", "m", "m", "16777217"},  // not narrowed to single
+      {"12abc", "ft", "m", "3.6576"},
+      {"1e39", "m", "km", "1000000000000000000000000000000000000"},
+      {"1e400", "m", "km", nullptr},
+  };
+  InLanguage(1);  // whose lists hold every unit, by its code's position
+  const UnitLookup lookup;
+  for (const bool precise : {false, true}) {
+    form.SetPrecise(precise);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << c.value << " " << c.from << " -> " << c.to << (precise ? ", precise" : ""));
+      const PairResolution pair = lookup.ResolvePair(c.from, c.to);
+      ASSERT_EQ(pair.problem, PairProblem::kNone);
+      form.DimCombo().SetListIndex(pair.source / 100 - 1);
+      form.UnitCombo(0).SetListIndex(pair.source % 100);
+      form.UnitCombo(1).SetListIndex(pair.target % 100);
+      Convert(0, c.value);
+      EXPECT_EQ(Text(0), c.value);
+      const Outcome<TextConversion> companion =
+          ConvertText(c.value, pair.source, pair.target, precise);
+      if (companion.ok()) {
+        EXPECT_EQ(Text(1), companion.value.text);
+        EXPECT_TRUE(messages.shown().empty());
+      } else {
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text,
+                  "Error No. " + std::to_string(companion.error) +
+                      "\rError Message : " + ErrorDescription(companion.error, 1));
+        messages.Clear();
+        EXPECT_EQ(Text(1), "0");
+      }
+      if (precise) {
+        EXPECT_EQ(Text(1), c.precise ? c.precise : "0");
+      }
+    }
+  }
+  form.SetPrecise(false);
+}
+
 TEST_F(MainFormFeaturesTest, CopyWithUnitFromTheBoxMenuAndCtrlShiftC) {
   InLanguage(0);
   ChooseUnits("miles", "m(meter)");
@@ -627,11 +746,11 @@ TEST_F(MainFormFeaturesTest, TheContextMenuInEachLanguageByKeyAndMouse) {
   };
   const Round rounds[] = {
       {0,
-       {"&Swap", "&All units", "Copy &with unit", "&Live conversion", Q("日本語(&J)"),
-        Q("&Version…")}},
+       {"&Swap", "&All units", "Copy &with unit", "&Live conversion", "&Precise (15 digits)",
+        Q("日本語(&J)"), Q("&Version…")}},
       {1,
        {Q("入替(&S)"), Q("全単位(&A)"), Q("単位付きでコピー(&W)"), Q("入力中に換算(&L)"),
-        Q("English(&E)"), Q("バージョン情報(&V)")}},
+        Q("有効数字15桁(&P)"), Q("English(&E)"), Q("バージョン情報(&V)")}},
   };
   for (const Round& r : rounds) {
     InLanguage(r.language);
@@ -648,15 +767,16 @@ TEST_F(MainFormFeaturesTest, TheContextMenuInEachLanguageByKeyAndMouse) {
     EXPECT_EQ(ItemTexts(*OpenMenu()), r.items);
     OpenMenu()->close();
 
-    // A value box's menu: its own items, then the same six.
+    // A value box's menu: its own items, then the same seven.
     form.ValText(1).setFocus();
     QTest::keyClick(&form.ValText(1), Qt::Key_Menu);
     ASSERT_NE(OpenMenu(), nullptr);
-    EXPECT_EQ(ItemTexts(*OpenMenu()).mid(ItemTexts(*OpenMenu()).size() - 6), r.items);
+    EXPECT_EQ(ItemTexts(*OpenMenu()).mid(ItemTexts(*OpenMenu()).size() - 7), r.items);
     OpenMenu()->close();
   }
   // An item's underlined letter picks it in the open menu, in either
-  // language, also among the value box's own items.
+  // language, also among the value box's own items; only P is shared, by
+  // the box's Paste and Precise, and picks neither at once.
   for (int language : {0, 1}) {
     SCOPED_TRACE(language);
     InLanguage(language);
@@ -671,7 +791,12 @@ TEST_F(MainFormFeaturesTest, TheContextMenuInEachLanguageByKeyAndMouse) {
       const QKeySequence letter = QKeySequence::mnemonic(text);
       if (!letter.isEmpty()) letters << letter.toString();
     }
-    EXPECT_EQ(letters.removeDuplicates(), 0) << letters.join(' ').toStdString();
+    QStringList shared;
+    for (const QString& letter : letters) {
+      if (letters.count(letter) > 1 && !shared.contains(letter)) shared << letter;
+    }
+    EXPECT_EQ(shared, QStringList{QKeySequence(Qt::ALT | Qt::Key_P).toString()})
+        << letters.join(' ').toStdString();
     QApplication::clipboard()->clear();
     QTest::keyClick(OpenMenu(), Qt::Key_W);
     EXPECT_EQ(OpenMenu(), nullptr);
@@ -689,6 +814,17 @@ TEST_F(MainFormFeaturesTest, TheContextMenuInEachLanguageByKeyAndMouse) {
   EXPECT_TRUE(SettingsInForce().LiveConversion);
   EXPECT_TRUE(form.LiveConversion());
   OpenMenu()->close();
+  // The window's menu has no Paste: P checks Precise, and again unchecks it.
+  form.UnitCombo(0).setFocus();
+  for (const bool on : {true, false}) {
+    QTest::keyClick(&form.UnitCombo(0), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_NE(OpenMenu(), nullptr);
+    EXPECT_EQ(Item(*OpenMenu(), "&Precise (15 digits)")->isChecked(), !on);
+    QTest::keyClick(OpenMenu(), Qt::Key_P);
+    EXPECT_EQ(OpenMenu(), nullptr);
+    EXPECT_EQ(SettingsInForce().Precise, on);
+    EXPECT_EQ(form.Precise(), on);
+  }
   QTest::keyClick(&form.UnitCombo(0), Qt::Key_F10, Qt::ShiftModifier);
   Item(*OpenMenu(), "&All units")->trigger();
   ASSERT_NE(form.AllUnitsWindow(), nullptr);

@@ -129,33 +129,47 @@ TEST_F(MainFormSpeechTest, AListSpeaksItsEntryAndEachPickByTheUser) {
   EXPECT_EQ(Said(), form.UnitCombo(1).currentText());
 }
 
-// Over AT-SPI the live-conversion item is a check box of the menu, found
-// at its place among the menu's children, with its state.
-TEST_F(MainFormSpeechTest, TheLiveConversionItemIsACheckItemWithItsState) {
-  for (const bool on : {false, true}) {
-    form.SetLiveConversion(on);
-    QMenu* menu = OpenMenu();
-    ASSERT_NE(menu, nullptr);
-    QAccessibleInterface* menuObject = QAccessible::queryAccessibleInterface(menu);
-    ASSERT_NE(menuObject, nullptr);
-    QAccessibleInterface* item = nullptr;
-    int index = -1;
-    for (int i = 0; i < menuObject->childCount(); ++i) {
-      QAccessibleInterface* child = menuObject->child(i);
-      if (child && child->role() == QAccessible::CheckBox) {
-        item = child;
-        index = i;
+// Over AT-SPI the live-conversion and precise items are check boxes of the
+// menu, found at their places among the menu's children, with their states.
+TEST_F(MainFormSpeechTest, TheOptionItemsAreCheckItemsWithTheirStates) {
+  struct Option {
+    const char* name;
+    void (MainForm::*set)(bool);
+  };
+  const Option options[] = {
+      {"入力中に換算(L)", &MainForm::SetLiveConversion},
+      {"有効数字15桁(P)", &MainForm::SetPrecise},
+  };
+  for (const Option& option : options) {
+    SCOPED_TRACE(option.name);
+    for (const bool on : {false, true}) {
+      (form.*option.set)(on);
+      QMenu* menu = OpenMenu();
+      ASSERT_NE(menu, nullptr);
+      QAccessibleInterface* menuObject = QAccessible::queryAccessibleInterface(menu);
+      ASSERT_NE(menuObject, nullptr);
+      QAccessibleInterface* item = nullptr;
+      int index = -1;
+      int checkBoxes = 0;
+      for (int i = 0; i < menuObject->childCount(); ++i) {
+        QAccessibleInterface* child = menuObject->child(i);
+        if (!child || child->role() != QAccessible::CheckBox) continue;
+        ++checkBoxes;
+        if (child->text(QAccessible::Name) == Q(option.name)) {
+          item = child;
+          index = i;
+        }
       }
+      EXPECT_EQ(checkBoxes, 2);
+      ASSERT_NE(item, nullptr);
+      EXPECT_TRUE(item->state().checkable);
+      EXPECT_EQ(item->state().checked, on);
+      ASSERT_NE(item->parent(), nullptr);
+      EXPECT_EQ(item->parent()->indexOfChild(item), index);
+      menu->close();
     }
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(QAccessible::Name), Q("入力中に換算(L)"));
-    EXPECT_TRUE(item->state().checkable);
-    EXPECT_EQ(item->state().checked, on);
-    ASSERT_NE(item->parent(), nullptr);
-    EXPECT_EQ(item->parent()->indexOfChild(item), index);
-    menu->close();
+    (form.*option.set)(false);
   }
-  form.SetLiveConversion(false);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // byte for byte, with the offscreen platform's frame appearing on show.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QTest>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,15 @@ namespace taz {
 namespace {
 
 using testing::HasSettingLine;
+
+// Whether the window's menu item captioned `text` is checked.
+bool ItemChecked(const MainForm& form, const char* text) {
+  for (const QAction* action : form.findChildren<QAction*>()) {
+    if (action->text() == QString::fromUtf8(text)) return action->isChecked();
+  }
+  ADD_FAILURE() << "no item " << text;
+  return false;
+}
 
 class SettingsRoundTripTest : public ::testing::Test {
  protected:
@@ -74,25 +84,52 @@ TEST_F(SettingsRoundTripTest, GeometryComesBackUnchangedRunAfterRun) {
   EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_F(SettingsRoundTripTest, LiveConversionIsKeptOnceTheUserTurnsItOn) {
-  Run([](MainForm& form) { EXPECT_FALSE(form.LiveConversion()); });
-  const std::string first = FileText();
-  EXPECT_EQ(first.find("LIVE_CONVERSION"), std::string::npos);
+// Each option off by default is kept once the user turns it on, the other
+// option's key still absent, and the first-start file is the same with
+// either.
+TEST_F(SettingsRoundTripTest, EachOptionIsKeptOnceTheUserTurnsItOn) {
+  struct Option {
+    std::string key;
+    std::string otherKey;
+    const char* item;  // in Japanese, the first start's language
+    bool (MainForm::*get)() const;
+    void (MainForm::*set)(bool);
+  };
+  const Option options[] = {
+      {"LIVE_CONVERSION", "PRECISE", "入力中に換算(&L)", &MainForm::LiveConversion,
+       &MainForm::SetLiveConversion},
+      {"PRECISE", "LIVE_CONVERSION", "有効数字15桁(&P)", &MainForm::Precise, &MainForm::SetPrecise},
+  };
+  std::string firstOfAll;
+  for (const Option& o : options) {
+    SCOPED_TRACE(o.key);
+    std::filesystem::remove(directory_.path() / "Tazmerin.ini");
+    Run([&](MainForm& form) {
+      EXPECT_FALSE((form.*o.get)());
+      EXPECT_FALSE(ItemChecked(form, o.item));
+    });
+    const std::string first = FileText();
+    EXPECT_EQ(first.find(o.key), std::string::npos);
+    if (firstOfAll.empty()) firstOfAll = first;
+    EXPECT_EQ(first, firstOfAll);
 
-  Run([](MainForm& form) { form.SetLiveConversion(true); });
-  const std::string on = FileText();
-  EXPECT_EQ(on.substr(0, first.size()), first) << "the user's lines stay as they were";
-  EXPECT_TRUE(HasSettingLine(on, "LIVE_CONVERSION=1")) << on;
+    Run([&](MainForm& form) { (form.*o.set)(true); });
+    const std::string on = FileText();
+    EXPECT_EQ(on.substr(0, first.size()), first) << "the user's lines stay as they were";
+    EXPECT_TRUE(HasSettingLine(on, o.key + "=1")) << on;
+    EXPECT_EQ(on.find(o.otherKey), std::string::npos) << on;
 
-  Run([](MainForm& form) {
-    EXPECT_TRUE(form.LiveConversion()) << "the next start has it on";
-    form.SetLiveConversion(false);
-  });
-  const std::string off = FileText();
-  EXPECT_TRUE(HasSettingLine(off, "LIVE_CONVERSION=0")) << off;
-  EXPECT_EQ(off.find("LIVE_CONVERSION"), off.rfind("LIVE_CONVERSION"));
-  Run([](MainForm& form) { EXPECT_FALSE(form.LiveConversion()); });
-  EXPECT_EQ(FileText(), off);
+    Run([&](MainForm& form) {
+      EXPECT_TRUE((form.*o.get)()) << "the next start has it on";
+      EXPECT_TRUE(ItemChecked(form, o.item));
+      (form.*o.set)(false);
+    });
+    const std::string off = FileText();
+    EXPECT_TRUE(HasSettingLine(off, o.key + "=0")) << off;
+    EXPECT_EQ(off.find(o.key), off.rfind(o.key));
+    Run([&](MainForm& form) { EXPECT_FALSE((form.*o.get)()); });
+    EXPECT_EQ(FileText(), off);
+  }
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(HelpViewerTest, TheHelpFileHasContentsAndTopicsInBothLanguages) {
   const QString text = viewer->Browser()->toPlainText();
   for (const char* key :
        {"Tazmerin.ini", "VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR", "WINDOW_WIDTH",
-        "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP", "LIVE_CONVERSION"}) {
+        "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP", "LIVE_CONVERSION", "PRECISE"}) {
     EXPECT_TRUE(text.contains(key)) << key;
   }
 }
