@@ -127,8 +127,8 @@ void HelpViewer::Open(const QString& path, const QString& anchor, int language) 
   missing_ = path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly);
   if (missing_) {
     const QString shown = path.isEmpty() ? QStringLiteral("Tazmerin.hlp") : path;
-    const std::string notice =
-        Text(TextKey::HelpFileMissing, LanguageIndex(language), {shown.toHtmlEscaped().toStdString()});
+    const std::string notice = Text(TextKey::HelpFileMissing, LanguageIndex(language),
+                                    {shown.toHtmlEscaped().toStdString()});
     browser_->setSource(QUrl());
     browser_->setHtml(FromUtf8(notice));
     browser_->setFocus(Qt::OtherFocusReason);
