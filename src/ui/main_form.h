@@ -42,6 +42,7 @@
 #include <array>
 #include <functional>
 
+#include "app/language.h"
 #include "settings/main_window_geometry.h"
 #include "ui/help_topics.h"
 #include "ui/toolkit/drop_down_list.h"
@@ -162,6 +163,13 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void SpeakResult(int outputBox);
   void SwitchLanguage();
 
+  // The unit at `position` of the unit lists, or the one selected in
+  // UnitCombo(box), by code; -1 for none. A position means a unit of the
+  // language the lists were filled in (the English list leaves out the
+  // Japanese-only units).
+  int UnitCodeAtPosition(int position) const;
+  int SelectedUnitCode(int box) const;
+
   // State.
   bool ReverseDirection() const { return reverseDirection_; }
   void SetReverseDirection(bool reverse) { reverseDirection_ = reverse; }
@@ -271,6 +279,7 @@ class MainForm : public QWidget, public MainWindowGeometry {
 
   bool reverseDirection_ = false;
   bool dimensionChanged_ = false;
+  int unitListLanguage_ = kLanguageJapanese;  // the language the unit lists were filled in
   float minWindowWidth_ = 0;
   WindowGeometry normalGeometry_;
   float minWindowHeight_ = 0;
