@@ -163,12 +163,10 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void SpeakResult(int outputBox);
   void SwitchLanguage();
 
-  // The unit at `position` of the unit lists, or the one selected in
-  // UnitCombo(box), by code; -1 for none. A position means a unit of the
-  // language the lists were filled in (the English list leaves out the
-  // Japanese-only units).
+  // The code of the unit at `position` of the unit lists; -1 for none. A
+  // position means a unit of the language the lists were filled in (the
+  // English list leaves out the Japanese-only units).
   int UnitCodeAtPosition(int position) const;
-  int SelectedUnitCode(int box) const;
 
   // State.
   bool ReverseDirection() const { return reverseDirection_; }

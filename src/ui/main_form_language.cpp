@@ -112,10 +112,6 @@ int MainForm::UnitCodeAtPosition(int position) const {
   return UnitCodeAt(unitListLanguage_, dimCombo_->ListIndex(), position);
 }
 
-int MainForm::SelectedUnitCode(int box) const {
-  return UnitCodeAtPosition(unitCombo_.at(static_cast<std::size_t>(box))->ListIndex());
-}
-
 void MainForm::LagPanel_DblClick() {
   const BusyPointer busy(*this);
   CurrentSettings.Language = static_cast<std::int16_t>(CurrentSettings.Language + 1);
