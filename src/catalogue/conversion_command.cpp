@@ -4,6 +4,7 @@
 
 #include "app/errors.h"
 #include "catalogue/engine.h"
+#include "catalogue/name_tables.h"
 #include "catalogue/value_text_conversion.h"
 #include "format/number_text.h"
 
@@ -30,9 +31,15 @@ Outcome<ConversionResult> RunConversionCommand(const ConversionRequest& request)
   result.inputBox = result.reverseDirection ? 1 : 0;
   result.outputBox = 1 - result.inputBox;
 
-  const int base = (request.dimensionPosition + 1) * 100;
-  const auto source = static_cast<std::int16_t>(base + request.unitPositions[result.inputBox]);
-  const auto target = static_cast<std::int16_t>(base + request.unitPositions[result.outputBox]);
+  // A box without a selected unit has no code (-1): its value comes back as
+  // typed when it is the source, in the base unit when it is the target.
+  const auto codeOf = [&request](int box) {
+    return static_cast<std::int16_t>(
+        UnitCodeAt(request.language, request.dimensionPosition,
+                   request.unitPositions[static_cast<std::size_t>(box)]));
+  };
+  const std::int16_t source = codeOf(result.inputBox);
+  const std::int16_t target = codeOf(result.outputBox);
 
   try {
     // A value that cannot be read is not converted, and a conversion that

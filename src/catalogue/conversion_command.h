@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/language.h"
 #include "app/outcome.h"
 
 namespace taz {
@@ -13,7 +14,10 @@ namespace taz {
 struct ConversionRequest {
   int dimensionPosition = -1;                // -1: no selection
   std::array<int, 2> unitPositions{-1, -1};  // of UnitCombo(0) and UnitCombo(1)
-  std::array<std::string, 2> texts;          // of ValText(0) and ValText(1)
+  // The language of the unit lists: what unit a position means (the
+  // Japanese positions are the unit indexes).
+  int language = kLanguageJapanese;
+  std::array<std::string, 2> texts;  // of ValText(0) and ValText(1)
   bool reverseDirection = false;
   // Read, converted and rendered as the precise mode does.
   bool precise = false;

@@ -14,15 +14,20 @@ constexpr bool CodesAreContiguous() {
   return true;
 }
 
-// The English list of every dimension is a prefix of the Japanese one.
-constexpr bool EnglishIsPrefix() {
-  for (int d = 0; d < kDimensionCount; ++d) {
-    bool ended = false;
-    for (const UnitRow& row : UnitsOf(d)) {
-      if (row.english == nullptr)
-        ended = true;
-      else if (ended)
-        return false;
+// Each list position of either language leads to a unit of its dimension
+// and back to the same position; the Japanese positions are unit indexes,
+// and the English list keeps code order.
+constexpr bool PositionsAndCodesAgree() {
+  for (int language : {kLanguageEnglish, kLanguageJapanese}) {
+    for (int d = 0; d < kDimensionCount; ++d) {
+      int previous = -1;
+      for (int p = 0; p < UnitCount(language, d); ++p) {
+        const int code = UnitCodeAt(language, d, p);
+        if (DimensionOfCode(code) != d || code <= previous) return false;
+        if (ListPositionOf(language, code) != p) return false;
+        if (language == kLanguageJapanese && code != CodeOf(d, p)) return false;
+        previous = code;
+      }
     }
   }
   return true;
@@ -42,12 +47,13 @@ constexpr int TotalUnits(int language) {
 }
 
 static_assert(CodesAreContiguous(), "unit codes must run from the base code without gaps");
-static_assert(EnglishIsPrefix(), "an English name may not follow a Japanese-only unit");
+static_assert(PositionsAndCodesAgree(), "a list position and its unit code must agree");
 static_assert(EveryUnitHasAJapaneseName(), "the Japanese list holds every unit");
-static_assert(TotalUnits(kLanguageEnglish) == 349 && TotalUnits(kLanguageJapanese) == 396);
+static_assert(TotalUnits(kLanguageEnglish) == 356 && TotalUnits(kLanguageJapanese) == 396);
 static_assert(kUnits.back().code == 3904);
 static_assert(UnitNames[kLanguageJapanese][28][3] == std::string_view("年間被曝許容量"));
-static_assert(UnitNames[kLanguageEnglish][28][3].empty());
+static_assert(UnitNames[kLanguageEnglish][28][3] == std::string_view("mSv"));
+static_assert(ListPositionOf(kLanguageEnglish, 2903) == -1);
 
 }  // namespace
 }  // namespace taz

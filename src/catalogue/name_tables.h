@@ -1,10 +1,16 @@
 // The name tables the windows read: dimension and unit names for both
 // languages, read like tables (`DimensionNames[language][dimension]`,
-// `UnitNames[language][dimension][unit]`) but views over kDimensions and
+// `UnitNames[language][dimension][position]`) but views over kDimensions and
 // kUnits: nothing is copied and nothing is filled at start-up. A language
-// index other than Japanese reads English. A unit position past a list, as
-// a dimension past the last, gives the empty text; walking a list gives its
-// names in list order, so a list position is a unit index.
+// index other than Japanese reads English. A position past a list, as a
+// dimension past the last, gives the empty text; walking a list gives its
+// names in list order.
+//
+// The Japanese list of a dimension holds every unit, so its positions are
+// unit indexes. The English list holds the units that have an English name,
+// in code order: a unit added at the end of a dimension may be English after
+// Japanese-only ones, so an English position is not always a unit index.
+// UnitCodeAt and ListPositionOf translate between the two.
 #pragma once
 
 #include <array>
@@ -19,13 +25,48 @@
 namespace taz {
 namespace name_views {
 
-// Where each dimension's rows begin in kUnits, and how many of them each
-// language lists (the English list is a prefix of the Japanese one, which
-// holds every row).
+// One language's unit lists: the rows of kUnits in list order, dimension by
+// dimension, and the way back from a row to its list position.
+struct ListLayout {
+  std::array<std::uint16_t, kUnits.size()> rows{};
+  std::array<std::uint16_t, kDimensionCount> first{};  // where each list begins in `rows`
+  std::array<std::uint8_t, kDimensionCount> count{};
+  std::array<std::int8_t, kUnits.size()> positionOfRow{};  // -1: not in this language's lists
+};
+
+constexpr ListLayout MakeListLayout(bool japanese) {
+  ListLayout layout;
+  std::size_t entry = 0;
+  std::size_t row = 0;
+  for (int d = 0; d < kDimensionCount; ++d) {
+    const auto dimension = static_cast<std::size_t>(d);
+    layout.first[dimension] = static_cast<std::uint16_t>(entry);
+    int position = 0;
+    for (const UnitRow& unit : UnitsOf(d)) {
+      const bool listed = japanese || unit.english != nullptr;
+      layout.positionOfRow[row] = static_cast<std::int8_t>(listed ? position : -1);
+      if (listed) {
+        layout.rows[entry++] = static_cast<std::uint16_t>(row);
+        ++position;
+      }
+      ++row;
+    }
+    layout.count[dimension] = static_cast<std::uint8_t>(position);
+  }
+  return layout;
+}
+
+inline constexpr std::array<ListLayout, 2> kListLayouts{MakeListLayout(false),
+                                                        MakeListLayout(true)};
+
+constexpr const ListLayout& LayoutOf(int language) {
+  return kListLayouts[static_cast<std::size_t>(LanguageIndex(language))];
+}
+
+// Where each dimension's rows begin in kUnits and how many there are.
 struct DimensionRows {
   std::uint16_t first = 0;
-  std::uint8_t english = 0;
-  std::uint8_t japanese = 0;
+  std::uint8_t count = 0;
 };
 
 inline constexpr std::array<DimensionRows, kDimensionCount> kDimensionRows = [] {
@@ -34,7 +75,6 @@ inline constexpr std::array<DimensionRows, kDimensionCount> kDimensionRows = [] 
   for (int d = 0; d < kDimensionCount; ++d) {
     const std::size_t count = UnitsOf(d).size();
     rows[static_cast<std::size_t>(d)] = {static_cast<std::uint16_t>(first),
-                                         static_cast<std::uint8_t>(EnglishCount(d)),
                                          static_cast<std::uint8_t>(count)};
     first += count;
   }
@@ -94,13 +134,13 @@ class UnitNameList {
   constexpr UnitNameList(std::size_t language, std::size_t dimension)
       : japanese_(language == kLanguageJapanese) {
     if (dimension >= kDimensionRows.size()) return;
-    const DimensionRows& rows = kDimensionRows[dimension];
-    first_ = rows.first;
-    count_ = japanese_ ? rows.japanese : rows.english;
+    const ListLayout& layout = LayoutOf(japanese_ ? kLanguageJapanese : kLanguageEnglish);
+    rows_ = &layout.rows[layout.first[dimension]];
+    count_ = layout.count[dimension];
   }
-  constexpr std::string_view operator[](std::size_t unit) const {
-    if (unit >= count_) return {};
-    const UnitRow& row = kUnits[first_ + unit];
+  constexpr std::string_view operator[](std::size_t position) const {
+    if (position >= count_) return {};
+    const UnitRow& row = kUnits[rows_[position]];
     return japanese_ ? row.japanese : row.english;
   }
   // The number of names: the list's length.
@@ -109,7 +149,7 @@ class UnitNameList {
   constexpr NameIterator<UnitNameList> end() const { return {*this, size()}; }
 
  private:
-  std::size_t first_ = 0;
+  const std::uint16_t* rows_ = nullptr;
   std::size_t count_ = 0;
   bool japanese_ = false;
 };
@@ -146,6 +186,31 @@ inline constexpr name_views::UnitNameTable UnitNames{};
 constexpr int UnitCount(int language, int dimension) {
   return static_cast<int>(
       UnitNames[static_cast<std::size_t>(language)][static_cast<std::size_t>(dimension)].size());
+}
+
+// The code of the unit at `position` of `language`'s list of `dimension`;
+// -1 where that list has no such entry (no selection, a position past the
+// list, no such dimension).
+constexpr int UnitCodeAt(int language, int dimension, int position) {
+  if (dimension < 0 || dimension >= kDimensionCount || position < 0) return -1;
+  const name_views::ListLayout& layout = name_views::LayoutOf(language);
+  const auto d = static_cast<std::size_t>(dimension);
+  if (position >= layout.count[d]) return -1;
+  return kUnits[layout.rows[layout.first[d] + static_cast<std::size_t>(position)]].code;
+}
+
+// The position of the unit `code` in `language`'s list of its dimension; -1
+// for a unit that list does not hold (a Japanese-only unit in English) and
+// for a code no unit has.
+constexpr int ListPositionOf(int language, int code) {
+  if (code < CodeOf(0, 0)) return -1;
+  const int dimension = DimensionOfCode(code);
+  if (dimension >= kDimensionCount) return -1;
+  const name_views::DimensionRows& rows =
+      name_views::kDimensionRows[static_cast<std::size_t>(dimension)];
+  const int index = UnitIndexOfCode(code);
+  if (index >= rows.count) return -1;
+  return name_views::LayoutOf(language).positionOfRow[rows.first + static_cast<std::size_t>(index)];
 }
 
 }  // namespace taz

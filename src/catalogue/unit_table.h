@@ -1,8 +1,9 @@
 // The unit catalogue as data: the 39 dimensions in list order and one row per
 // unit (code, English name, Japanese name, factor, the kind of each name),
 // ordered by code. A unit with no English name exists only in the Japanese
-// list. Factors give the size of one unit in its dimension's base unit;
-// temperature and the litres per 100 km use formulas.
+// list; the English list holds the others in code order. Factors give the
+// size of one unit in its dimension's base unit; temperature and the litres
+// per 100 km use formulas.
 #pragma once
 
 #include <array>
@@ -221,11 +222,11 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     {  332, nullptr, "立体尺", 0.0278264741074658, kW, kW, "1000/35937"},  // 1 cubic shaku
     {  333, nullptr, "個分(牛乳ﾊﾟｯｸ)", 0.001, kW, kW},
     {  334, nullptr, "個分(ﾍﾟｯﾄﾎﾞﾄﾙ)", 0.0005, kW, kW},
-    {  335, nullptr, "ｶｯﾌﾟ(米)", kUsGallon / 16, kW, kW, "0.003785411784/16"},  // 1/16 US gallon
-    {  336, nullptr, "大さじ(米)", kUsFluidOunce / 2, kW, kW, "0.003785411784/256"},  // 1/2 US fluid ounce
-    {  337, nullptr, "小さじ(米)", kUsFluidOunce / 6, kW, kW, "0.003785411784/768"},  // 1/6 US fluid ounce
-    {  338, nullptr, "液量ｵﾝｽ(米)", kUsFluidOunce, kW, kW, "0.003785411784/128"},  // 1/128 US gallon
-    {  339, nullptr, "液量ｵﾝｽ(英)", kUkFluidOunce, kW, kW, "0.00454609/160"},  // 1/160 imperial gallon
+    {  335, "cup (US)", "ｶｯﾌﾟ(米)", kUsGallon / 16, kW, kW, "0.003785411784/16"},  // 1/16 US gallon
+    {  336, "tablespoon (US)", "大さじ(米)", kUsFluidOunce / 2, kW, kW, "0.003785411784/256"},  // 1/2 US fluid ounce
+    {  337, "teaspoon (US)", "小さじ(米)", kUsFluidOunce / 6, kW, kW, "0.003785411784/768"},  // 1/6 US fluid ounce
+    {  338, "fl oz (US)", "液量ｵﾝｽ(米)", kUsFluidOunce, kW, kW, "0.003785411784/128"},  // 1/128 US gallon
+    {  339, "fl oz (UK)", "液量ｵﾝｽ(英)", kUkFluidOunce, kW, kW, "0.00454609/160"},  // 1/160 imperial gallon
     {  340, nullptr, "ｶｯﾌﾟ", 0.0002, kW, kW},
     {  341, nullptr, "大さじ", 1.5e-5, kW, kW},
     {  342, nullptr, "小さじ", 5e-6, kW, kW},
@@ -459,8 +460,8 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 2901, "rem", "ﾚﾑ", 0.01, kW, kW},
     { 2902, "J/kg", "J/kg", 1, kS, kS},
     { 2903, nullptr, "年間被曝許容量", 0.001, kW, kW},
-    { 2904, nullptr, "mSv", 0.001, kS, kS},
-    { 2905, nullptr, "μSv", 1e-6, kS, kS},
+    { 2904, "mSv", "mSv", 0.001, kS, kS},
+    { 2905, "micro Sv", "μSv", 1e-6, kS, kS},
 // 29: VISCOSITY
     { 3000, "Pas", "Pas", 1, kS, kS},
     { 3001, "Ns/m^2", "Ns毎平方ﾒｰﾄﾙ", 1, kS, kS},

@@ -101,7 +101,7 @@ int All(const UnitLookup& lookup, std::span<const std::string_view> positionals,
   int status = kExitOk;
   const int dimension = DimensionOfCode(unit.source);
   for (int i = 0; i < UnitCount(language, dimension); ++i) {
-    const auto target = static_cast<std::int16_t>(CodeOf(dimension, i));
+    const auto target = static_cast<std::int16_t>(UnitCodeAt(language, dimension, i));
     const std::string_view name = UnitNames[language][dimension][i];
     const Outcome<std::string> result =
         precise ? ConvertToTextPrecise(read.value.value, unit.source, target)
@@ -143,7 +143,7 @@ int List(const UnitLookup& lookup, std::span<const std::string_view> positionals
     return kExitUsage;
   }
   for (int i = 0; i < UnitCount(language, found.index); ++i) {
-    WriteNumber(out, CodeOf(found.index, i));
+    WriteNumber(out, UnitCodeAt(language, found.index, i));
     out.Write('\t');
     out.Write(UnitNames[language][found.index][i]);
     out.Write('\n');

@@ -44,6 +44,7 @@
 #include <array>
 #include <functional>
 
+#include "app/language.h"
 #include "app/settings_record.h"
 #include "settings/main_window_geometry.h"
 #include "ui/help_topics.h"
@@ -180,6 +181,11 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void SpeakResult(int outputBox);
   void SwitchLanguage();
 
+  // The code of the unit at `position` of the unit lists; -1 for none. A
+  // position means a unit of the language the lists were filled in (the
+  // English list leaves out the Japanese-only units).
+  int UnitCodeAtPosition(int position) const;
+
   // State.
   bool ReverseDirection() const { return reverseDirection_; }
   void SetReverseDirection(bool reverse) { reverseDirection_ = reverse; }
@@ -292,6 +298,7 @@ class MainForm : public QWidget, public MainWindowGeometry {
 
   bool reverseDirection_ = false;
   bool dimensionChanged_ = false;
+  int unitListLanguage_ = kLanguageJapanese;  // the language the unit lists were filled in
   float minWindowWidth_ = 0;
   WindowGeometry normalGeometry_;
   float minWindowHeight_ = 0;

@@ -55,6 +55,7 @@ void MainForm::Conversion_Click() {
   const BusyPointer busy(*this);
   ConversionRequest request;
   request.dimensionPosition = dimCombo_->ListIndex();
+  request.language = unitListLanguage_;
   for (std::size_t i = 0; i < 2; ++i) {
     request.unitPositions[i] = unitCombo_[i]->ListIndex();
     request.texts[i] = valText_[i]->Text();
@@ -123,8 +124,8 @@ void MainForm::LiveConvert(int inputBox) {
     output.SetText("");
   } else {
     const Outcome<ValueText> result =
-        ConvertValueText(input, static_cast<std::int16_t>(CodeOf(dimension, from)),
-                         static_cast<std::int16_t>(CodeOf(dimension, to)), settings_.Precise);
+        ConvertValueText(input, static_cast<std::int16_t>(UnitCodeAtPosition(from)),
+                         static_cast<std::int16_t>(UnitCodeAtPosition(to)), settings_.Precise);
     output.SetText(result.value.text);
     if (result.error != 0) {
       output.setToolTip(FromUtf8(ErrorDescription(result.error, ShownLanguage())));

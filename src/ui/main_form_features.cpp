@@ -112,7 +112,7 @@ void MainForm::RefreshAllUnits() {
     return;
   }
   const bool blank = IsBlankValueText(allUnitsText_) || allUnitsUnit_ < 0;
-  const auto source = static_cast<std::int16_t>(CodeOf(dimension, std::max(allUnitsUnit_, 0)));
+  const auto source = static_cast<std::int16_t>(UnitCodeAtPosition(std::max(allUnitsUnit_, 0)));
   const bool precise = settings_.Precise;
   // The window converts a row only when it shows it.
   allUnitsForm_->SetRows(UnitCount(language, dimension), [language, dimension, blank, source,
@@ -121,8 +121,8 @@ void MainForm::RefreshAllUnits() {
     row.unit = FromUtf8(
         UnitNames[language][static_cast<std::size_t>(dimension)][static_cast<std::size_t>(u)]);
     if (!blank) {
-      const Outcome<ValueText> result =
-          ConvertValueText(text, source, static_cast<std::int16_t>(CodeOf(dimension, u)), precise);
+      const Outcome<ValueText> result = ConvertValueText(
+          text, source, static_cast<std::int16_t>(UnitCodeAt(language, dimension, u)), precise);
       row.value = FromUtf8(result.value.text);
       if (result.error != 0) row.reason = FromUtf8(ErrorDescription(result.error, language));
     }
@@ -132,8 +132,10 @@ void MainForm::RefreshAllUnits() {
 
 void MainForm::ChooseAllUnitsRow(int row) {
   DropDownList& output = UnitCombo(OutputBox());
-  if (row < 0 || row >= output.ListCount()) return;
-  output.SetListIndex(row);
+  const int code = UnitCodeAt(ShownLanguage(), dimCombo_->ListIndex(), row);
+  const int position = ListPositionOf(unitListLanguage_, code);
+  if (position < 0 || position >= output.ListCount()) return;
+  output.SetListIndex(position);
   Conversion_Click();
 }
 

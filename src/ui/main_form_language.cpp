@@ -21,8 +21,10 @@ void MainForm::ApplyLanguage(bool full) {
   int old = -1;
   int count = 0;
   int dim = -1;
-  int s0 = 0;
-  int s1 = 0;
+  // The units selected before the lists are refilled, by code: a position
+  // of the other language's list may mean another unit.
+  int s0 = -1;
+  int s1 = -1;
   RunEachStep({
       [&] {
         if (settings_.Language == kLanguageJapanese) {
@@ -63,11 +65,11 @@ void MainForm::ApplyLanguage(bool full) {
       [&] { dim = dimCombo_->ListIndex(); },
       [&] {
         if (dim < 0) return;
-        s0 = std::max(unitCombo_[0]->ListIndex(), 0);
-        s1 = std::max(unitCombo_[1]->ListIndex(), 0);
+        s0 = UnitCodeAtPosition(std::max(unitCombo_[0]->ListIndex(), 0));
+        s1 = UnitCodeAtPosition(std::max(unitCombo_[1]->ListIndex(), 0));
       },
       [&] {
-        if (dim >= 0 && dimensionChanged_) s0 = s1 = 0;
+        if (dim >= 0 && dimensionChanged_) s0 = s1 = UnitCodeAt(language, dim, 0);
       },
       [&] {
         if (dim < 0) return;
@@ -76,17 +78,26 @@ void MainForm::ApplyLanguage(bool full) {
       },
       [&] {
         if (dim < 0) return;
+        unitListLanguage_ = language;
         for (std::string_view unit : UnitNames[language][static_cast<std::size_t>(dim)]) {
           if (unit.empty()) break;
           unitCombo_[0]->AddItem(unit);
           unitCombo_[1]->AddItem(unit);
         }
       },
+      // A unit the new list does not hold (a Japanese-only unit in English)
+      // leaves the list without a selection.
       [&] {
-        if (dim >= 0 && unitCombo_[0]->ListCount() - 1 >= s0) unitCombo_[0]->SetListIndex(s0);
+        const int p0 = ListPositionOf(language, s0);
+        if (dim >= 0 && p0 >= 0 && unitCombo_[0]->ListCount() - 1 >= p0) {
+          unitCombo_[0]->SetListIndex(p0);
+        }
       },
       [&] {
-        if (dim >= 0 && unitCombo_[1]->ListCount() - 1 >= s1) unitCombo_[1]->SetListIndex(s1);
+        const int p1 = ListPositionOf(language, s1);
+        if (dim >= 0 && p1 >= 0 && unitCombo_[1]->ListCount() - 1 >= p1) {
+          unitCombo_[1]->SetListIndex(p1);
+        }
       },
       [&] { conversion_->setText(FromUtf8(MessageCatalogue[language].CapConvert)); },
       [&] { SetAccessibleNames(language); },
@@ -95,6 +106,10 @@ void MainForm::ApplyLanguage(bool full) {
       [&] { ApplyLanguageToFeatures(language); },
       [&] { ApplyLanguageToSpeech(language); },
   });
+}
+
+int MainForm::UnitCodeAtPosition(int position) const {
+  return UnitCodeAt(unitListLanguage_, dimCombo_->ListIndex(), position);
 }
 
 void MainForm::LagPanel_DblClick() {

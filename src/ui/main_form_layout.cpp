@@ -306,10 +306,9 @@ void MainForm::CreateFeatureControls() {
     connect(list, &QComboBox::activated, this, [this, i] { UnitCombo_UserPick(i); });
     unitSearch_[static_cast<std::size_t>(i)] = new UnitListSearch(*list, [this] {
       std::vector<std::int16_t> codes;
-      const int dimension = dimCombo_->ListIndex();
-      if (dimension < 0) return codes;
+      if (dimCombo_->ListIndex() < 0) return codes;
       for (int u = 0; u < UnitCombo(0).ListCount(); ++u) {
-        codes.push_back(static_cast<std::int16_t>(CodeOf(dimension, u)));
+        codes.push_back(static_cast<std::int16_t>(UnitCodeAtPosition(u)));
       }
       return codes;
     });

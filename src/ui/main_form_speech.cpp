@@ -83,8 +83,8 @@ void MainForm::SpeakLiveResult() {
   const int to = UnitCombo(1 - inputBox).ListIndex();
   if (IsBlankValueText(input) || dimension < 0 || from < 0 || to < 0) return;
   const Outcome<ValueText> result =
-      ConvertValueText(input, static_cast<std::int16_t>(CodeOf(dimension, from)),
-                       static_cast<std::int16_t>(CodeOf(dimension, to)), settings_.Precise);
+      ConvertValueText(input, static_cast<std::int16_t>(UnitCodeAtPosition(from)),
+                       static_cast<std::int16_t>(UnitCodeAtPosition(to)), settings_.Precise);
   if (result.error != 0) {
     announcer_->Announce(FromUtf8(ErrorDescription(result.error, ShownLanguage())));
     return;

@@ -57,8 +57,8 @@ TEST_F(NameTables, WalkingAListGivesItsNamesInOrder) {
 
 TEST_F(NameTables, CountsPerDimensionAndLanguage) {
   // English and Japanese list lengths of the 39 dimensions.
-  const int english[] = {27, 12, 26, 19, 4, 13, 7, 3, 16, 21, 7,  18, 5,  4,  4,  5, 6,  2, 6, 7,
-                         2,  3,  12, 10, 5, 5,  4, 3, 3,  5,  13, 7,  15, 11, 10, 5, 10, 9, 5};
+  const int english[] = {27, 12, 31, 19, 4, 13, 7, 3, 16, 21, 7,  18, 5,  4,  4,  5, 6,  2, 6, 7,
+                         2,  3,  12, 10, 5, 5,  4, 3, 5,  5,  13, 7,  15, 11, 10, 5, 10, 9, 5};
   const int japanese[] = {35, 22, 43, 23, 4, 15, 7, 5, 16, 21, 7,  19, 5,  4,  4,  5, 6,  2, 6, 7,
                           2,  3,  12, 10, 5, 5,  4, 3, 6,  5,  13, 7,  15, 11, 10, 5, 10, 9, 5};
   int totalEnglish = 0, totalJapanese = 0;
@@ -67,13 +67,73 @@ TEST_F(NameTables, CountsPerDimensionAndLanguage) {
     EXPECT_EQ(UnitCount(1, d), japanese[d]) << d;
     totalEnglish += UnitCount(0, d);
     totalJapanese += UnitCount(1, d);
-    for (int u = 0; u < UnitCount(0, d); ++u) {
-      // The same unit index is the same unit in both languages.
-      EXPECT_EQ(UnitNames[0][d][u], kUnits[&UnitsOf(d)[u] - kUnits.data()].english);
+  }
+  EXPECT_EQ(totalEnglish, 356);
+  EXPECT_EQ(totalJapanese, 396);
+}
+
+// Every unit is reached from the lists that name it and from no other: the
+// Japanese list holds every row at its unit index, the English list the
+// rows with an English name in code order, and a position and its code
+// lead to each other.
+TEST_F(NameTables, ListPositionsAndUnitCodesLeadToEachOther) {
+  int expected[2][kDimensionCount] = {};  // the next position of each list
+  for (const UnitRow& row : kUnits) {
+    const int d = DimensionOfCode(row.code);
+    for (int language : {0, 1}) {
+      const char* name = language == 0 ? row.english : row.japanese;
+      const int position = ListPositionOf(language, row.code);
+      if (name == nullptr) {
+        EXPECT_EQ(position, -1) << row.code;
+        continue;
+      }
+      EXPECT_EQ(position, expected[language][d]++) << language << " " << row.code;
+      EXPECT_EQ(UnitCodeAt(language, d, position), row.code) << language << " " << row.code;
+      EXPECT_EQ(UnitNames[language][d][position], name) << language << " " << row.code;
+    }
+    EXPECT_EQ(ListPositionOf(1, row.code), UnitIndexOfCode(row.code));
+  }
+  for (int d = 0; d < kDimensionCount; ++d) {
+    for (int language : {0, 1}) {
+      EXPECT_EQ(expected[language][d], UnitCount(language, d)) << language << " " << d;
+      EXPECT_EQ(UnitCodeAt(language, d, UnitCount(language, d)), -1) << language << " " << d;
+      EXPECT_EQ(UnitCodeAt(language, d, -1), -1) << language << " " << d;
     }
   }
-  EXPECT_EQ(totalEnglish, 349);
-  EXPECT_EQ(totalJapanese, 396);
+  // Language 2 (on the panel's way back to 0) reads English.
+  EXPECT_EQ(UnitCodeAt(2, 2, 26), 335);
+  EXPECT_EQ(ListPositionOf(2, 326), -1);
+}
+
+// Where the English list skips Japanese-only units, its positions are not
+// unit indexes; elsewhere they are.
+TEST_F(NameTables, EnglishPositionsAfterJapaneseOnlyUnits) {
+  const struct {
+    int code;
+    int english;  // position in the English list, -1 for none
+    const char* name;
+  } cases[] = {
+      {325, 25, "stere"},      {326, -1, nullptr},
+      {335, 26, "cup (US)"},   {337, 28, "teaspoon (US)"},
+      {339, 30, "fl oz (UK)"}, {340, -1, nullptr},
+      {2902, 2, "J/kg"},       {2903, -1, nullptr},
+      {2904, 3, "mSv"},        {2905, 4, "micro Sv"},
+      {126, 26, "caliber"},    {127, -1, nullptr},
+      {3904, 4, "pF"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ListPositionOf(0, c.code), c.english) << c.code;
+    if (c.name != nullptr) {
+      EXPECT_EQ(UnitNames[0][DimensionOfCode(c.code)][c.english], c.name) << c.code;
+    }
+  }
+  // Codes no unit has and dimensions past the last.
+  for (int code : {-1, 0, 99, 343, 2906, 3905, 4000}) {
+    EXPECT_EQ(ListPositionOf(0, code), -1) << code;
+    EXPECT_EQ(ListPositionOf(1, code), -1) << code;
+  }
+  EXPECT_EQ(UnitCodeAt(1, kDimensionCount, 0), -1);
+  EXPECT_EQ(UnitCodeAt(0, -1, 0), -1);
 }
 
 TEST_F(NameTables, DimensionNamesAndMessagesOfBothLanguages) {

@@ -123,6 +123,28 @@ TEST_F(ConversionCommand, ReadsTheLeadingNumberOfTheInput) {
   }
 }
 
+// A position means the unit at that place of the list of the request's
+// language: the English VOLUME list leaves out the Japanese-only units, so
+// its "cup (US)" stands where the Japanese list has 石.
+TEST_F(ConversionCommand, PositionsMeanUnitsOfTheListsLanguage) {
+  constexpr int kVolume = 2, kMillilitre = 5;
+  const struct {
+    int language;
+    int from;
+    const char* output;
+  } cases[] = {
+      {kLanguageEnglish, 26, "236.5882"},   // cup (US)
+      {kLanguageJapanese, 26, "180390"},    // 石
+      {kLanguageJapanese, 35, "236.5882"},  // ｶｯﾌﾟ(米)
+      {kLanguageEnglish, 31, "1"},          // past the English list: no unit, the value back
+  };
+  for (const auto& c : cases) {
+    ConversionRequest request = Request(kVolume, c.from, kMillilitre, "1", "");
+    request.language = c.language;
+    EXPECT_EQ(Succeeded(request).outputText, c.output) << c.language << " " << c.from;
+  }
+}
+
 TEST_F(ConversionCommand, MissingSelectionsGiveTheInputOrTheBaseUnit) {
   // No source unit: the code lies in no range and the value comes back as typed.
   EXPECT_EQ(Succeeded(Request(kLength, -1, kMetre, "5", "")).outputText, "5");

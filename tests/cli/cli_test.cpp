@@ -160,6 +160,15 @@ TEST(RunCli, AllGivesTheValueInEveryUnitOfTheDimension) {
   EXPECT_THAT(overflow.err, HasSubstr("tazmerin-convert: 100 m(meter): Error No. 6\n"
                                       "Error Message : Overflow\n"));
 
+  // An English unit after Japanese-only ones, converted and listed by its code.
+  EXPECT_EQ(RunWith({"1", "cup (US)", "ml"}).out, "236.5882\n");
+  const auto cup = Lines(RunWith({"--all", "1", "cup (US)"}).out);
+  ASSERT_EQ(cup.size(), 31u);
+  EXPECT_EQ(cup[5], "305\tml\t236.5882");
+  EXPECT_EQ(cup[25], "325\tstere\t0.0002365882");
+  EXPECT_EQ(cup[26], "335\tcup (US)\t1");
+  EXPECT_EQ(cup[30], "339\tfl oz (UK)\t8.326742");
+
   const Outcome warned = RunWith({"--all", "12abc", "yard"});
   EXPECT_EQ(warned.status, kExitOk);
   EXPECT_THAT(warned.err, HasSubstr("ignored \"abc\""));
@@ -239,6 +248,8 @@ TEST(RunCli, ListsDimensionsAndUnitsInTheChosenLanguage) {
       {{"--list", "29"}, 5, "3000\tPas", "3004\tlbfsec/inch^2"},
       {{"--list", "DATA"}, 15, "3300\tbit", "3314\tGbit"},
       {{"--list", "燃費", "--lang", "ja"}, 5, "3600\tｷﾛﾒｰﾄﾙ毎ﾘｯﾄﾙ", "3604\tﾏｲﾙ毎ﾘｯﾄﾙ"},
+      {{"--list", "28"}, 5, "2900\tSievert", "2905\tmicro Sv"},
+      {{"--list", "28", "--lang", "ja"}, 6, "2900\tｼｰﾍﾞﾙﾄ", "2905\tμSv"},
   };
   for (const auto& c : cases) {
     const Outcome r = RunWith(c.args);
@@ -248,6 +259,13 @@ TEST(RunCli, ListsDimensionsAndUnitsInTheChosenLanguage) {
     EXPECT_EQ(units.front(), c.first);
     EXPECT_EQ(units.back(), c.last);
   }
+
+  // The English list goes on after the Japanese-only units, with the codes
+  // of the units it names.
+  const Outcome volume = RunWith({"--list", "2"});
+  EXPECT_EQ(Lines(volume.out).size(), 31u);
+  EXPECT_THAT(volume.out, EndsWith("\n325\tstere\n335\tcup (US)\n336\ttablespoon (US)\n"
+                                   "337\tteaspoon (US)\n338\tfl oz (US)\n339\tfl oz (UK)\n"));
 
   for (const char* dimension : {"39", "parsec", "electric"}) {
     const Outcome r = RunWith({"--list", dimension});

@@ -832,5 +832,42 @@ TEST_F(MainFormFeaturesTest, TheContextMenuInEachLanguageByKeyAndMouse) {
   form.AllUnitsWindow()->close();
 }
 
+// The English VOLUME list goes on after the Japanese-only units with the
+// cup, spoons and fluid ounces: each place of the list converts, searches
+// and chooses the unit it shows.
+TEST_F(MainFormFeaturesTest, EnglishUnitsAfterJapaneseOnlyOnesAreTheUnitsShown) {
+  constexpr int kVolume = 2;
+  InLanguage(0);
+  form.DimCombo().SetListIndex(kVolume);
+  ASSERT_EQ(form.UnitCombo(0).ListCount(), 31);
+  EXPECT_EQ(form.UnitCombo(0).itemText(26), "cup (US)");
+  ChooseUnits("cup (US)", "ml");
+  Convert(0, "1");
+  EXPECT_EQ(Text(1), "236.5882");
+
+  AllUnitsForm& window = OpenAllUnits();
+  QApplication::processEvents();  // the activation
+  ASSERT_TRUE(window.isActiveWindow());
+  ExpectRows(Rows(window), CompanionAll({"--lang=en", "--all", "1", "335"}));
+  QTableView& table = window.Table();
+  table.setFocus();
+  table.setCurrentIndex(table.model()->index(30, 0));
+  QTest::keyClick(&table, Qt::Key_Return);
+  EXPECT_EQ(Unit(1), "fl oz (UK)");
+  EXPECT_EQ(Text(1), "8.326742");
+  window.close();
+
+  form.SetLiveConversion(true);
+  Type(0, "2");
+  EXPECT_EQ(Text(1), "16.65348");
+  form.SetLiveConversion(false);
+
+  DropDownList& list = form.UnitCombo(0);
+  list.setFocus();
+  QTest::keyClicks(&list, "teasp");
+  EXPECT_EQ(list.currentText(), "teaspoon (US)");
+  QTest::keyClick(&list, Qt::Key_Escape);
+}
+
 }  // namespace
 }  // namespace taz

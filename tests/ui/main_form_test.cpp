@@ -316,6 +316,46 @@ TEST_F(MainFormTest, LanguagePanelSwitchesEverythingAndBackKeepingTheDimension) 
   EXPECT_TRUE(messages.shown().empty());
 }
 
+// The unit lists refilled in the other language without a new dimension
+// keep each list's unit, wherever the new list has it (the English VOLUME
+// list leaves out the Japanese-only units before its cup); a unit the new
+// list lacks leaves that list without a selection.
+TEST_F(MainFormTest, UnitListsRefilledInTheOtherLanguageKeepTheirUnits) {
+  constexpr int kVolume = 2;
+  struct Case {
+    int from;
+    const char* first;
+    const char* second;
+    const char* firstAfter;
+    const char* secondAfter;  // "": no selection
+  };
+  const Case cases[] = {
+      {1, "ｽﾃｰﾙ", "ｶｯﾌﾟ(米)", "stere", "cup (US)"},
+      {1, "液量ｵﾝｽ(英)", "升", "fl oz (UK)", ""},
+      {0, "cup (US)", "teaspoon (US)", "ｶｯﾌﾟ(米)", "小さじ(米)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    InLanguage(c.from);
+    form.DimCombo().SetListIndex(kVolume);
+    ChooseUnits(c.first, c.second);
+    SettingsInForce().Language = static_cast<std::int16_t>(1 - c.from);
+    form.ApplyLanguage(false);
+    EXPECT_EQ(form.DimCombo().ListIndex(), kVolume);
+    const char* after[] = {c.firstAfter, c.secondAfter};
+    for (int i = 0; i < 2; ++i) {
+      DropDownList& list = form.UnitCombo(i);
+      EXPECT_EQ(list.ListCount(), UnitCount(1 - c.from, kVolume)) << i;
+      if (*after[i]) {
+        EXPECT_EQ(list.currentText(), Q(after[i])) << i;
+      } else {
+        EXPECT_EQ(list.ListIndex(), -1) << i;
+      }
+    }
+  }
+  EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(MainFormTest, AnyLanguageIndexButOneShowsEnglishAndBecomesZero) {
   const std::int16_t notJapanese[] = {0, 2, -1, 7};
   for (const std::int16_t language : notJapanese) {
