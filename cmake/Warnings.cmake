@@ -8,7 +8,8 @@ option(TAZ_WERROR "Treat warnings in the project's own code as errors" OFF)
 
 set(TAZ_STRICT_WARNINGS -Wshadow -Wconversion -Wpedantic -Wold-style-cast)
 
-set(taz_strict_targets taz_app taz_format taz_catalogue taz_settings taz_cli tazmerin-convert)
+set(taz_strict_targets taz_app taz_format taz_catalogue taz_settings taz_cli tazmerin-convert
+  taz_catalogue_figures)
 if(TAZ_BUILD_GUI)
   list(APPEND taz_strict_targets
     taz_ui taz_ui_windows taz_ui_startup taz_ui_command_line tazmerin taz_icon_pixels)
