@@ -82,11 +82,10 @@ TEST(DocumentFigures, FoundWhereverTheTextPutsThem) {
   for (const auto& c : cases) EXPECT_EQ(FiguresIn(c.text), c.figures) << c.text;
 }
 
-// The documents to check: where each one is (empty when this build makes
-// none, as a build without the desktop program), whether it must state the
+// The documents to check: where each one is, whether it must state the
 // number of units as well as that of dimensions, and where the text about
 // today's catalogue ends (the release notes after it keep the figures of
-// their day).
+// their day). The help and the desktop files come with the desktop program.
 struct Document {
   const char* name;
   const char* path;
@@ -97,11 +96,13 @@ struct Document {
 constexpr Document kDocuments[] = {
     {"README.md", TAZ_README_FILE, true},
     {"debian/control", TAZ_DEBIAN_CONTROL_FILE, true},
-    {"the help", TAZ_HELP_DOCUMENT, true},
     {"tazmerin(1)", TAZ_PROGRAM_MAN_PAGE, true},
     {"tazmerin-convert(1)", TAZ_CONVERT_MAN_PAGE, true},
+#ifdef TAZ_HELP_DOCUMENT
+    {"the help", TAZ_HELP_DOCUMENT, true},
     {"the desktop entry", TAZ_DESKTOP_DOCUMENT, false},
     {"the AppStream metadata", TAZ_METAINFO_DOCUMENT, true, "<releases>"},
+#endif
 };
 
 TEST(DocumentFigures, MatchTheTables) {
@@ -111,7 +112,6 @@ TEST(DocumentFigures, MatchTheTables) {
       {"aliases", kUnitAliases.size()},
   };
   for (const Document& document : kDocuments) {
-    if (std::string_view(document.path).empty()) continue;
     SCOPED_TRACE(document.name);
     std::string text = ReadFile(document.path);
     if (const std::size_t history =
@@ -146,6 +146,7 @@ TEST(DocumentFigures, ProgramManPageCountsTheDimensionsItDoesNotName) {
   EXPECT_EQ(std::stoul(match[1]), kDimensions.size() - named - 1);
 }
 
+#ifdef TAZ_HELP_DOCUMENT
 std::string HtmlText(std::string text) {
   static const std::pair<const char*, const char*> kEntities[] = {
       {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#x27;", "'"}, {"&amp;", "&"}};
@@ -201,11 +202,11 @@ void ExpectDimensionTable(const std::string& help, const std::string& anchor, in
 }
 
 TEST(HelpDimensionTables, ShowEveryDimensionAsTheTableHasIt) {
-  if (std::string_view(TAZ_HELP_DOCUMENT).empty()) GTEST_SKIP() << "no help in this build";
   const std::string help = ReadFile(TAZ_HELP_DOCUMENT);
   ExpectDimensionTable(help, "en-dimensions", kLanguageEnglish);
   ExpectDimensionTable(help, "ja-dimensions", kLanguageJapanese);
 }
+#endif
 
 }  // namespace
 }  // namespace taz
