@@ -5,6 +5,7 @@
 #include <iostream>
 #include <vector>
 
+#include "catalogue/unit_table.h"
 #include "version.h"
 
 namespace taz {
@@ -63,7 +64,9 @@ void PrintProgramUsage(std::ostream& out) {
   out << "Usage: tazmerin [-h | --help | -v | --version] [Qt options]\n"
          "\n"
          "Tazmerin converts a value from one unit into another in a window, in English\n"
-         "or Japanese: 39 dimensions, 396 units.\n"
+         "or Japanese: "
+      << kDimensionCount << " dimensions, " << kUnits.size()
+      << " units.\n"
          "\n"
          "Settings: Tazmerin.ini beside the program when the program is a portable copy\n"
          "and its folder (or the file) is writable, otherwise\n"
