@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -169,6 +170,47 @@ TEST_F(AllUnitsFormTest, WhatARefreshRepaintsLooksAsTheWholeTableDrawnAgain) {
     const QImage afterRefresh = Shown();
     table.viewport()->update();
     ASSERT_TRUE(afterRefresh == Shown()) << "a cell shows what it showed before the refresh";
+  }
+}
+
+TEST_F(AllUnitsFormTest, CellsLookAsTheStyleDrawsThem) {
+  window.resize(300, 260);
+  Show();
+  QTableView& table = window.Table();
+  window.SetRows(12, [](int row) {
+    const char* const values[] = {"1", "-2.5E-07", "",   "12345678.9", "0.3048",  "",
+                                  "7", "1E+30",    "42", "",           "3.14159", "9"};
+    const char* const units[] = {"m",
+                                 "yd(yard)",
+                                 "尺(しゃく)",
+                                 "μm",
+                                 "a unit name far too long for the column, which the style elides",
+                                 "ft",
+                                 "",
+                                 "寸",
+                                 "in(inch)",
+                                 "mi",
+                                 "nautical mile",
+                                 "Å"};
+    return AllUnitsForm::Row{QString::fromUtf8(values[row]), QString::fromUtf8(units[row]), {}};
+  });
+  table.setCurrentIndex(table.model()->index(6, 0));
+  table.selectionModel()->select(table.model()->index(1, 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  for (const QFont& font : {window.font(), QFont(QStringLiteral("IPAPGothic"), 9)}) {
+    window.setFont(font);
+    SCOPED_TRACE(font.family().toStdString());
+    for (const bool focused : {false, true}) {
+      SCOPED_TRACE(focused ? "the table focused" : "the table not focused");
+      if (focused) table.setFocus();
+      const QImage drawn = table.grab().toImage();
+      QAbstractItemDelegate* const own = table.itemDelegate();
+      QStyledItemDelegate standard;
+      table.setItemDelegate(&standard);
+      const QImage byTheStyle = table.grab().toImage();
+      table.setItemDelegate(own);
+      EXPECT_TRUE(drawn == byTheStyle);
+    }
   }
 }
 
