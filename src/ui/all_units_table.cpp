@@ -1,6 +1,8 @@
 #include "ui/all_units_table.h"
 
 #include <QAccessible>
+#include <QHeaderView>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QStyle>
@@ -70,6 +72,57 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 AllUnitsTable::AllUnitsTable(QWidget* parent) : QTableView(parent) {
   setItemDelegate(new PlainCellDelegate(this));
+  setGridStyle(Qt::NoPen);
+}
+
+// The lines Qt's table draws: in each part of the region, under each row
+// and right of each column on it, as far as the rows and columns go.
+void AllUnitsTable::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  if (!showGrid() || gridStyle() != Qt::NoPen || model() == nullptr) return;
+  QHeaderView& rows = *verticalHeader();
+  QHeaderView& columns = *horizontalHeader();
+  if (rows.count() == 0 || columns.count() == 0) return;
+  const bool rightToLeft = isRightToLeft();
+  const int lastY = rows.length() - rows.offset() - 1;
+  const int lastX = columns.length() - columns.offset() - (rightToLeft ? 0 : 1);
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QColor color = QColor::fromRgba(
+      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  QPainter painter(viewport());
+  for (QRect area : event->region()) {
+    area.setBottom(std::min(area.bottom(), lastY));
+    if (rightToLeft) {
+      area.setLeft(std::max(area.left(), viewport()->width() - lastX));
+    } else {
+      area.setRight(std::min(area.right(), lastX));
+    }
+    if (!area.isValid()) continue;
+    int left = columns.visualIndexAt(area.left());
+    int right = columns.visualIndexAt(area.right());
+    if (rightToLeft) std::swap(left, right);
+    if (left == -1) left = 0;
+    if (right == -1) right = columns.count() - 1;
+    int bottom = rows.visualIndexAt(area.bottom());
+    if (bottom == -1) bottom = rows.count() - 1;
+    const int top = rows.visualIndexAt(area.top());
+    if (top == -1 || top > bottom) continue;
+    while (bottom > top && rows.isSectionHidden(rows.logicalIndex(bottom))) --bottom;
+    for (int visual = top; visual <= bottom; ++visual) {
+      const int row = rows.logicalIndex(visual);
+      if (rows.isSectionHidden(row)) continue;
+      const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+      painter.fillRect(QRect(area.left(), y, area.width(), 1), color);
+    }
+    for (int visual = left; visual <= right; ++visual) {
+      const int column = columns.logicalIndex(visual);
+      if (columns.isSectionHidden(column)) continue;
+      int x = columnViewportPosition(column);
+      if (!rightToLeft) x += columnWidth(column) - 1;
+      painter.fillRect(QRect(x, area.top(), 1, area.height()), color);
+    }
+  }
 }
 
 void AllUnitsTable::SetRowsModel(AllUnitsModel* model) {

@@ -2,8 +2,12 @@
 // table then repaints all of itself whatever range is reported. This table
 // repaints only the cells on screen whose text is not the one drawn there
 // before, so a new value redraws the value column and leaves the unit names
-// as they are. Its cells are drawn by PlainCellDelegate. Everything else
-// (selection, keys, what a screen reader is told) is the plain table's.
+// as they are. Its cells are drawn by PlainCellDelegate, and its grid as
+// filled one-pixel rectangles where Qt strokes each line as a path (the
+// table's own grid is switched off with a NoPen grid style, which keeps the
+// cells' places; set a grid style of a pen and the table draws its own grid
+// again). Everything else (selection, keys, what a screen reader is told) is
+// the plain table's.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -39,6 +43,7 @@ class AllUnitsTable : public QTableView {
  protected:
   void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                    const QList<int>& roles = QList<int>()) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   AllUnitsModel* rows_ = nullptr;

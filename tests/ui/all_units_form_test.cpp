@@ -173,8 +173,7 @@ TEST_F(AllUnitsFormTest, WhatARefreshRepaintsLooksAsTheWholeTableDrawnAgain) {
   }
 }
 
-TEST_F(AllUnitsFormTest, CellsLookAsTheStyleDrawsThem) {
-  window.resize(300, 260);
+TEST_F(AllUnitsFormTest, CellsAndGridLookAsQtDrawsThem) {
   Show();
   QTableView& table = window.Table();
   window.SetRows(12, [](int row) {
@@ -197,19 +196,36 @@ TEST_F(AllUnitsFormTest, CellsLookAsTheStyleDrawsThem) {
   table.setCurrentIndex(table.model()->index(6, 0));
   table.selectionModel()->select(table.model()->index(1, 0),
                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  auto expectAsQtDraws = [&table] {
+    const QImage drawn = table.grab().toImage();
+    QAbstractItemDelegate* const own = table.itemDelegate();
+    QStyledItemDelegate standard;
+    table.setItemDelegate(&standard);
+    table.setGridStyle(Qt::SolidLine);
+    const QImage byQt = table.grab().toImage();
+    table.setGridStyle(Qt::NoPen);
+    table.setItemDelegate(own);
+    EXPECT_TRUE(drawn == byQt);
+  };
   for (const QFont& font : {window.font(), QFont(QStringLiteral("IPAPGothic"), 9)}) {
-    window.setFont(font);
     SCOPED_TRACE(font.family().toStdString());
-    for (const bool focused : {false, true}) {
-      SCOPED_TRACE(focused ? "the table focused" : "the table not focused");
-      if (focused) table.setFocus();
-      const QImage drawn = table.grab().toImage();
-      QAbstractItemDelegate* const own = table.itemDelegate();
-      QStyledItemDelegate standard;
-      table.setItemDelegate(&standard);
-      const QImage byTheStyle = table.grab().toImage();
-      table.setItemDelegate(own);
-      EXPECT_TRUE(drawn == byTheStyle);
+    window.setFont(font);
+    window.resize(300, 260);
+    table.scrollToTop();
+    {
+      SCOPED_TRACE("not focused, at the top");
+      expectAsQtDraws();
+    }
+    table.setFocus();
+    table.scrollToBottom();
+    {
+      SCOPED_TRACE("focused, scrolled down");
+      expectAsQtDraws();
+    }
+    window.resize(300, 500);
+    {
+      SCOPED_TRACE("room below the last row");
+      expectAsQtDraws();
     }
   }
 }
