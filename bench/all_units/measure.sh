@@ -38,12 +38,11 @@ if [ -n "$baseline" ]; then
   rm -rf "$root/build-bench-base"
   mkdir "$work/base"
   git -C "$root" archive "$baseline" | tar -x -C "$work/base"
-  if [ ! -f "$work/base/bench/all_units/CMakeLists.txt" ]; then
-    echo "add_subdirectory(\"$here\" all_units_bench)" >>"$work/base/CMakeLists.txt"
-  fi
+  # Built without its own benchmarks, so this bench file is the one measured
+  # whether COMMIT has one or not.
+  echo "add_subdirectory(\"$here\" all_units_bench)" >>"$work/base/CMakeLists.txt"
   build "$work/base" "$root/build-bench-base" -DTAZ_BUILD_BENCH=OFF
   base="$root/build-bench-base/all_units_bench/taz_all_units_bench"
-  [ -x "$base" ] || base="$root/build-bench-base/bench/all_units/taz_all_units_bench"
 fi
 
 export QT_QPA_PLATFORM=offscreen

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 
+#include "app/language.h"
 #include "app/texts.h"
+#include "ui/all_units_table.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/utf8_text.h"
 #include "version.h"
@@ -25,8 +27,9 @@ AllUnitsForm::AllUnitsForm(QWidget* parent)
   setObjectName(QStringLiteral("AllUnitsForm"));
   ExposeAsWindow(*this);
   model_ = new AllUnitsModel(this);
-  table_ = new QTableView(this);
-  table_->setModel(model_);
+  auto* table = new AllUnitsTable(this);
+  table->SetRowsModel(model_);
+  table_ = table;
   table_->setObjectName(QStringLiteral("AllUnitsTable"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);

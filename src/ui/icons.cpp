@@ -1,11 +1,7 @@
 #include "ui/icons.h"
 
+#include "ui/button_pixels.h"
 #include "ui/drawing/button_faces.h"
-
-// Outside any namespace, as the resource initialiser must be.
-static void LoadButtonPictures() {
-  Q_INIT_RESOURCE(buttons);
-}
 
 namespace taz {
 
@@ -17,14 +13,13 @@ QPixmap HelpIcon() {
   return QPixmap::fromImage(drawing::ButtonFaceImage(drawing::ButtonFace::kHelp));
 }
 
+// The committed pictures, decoded when the program was built.
 QPixmap SwapIcon() {
-  LoadButtonPictures();
-  return QPixmap(QStringLiteral(":/taz/buttons/swap.png"));
+  return PixmapOf(kButtonPictures[0]);
 }
 
 QPixmap AllUnitsIcon() {
-  LoadButtonPictures();
-  return QPixmap(QStringLiteral(":/taz/buttons/all_units.png"));
+  return PixmapOf(kButtonPictures[1]);
 }
 
 }  // namespace taz

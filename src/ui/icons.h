@@ -10,7 +10,7 @@ namespace taz {
 QPixmap VersionIcon();  // a white "i" on a blue disc
 QPixmap HelpIcon();     // a navy "?" on a yellow disc
 // Drawn by tools/make_art with the same faces (ui/drawing/button_faces.h),
-// compiled in as resources.
+// decoded from the committed pictures when the program is built.
 QPixmap SwapIcon();      // two opposite arrows on a green disc
 QPixmap AllUnitsIcon();  // a list on a teal disc
 

@@ -323,14 +323,18 @@ void MainForm::ChooseUiFont() {
   std::string candidate = CandidateFace(attempt);
   bool accepted = false;
   // Any failure but a refused face is reported; Cancel and Abandon end the
-  // choice with what has been set so far.
+  // choice with what has been set so far. The form takes what was set in
+  // one change at the end.
+  QFont chosen = font();
+  bool changed = false;
   auto report = [](int number) { return ReportError(number); };
   while (!candidate.empty()) {
     accepted = true;
     const auto faceStop = RunTrappedStep(
         [&] {
           try {
-            SetFontFace(*this, candidate);
+            SetFontFace(chosen, candidate);
+            changed = true;
           } catch (const Failure& failure) {
             if (failure.number() != kErrInvalidPropertyValue) throw;
             accepted = false;
@@ -339,9 +343,17 @@ void MainForm::ChooseUiFont() {
         },
         report);
     if (faceStop) break;
-    if (RunTrappedStep([&] { SetFontSize(*this, kRequestedFontSize); }, report)) break;
+    if (RunTrappedStep(
+            [&] {
+              SetFontSize(chosen, kRequestedFontSize);
+              changed = true;
+            },
+            report)) {
+      break;
+    }
     if (accepted) break;
   }
+  if (changed) setFont(chosen);
   if (!accepted) return;
   UiFontName = FontFaceOf(*this);
   UiFontSize = FontSizeOf(*this);
@@ -364,8 +376,10 @@ void MainForm::ApplyUiFontToControls() {
   QWidget* const controls[] = {expLabel_,   dimCombo_,     valText_[0], unitCombo_[0],
                                valText_[1], unitCombo_[1], conversion_};
   for (QWidget* control : controls) {
-    SetFontFace(*control, UiFontName);
-    SetFontSize(*control, UiFontSize);
+    QFont font = control->font();
+    SetFontFace(font, UiFontName);
+    SetFontSize(font, UiFontSize);
+    control->setFont(font);
   }
   // A list's height follows its font.
   for (DropDownList* list : {dimCombo_, unitCombo_[0], unitCombo_[1]}) {

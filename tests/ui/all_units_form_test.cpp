@@ -1,15 +1,19 @@
 // The all-units window's rows: made only when the table needs them, never
-// while the window is hidden or minimised, and a refresh that keeps the
-// current row and the selection.
+// while the window is hidden or minimised, a refresh that keeps the current
+// row and the selection, and repaints no more than what changed on screen.
 #include "ui/all_units_form.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QItemSelectionModel>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace taz {
@@ -33,6 +37,30 @@ class AllUnitsFormTest : public ::testing::Test {
   void Show() {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  // One row per value, all with the unit name `unit`.
+  void GiveValues(std::vector<QString> values, const QString& unit) {
+    const int count = static_cast<int>(values.size());
+    window.SetRows(count, [values = std::move(values), unit](int row) {
+      return AllUnitsForm::Row{values[static_cast<std::size_t>(row)], unit, {}};
+    });
+  }
+
+  // What the window shows: its backing store, where a repaint of part of the
+  // table leaves what was drawn before around it.
+  // Taken once nothing is left to paint (a change of the value column's
+  // width repaints from a timer).
+  QImage Shown() {
+    QImage shown;
+    for (int round = 0; round < 20; ++round) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+      QImage now = window.screen()->grabWindow(window.winId()).toImage();
+      if (round > 0 && now == shown) break;
+      shown = std::move(now);
+    }
+    return shown;
   }
 
   std::vector<int> made;  // before the window, which may still ask for rows as it goes
@@ -102,6 +130,104 @@ TEST_F(AllUnitsFormTest, ARefreshKeepsTheCurrentRowAndTheSelectionWhereTheyStill
   EXPECT_EQ(table.model()->rowCount(), 12);
   EXPECT_EQ(Value(11), "d11");
   EXPECT_EQ(resets.count(), 0);
+}
+
+TEST_F(AllUnitsFormTest, WhatARefreshRepaintsLooksAsTheWholeTableDrawnAgain) {
+  window.resize(360, 260);  // rows below the last one on screen
+  Show();
+  std::vector<QString> values;
+  for (int row = 0; row < 30; ++row) values.push_back(QString::number(1000 + row * 7));
+  GiveValues(values, QStringLiteral("metre"));
+  QTableView& table = window.Table();
+  table.setCurrentIndex(table.model()->index(4, 0));
+  table.selectionModel()->select(table.model()->index(2, 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+  struct Refresh {
+    const char* name;
+    std::vector<std::pair<int, const char*>> values;  // rows given a new value
+    const char* unit;
+  };
+  const Refresh refreshes[] = {
+      {"the same texts", {}, "metre"},
+      {"a few values, the column as wide", {{1, "2000"}, {4, "2001"}, {6, "2002"}}, "metre"},
+      {"the selected row and a row off screen", {{2, "9"}, {25, "1"}}, "metre"},
+      {"a wider value", {{3, "123456789.0"}}, "metre"},
+      {"narrower again", {{3, "7"}}, "metre"},
+      {"the unit names only", {}, "kilometre"},
+      {"no values", {}, "kilometre"},
+  };
+  Shown();
+  for (const Refresh& refresh : refreshes) {
+    SCOPED_TRACE(refresh.name);
+    if (std::string(refresh.name) == "no values") {
+      std::fill(values.begin(), values.end(), QString());
+    }
+    for (const auto& [row, value] : refresh.values) {
+      values[static_cast<std::size_t>(row)] = QString::fromUtf8(value);
+    }
+    GiveValues(values, QString::fromUtf8(refresh.unit));
+    const QImage afterRefresh = Shown();
+    table.viewport()->update();
+    ASSERT_TRUE(afterRefresh == Shown()) << "a cell shows what it showed before the refresh";
+  }
+}
+
+TEST_F(AllUnitsFormTest, CellsAndGridLookAsQtDrawsThem) {
+  Show();
+  QTableView& table = window.Table();
+  window.SetRows(12, [](int row) {
+    const char* const values[] = {"1", "-2.5E-07", "",   "12345678.9", "0.3048",  "",
+                                  "7", "1E+30",    "42", "",           "3.14159", "9"};
+    const char* const units[] = {"m",
+                                 "yd(yard)",
+                                 "尺(しゃく)",
+                                 "μm",
+                                 "a unit name far too long for the column, which the style elides",
+                                 "ft",
+                                 "",
+                                 "寸",
+                                 "in(inch)",
+                                 "mi",
+                                 "nautical mile",
+                                 "Å"};
+    return AllUnitsForm::Row{QString::fromUtf8(values[row]), QString::fromUtf8(units[row]), {}};
+  });
+  table.setCurrentIndex(table.model()->index(6, 0));
+  table.selectionModel()->select(table.model()->index(1, 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  auto expectAsQtDraws = [&table] {
+    const QImage drawn = table.grab().toImage();
+    QAbstractItemDelegate* const own = table.itemDelegate();
+    QStyledItemDelegate standard;
+    table.setItemDelegate(&standard);
+    table.setGridStyle(Qt::SolidLine);
+    const QImage byQt = table.grab().toImage();
+    table.setGridStyle(Qt::NoPen);
+    table.setItemDelegate(own);
+    EXPECT_TRUE(drawn == byQt);
+  };
+  for (const QFont& font : {window.font(), QFont(QStringLiteral("IPAPGothic"), 9)}) {
+    SCOPED_TRACE(font.family().toStdString());
+    window.setFont(font);
+    window.resize(300, 260);
+    table.scrollToTop();
+    {
+      SCOPED_TRACE("not focused, at the top");
+      expectAsQtDraws();
+    }
+    table.setFocus();
+    table.scrollToBottom();
+    {
+      SCOPED_TRACE("focused, scrolled down");
+      expectAsQtDraws();
+    }
+    window.resize(300, 500);
+    {
+      SCOPED_TRACE("room below the last row");
+      expectAsQtDraws();
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The program icon's pictures are decoded when the program is built; they
-// must be the resources' PNGs pixel for pixel.
+// The program icon's and the splash window's pictures are decoded when the
+// program is built; they must be the resources' PNGs pixel for pixel.
 #include "ui/windows/artwork.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,10 @@
 #include <QPixmap>
 #include <QSize>
 #include <iterator>
+#include <string>
 #include <utility>
 
+#include "ui/windows/art_pixels.h"
 #include "ui/windows/program_icon_pixels.h"
 
 namespace taz {
@@ -50,6 +52,21 @@ TEST(ProgramIcon, AnswersAsTheResourcePicturesDo) {
                 fromFiles.availableSizes().contains(QSize(size, size)))
         << size;
   }
+}
+
+TEST(ArtPicture, IsTheResourcePictureAsAPixmap) {
+  for (const PicturePixels& picture : art::kArtPictures) {
+    const std::string name(picture.name);
+    const QString path = art::Path(name.c_str());
+    const QPixmap built = art::Picture(path);
+    const QPixmap read(path);
+    ASSERT_FALSE(read.isNull()) << name;
+    EXPECT_EQ(built.hasAlphaChannel(), read.hasAlphaChannel()) << name;
+    EXPECT_TRUE(built.toImage() == read.toImage()) << name;
+  }
+  // Any other picture is read from its file.
+  const QString other = art::Path("symbol");
+  EXPECT_TRUE(art::Picture(other).toImage() == QPixmap(other).toImage());
 }
 
 }  // namespace

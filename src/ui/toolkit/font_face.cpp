@@ -47,17 +47,25 @@ std::string ApplicationFontFace() {
   return QFontInfo(QApplication::font()).family().toStdString();
 }
 
-void SetFontFace(QWidget& widget, std::string_view face) {
+void SetFontFace(QFont& font, std::string_view face) {
   if (!HasFontFace(face)) throw Failure(kErrInvalidPropertyValue);
-  QFont font = widget.font();
   font.setFamily(FromUtf8(face));
+}
+
+void SetFontSize(QFont& font, float points) {
+  if (!(points > 0) || !std::isfinite(points)) throw Failure(kErrInvalidPropertyValue);
+  font.setPointSizeF(points);
+}
+
+void SetFontFace(QWidget& widget, std::string_view face) {
+  QFont font = widget.font();
+  SetFontFace(font, face);
   widget.setFont(font);
 }
 
 void SetFontSize(QWidget& widget, float points) {
-  if (!(points > 0) || !std::isfinite(points)) throw Failure(kErrInvalidPropertyValue);
   QFont font = widget.font();
-  font.setPointSizeF(points);
+  SetFontSize(font, points);
   widget.setFont(font);
 }
 

@@ -15,6 +15,10 @@ void SetFontFace(QWidget& widget, std::string_view face);
 // Points; a size of 0 or below fails with Failure(380).
 void SetFontSize(QWidget& widget, float points);
 void SetFontBold(QWidget& widget, bool bold);
+// The same on a font not yet given to a widget, so that a widget takes a
+// face and a size in one change (each change lays out all its controls).
+void SetFontFace(QFont& font, std::string_view face);
+void SetFontSize(QFont& font, float points);
 
 std::string FontFaceOf(const QWidget& widget);
 float FontSizeOf(const QWidget& widget);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPixmap>
 
+#include "ui/windows/art_pixels.h"
 #include "ui/windows/program_icon_pixels.h"
 
 // A resource file in a static library is only linked in when something
@@ -35,6 +36,20 @@ void EnsureLoaded() {
 QString Path(const char* name) {
   EnsureLoaded();
   return QStringLiteral(":/taz/art/") + QLatin1String(name) + QStringLiteral(".png");
+}
+
+QPixmap Picture(const QString& path) {
+  const QString prefix = QStringLiteral(":/taz/art/");
+  const QString suffix = QStringLiteral(".png");
+  if (path.startsWith(prefix) && path.endsWith(suffix)) {
+    const QString name = path.mid(prefix.size(), path.size() - prefix.size() - suffix.size());
+    for (const PicturePixels& picture : kArtPictures) {
+      if (name == QLatin1String(picture.name.data(), static_cast<qsizetype>(picture.name.size()))) {
+        return PixmapOf(picture);
+      }
+    }
+  }
+  return QPixmap(path);
 }
 
 namespace {

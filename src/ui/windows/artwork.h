@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 namespace taz::art {
@@ -24,5 +25,9 @@ QIcon SmallProgramIcon();
 
 // ":/taz/art/<name>.png"
 QString Path(const char* name);
+
+// The picture at `path`: the splash window's from the pixels decoded when
+// the program was built, any other read from its file.
+QPixmap Picture(const QString& path);
 
 }  // namespace taz::art

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "ui/windows/artwork.h"
+
 namespace taz::windows {
 
 ImageControl::ImageControl(const QString& resource, QRect geometry, QWidget* parent, bool stretch)
@@ -14,7 +16,7 @@ ImageControl::ImageControl(const QString& resource, QRect geometry, QWidget* par
 
 void ImageControl::showEvent(QShowEvent* event) {
   if (!resource_.isEmpty()) {
-    setPixmap(QPixmap(resource_));
+    setPixmap(art::Picture(resource_));
     resource_.clear();
   }
   QLabel::showEvent(event);

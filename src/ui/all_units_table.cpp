@@ -1,0 +1,168 @@
+#include "ui/all_units_table.h"
+
+#include <QAccessible>
+#include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QStyle>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "ui/all_units_model.h"
+
+namespace taz {
+
+void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  const QWidget* widget = cell.widget;
+  QStyle* style = widget != nullptr ? widget->style() : nullptr;
+  constexpr auto kOtherFeatures =
+      QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+  constexpr auto kOtherStates = QStyle::State_Selected | QStyle::State_HasFocus |
+                                QStyle::State_MouseOver | QStyle::State_Editing;
+  if (style == nullptr || style->name() != QLatin1String("fusion") ||
+      (cell.features & kOtherFeatures) || (cell.state & kOtherStates) ||
+      cell.backgroundBrush.style() != Qt::NoBrush || cell.text.contains(QChar::LineSeparator) ||
+      cell.text.contains(QLatin1Char('\n'))) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  if (cell.text.isEmpty()) return;  // nothing but the view's background
+
+  // The text's place as the style finds it: the cell less the focus frame's
+  // margin on either side, one line aligned in it.
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+  QTextOption textOption;
+  const bool wrap = cell.features & QStyleOptionViewItem::WrapText;
+  textOption.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+  textOption.setTextDirection(cell.direction);
+  textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+  QTextLayout layout(cell.text, cell.font);
+  layout.setTextOption(textOption);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(textRect.width());
+  line.setPosition(QPointF(0, 0));
+  const qreal height = line.height();
+  const bool oneLine =
+      line.naturalTextWidth() <= textRect.width() && !layout.createLine().isValid();
+  layout.endLayout();
+  if (!oneLine) {  // wrapped or elided by the style
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  const QRect layoutRect =
+      QStyle::alignedRect(cell.direction, cell.displayAlignment,
+                          QSize(textRect.width(), static_cast<int>(height)), textRect);
+
+  QPalette::ColorGroup group =
+      (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+  if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) group = QPalette::Inactive;
+  painter->save();
+  painter->setClipRegion(painter->hasClipping() ? (painter->clipRegion() & cell.rect)
+                                                : QRegion(cell.rect));
+  painter->setPen(cell.palette.color(group, QPalette::Text));
+  layout.draw(painter, layoutRect.topLeft());
+  painter->restore();
+}
+
+AllUnitsTable::AllUnitsTable(QWidget* parent) : QTableView(parent) {
+  setItemDelegate(new PlainCellDelegate(this));
+  setGridStyle(Qt::NoPen);
+}
+
+// The lines Qt's table draws: in each part of the region, under each row
+// and right of each column on it, as far as the rows and columns go.
+void AllUnitsTable::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  if (!showGrid() || gridStyle() != Qt::NoPen || model() == nullptr) return;
+  QHeaderView& rows = *verticalHeader();
+  QHeaderView& columns = *horizontalHeader();
+  if (rows.count() == 0 || columns.count() == 0) return;
+  const bool rightToLeft = isRightToLeft();
+  const int lastY = rows.length() - rows.offset() - 1;
+  const int lastX = columns.length() - columns.offset() - (rightToLeft ? 0 : 1);
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QColor color = QColor::fromRgba(
+      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  QPainter painter(viewport());
+  for (QRect area : event->region()) {
+    area.setBottom(std::min(area.bottom(), lastY));
+    if (rightToLeft) {
+      area.setLeft(std::max(area.left(), viewport()->width() - lastX));
+    } else {
+      area.setRight(std::min(area.right(), lastX));
+    }
+    if (!area.isValid()) continue;
+    int left = columns.visualIndexAt(area.left());
+    int right = columns.visualIndexAt(area.right());
+    if (rightToLeft) std::swap(left, right);
+    if (left == -1) left = 0;
+    if (right == -1) right = columns.count() - 1;
+    int bottom = rows.visualIndexAt(area.bottom());
+    if (bottom == -1) bottom = rows.count() - 1;
+    const int top = rows.visualIndexAt(area.top());
+    if (top == -1 || top > bottom) continue;
+    while (bottom > top && rows.isSectionHidden(rows.logicalIndex(bottom))) --bottom;
+    for (int visual = top; visual <= bottom; ++visual) {
+      const int row = rows.logicalIndex(visual);
+      if (rows.isSectionHidden(row)) continue;
+      const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+      painter.fillRect(QRect(area.left(), y, area.width(), 1), color);
+    }
+    for (int visual = left; visual <= right; ++visual) {
+      const int column = columns.logicalIndex(visual);
+      if (columns.isSectionHidden(column)) continue;
+      int x = columnViewportPosition(column);
+      if (!rightToLeft) x += columnWidth(column) - 1;
+      painter.fillRect(QRect(x, area.top(), 1, area.height()), color);
+    }
+  }
+}
+
+void AllUnitsTable::SetRowsModel(AllUnitsModel* model) {
+  rows_ = model;
+  setModel(model);
+}
+
+void AllUnitsTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                const QList<int>& roles) {
+  if (rows_ == nullptr || model() != rows_ || !topLeft.isValid() || !bottomRight.isValid() ||
+      topLeft == bottomRight) {
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    return;
+  }
+  // The table has no editors to bring up to date and adjusts no size to its
+  // contents, so repainting is all the plain table would do here beside
+  // telling a screen reader.
+  if (isVisible()) {
+    const int top = rowAt(0);
+    const int bottom = rowAt(viewport()->height() - 1);
+    const int first = std::max(topLeft.row(), top < 0 ? 0 : top);
+    const int last = std::min(bottomRight.row(), bottom < 0 ? rows_->rowCount() - 1 : bottom);
+    QRegion dirty;
+    for (int row = first; row <= last; ++row) {
+      for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+        if (rows_->TextChanged(row, column)) dirty += visualRect(rows_->index(row, column));
+      }
+    }
+    if (!dirty.isEmpty()) viewport()->update(dirty);
+  }
+#if QT_CONFIG(accessibility)
+  if (QAccessible::isActive()) {
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+    event.setFirstRow(topLeft.row());
+    event.setFirstColumn(topLeft.column());
+    event.setLastRow(bottomRight.row());
+    event.setLastColumn(bottomRight.column());
+    QAccessible::updateAccessibility(&event);
+  }
+#endif
+}
+
+}  // namespace taz

@@ -1,0 +1,52 @@
+// The all-units window's table. A refresh reports every row changed; Qt's
+// table then repaints all of itself whatever range is reported. This table
+// repaints only the cells on screen whose text is not the one drawn there
+// before, so a new value redraws the value column and leaves the unit names
+// as they are. Its cells are drawn by PlainCellDelegate, and its grid as
+// filled one-pixel rectangles where Qt strokes each line as a path (the
+// table's own grid is switched off with a NoPen grid style, which keeps the
+// cells' places; set a grid style of a pen and the table draws its own grid
+// again). Everything else (selection, keys, what a screen reader is told) is
+// the plain table's.
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace taz {
+
+class AllUnitsModel;
+
+// Draws a cell that is nothing but one line of text that fits, neither
+// selected, current nor under the mouse, the way the Fusion style draws it,
+// without the style's general item layout (which lays the text out three
+// times and elides it); every other cell, and every cell in another style,
+// is drawn by the style as usual. The pixels are the same.
+class PlainCellDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+};
+
+class AllUnitsTable : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit AllUnitsTable(QWidget* parent = nullptr);
+
+  void SetRowsModel(AllUnitsModel* model);
+
+ protected:
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles = QList<int>()) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  AllUnitsModel* rows_ = nullptr;
+};
+
+}  // namespace taz
