@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/errors.h"
@@ -358,6 +359,28 @@ TEST_F(MainFormFeaturesTest, TypingInAUnitListFindsAUnitByAnyOfItsNames) {
     QTest::keyClick(&list, Qt::Key_Escape);
     EXPECT_EQ(form.UnitSearch(1).SearchText(), "");
     EXPECT_FALSE(form.UnitSearch(1).Field().isVisible());
+  }
+}
+
+// Every unit of the dimensions from TIME on is found by its listed name in
+// either language, committed as an input method commits it.
+TEST_F(MainFormFeaturesTest, TypingFindsEveryUnitOfTheLaterDimensionsByItsListedName) {
+  constexpr int kTime = 30;
+  for (int language : {0, 1}) {
+    InLanguage(language);
+    for (int d = kTime; d < kDimensionCount; ++d) {
+      form.DimCombo().SetListIndex(d);
+      DropDownList& list = form.UnitCombo(1);
+      for (const std::string_view name : UnitNames[static_cast<std::size_t>(language)]
+                                                  [static_cast<std::size_t>(d)]) {
+        SCOPED_TRACE(::testing::Message() << "language " << language << ", " << name);
+        list.SetListIndex(0);
+        list.setFocus();
+        Commit(list, std::string(name).c_str());
+        EXPECT_EQ(list.currentText(), Q(name));
+        QTest::keyClick(&list, Qt::Key_Escape);
+      }
+    }
   }
 }
 
