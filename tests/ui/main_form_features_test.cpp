@@ -371,8 +371,8 @@ TEST_F(MainFormFeaturesTest, TypingFindsEveryUnitOfTheLaterDimensionsByItsListed
     for (int d = kTime; d < kDimensionCount; ++d) {
       form.DimCombo().SetListIndex(d);
       DropDownList& list = form.UnitCombo(1);
-      for (const std::string_view name : UnitNames[static_cast<std::size_t>(language)]
-                                                  [static_cast<std::size_t>(d)]) {
+      for (const std::string_view name :
+           UnitNames[static_cast<std::size_t>(language)][static_cast<std::size_t>(d)]) {
         SCOPED_TRACE(::testing::Message() << "language " << language << ", " << name);
         list.SetListIndex(0);
         list.setFocus();
