@@ -743,6 +743,40 @@ TEST_F(MainFormFeaturesTest, TheWindowAndTheCompanionAgreeInEitherMode) {
   form.SetPrecise(false);
 }
 
+// Each dimension from TIME on converts in the window in both languages and
+// both modes, from its first unit to its last and back, as the companion
+// converts the same codes.
+TEST_F(MainFormFeaturesTest, TheLaterDimensionsConvertAsTheCompanionDoesInBothLanguages) {
+  constexpr int kTime = 30;
+  const char* value = "2.5";
+  for (int language : {0, 1}) {
+    InLanguage(language);
+    for (const bool precise : {false, true}) {
+      form.SetPrecise(precise);
+      for (int d = kTime; d < kDimensionCount; ++d) {
+        SCOPED_TRACE(::testing::Message() << "language " << language << ", dimension " << d
+                                          << (precise ? ", precise" : ""));
+        form.DimCombo().SetListIndex(d);
+        const int last = UnitCount(language, d) - 1;
+        const auto first = static_cast<std::int16_t>(UnitCodeAt(language, d, 0));
+        const auto end = static_cast<std::int16_t>(UnitCodeAt(language, d, last));
+        form.UnitCombo(0).SetListIndex(0);
+        form.UnitCombo(1).SetListIndex(last);
+        Convert(0, value);
+        const Outcome<TextConversion> forth = ConvertText(value, first, end, precise);
+        ASSERT_TRUE(forth.ok());
+        EXPECT_EQ(Text(1), forth.value.text);
+        Convert(1, value);
+        const Outcome<TextConversion> back = ConvertText(value, end, first, precise);
+        ASSERT_TRUE(back.ok());
+        EXPECT_EQ(Text(0), back.value.text);
+      }
+    }
+  }
+  form.SetPrecise(false);
+  EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(MainFormFeaturesTest, CopyWithUnitFromTheBoxMenuAndCtrlShiftC) {
   InLanguage(0);
   ChooseUnits("miles", "m(meter)");
