@@ -13,6 +13,9 @@
 //                                    ends the ones a text names one by one
 //   TAZ_CATALOGUE_HELP_TABLE_EN      the rows of the help's dimension table,
 //   TAZ_CATALOGUE_HELP_TABLE_JA      one line each, in each language
+//   TAZ_CATALOGUE_LAST_DIMENSION     the last dimension's number
+//   TAZ_CATALOGUE_LAST_DIMENSION_EN  its name in each language
+//   TAZ_CATALOGUE_LAST_DIMENSION_JA
 #include <algorithm>
 #include <cstddef>
 #include <fstream>
@@ -107,6 +110,11 @@ std::ptrdiff_t DimensionsAfter(std::string_view english) {
   return std::distance(row, taz::kDimensions.end()) - 1;
 }
 
+std::string LastDimensionName(int language) {
+  return Escaped(taz::DimensionNames[static_cast<std::size_t>(language)]
+                                    [static_cast<std::size_t>(taz::kDimensionCount - 1)]);
+}
+
 const std::map<std::string, std::function<std::string()>, std::less<>>& Figures() {
   static const std::map<std::string, std::function<std::string()>, std::less<>> figures = {
       {"DIMENSIONS", [] { return std::to_string(taz::kDimensionCount); }},
@@ -114,6 +122,9 @@ const std::map<std::string, std::function<std::string()>, std::less<>>& Figures(
       {"DIMENSIONS_AFTER_SPEED", [] { return std::to_string(DimensionsAfter("SPEED")); }},
       {"HELP_TABLE_EN", [] { return HelpTable(taz::kLanguageEnglish); }},
       {"HELP_TABLE_JA", [] { return HelpTable(taz::kLanguageJapanese); }},
+      {"LAST_DIMENSION", [] { return std::to_string(taz::kDimensionCount - 1); }},
+      {"LAST_DIMENSION_EN", [] { return LastDimensionName(taz::kLanguageEnglish); }},
+      {"LAST_DIMENSION_JA", [] { return LastDimensionName(taz::kLanguageJapanese); }},
   };
   return figures;
 }

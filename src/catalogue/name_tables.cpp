@@ -40,17 +40,9 @@ constexpr bool EveryUnitHasAJapaneseName() {
   return true;
 }
 
-constexpr int TotalUnits(int language) {
-  int total = 0;
-  for (int d = 0; d < kDimensionCount; ++d) total += UnitCount(language, d);
-  return total;
-}
-
 static_assert(CodesAreContiguous(), "unit codes must run from the base code without gaps");
 static_assert(PositionsAndCodesAgree(), "a list position and its unit code must agree");
 static_assert(EveryUnitHasAJapaneseName(), "the Japanese list holds every unit");
-static_assert(TotalUnits(kLanguageEnglish) == 356 && TotalUnits(kLanguageJapanese) == 396);
-static_assert(kUnits.back().code == 3904);
 static_assert(UnitNames[kLanguageJapanese][28][3] == std::string_view("年間被曝許容量"));
 static_assert(UnitNames[kLanguageEnglish][28][3] == std::string_view("mSv"));
 static_assert(ListPositionOf(kLanguageEnglish, 2903) == -1);

@@ -1,4 +1,4 @@
-// The unit catalogue as data: the 39 dimensions in list order and one row per
+// The unit catalogue as data: the dimensions in list order and one row per
 // unit (code, English name, Japanese name, factor, the kind of each name),
 // ordered by code. A unit with no English name exists only in the Japanese
 // list; the English list holds the others in code order. Factors give the
@@ -44,7 +44,7 @@ inline constexpr double kTemperatureFormula = std::numeric_limits<double>::quiet
 inline constexpr double kReciprocalFormula = std::numeric_limits<double>::quiet_NaN();
 
 // clang-format off
-inline constexpr std::array<DimensionRow, 39> kDimensions{{
+inline constexpr auto kDimensions = std::to_array<DimensionRow>({
     {"LENGTH", "長さ"},
     {"AREA", "面積"},
     {"VOLUME", "体積"},
@@ -84,7 +84,7 @@ inline constexpr std::array<DimensionRow, 39> kDimensions{{
     {"VOLUME FLOW", "流量"},
     {"TORQUE", "ﾄﾙｸ"},
     {"CAPACITANCE", "静電容量"},
-}};
+});
 
 // Sources: SI and its decimal multiples; the international yard and pound
 // (1959: yard 0.9144 m, pound 0.45359237 kg) and the units defined from them;

@@ -206,6 +206,22 @@ TEST(HelpDimensionTables, ShowEveryDimensionAsTheTableHasIt) {
   ExpectDimensionTable(help, "en-dimensions", kLanguageEnglish);
   ExpectDimensionTable(help, "ja-dimensions", kLanguageJapanese);
 }
+
+// The first thirty dimensions are described together; each one after them
+// has a topic of its own in both languages, and no topic names a dimension
+// the table does not hold.
+TEST(HelpDimensionTables, EveryLaterDimensionHasATopicInBothLanguages) {
+  constexpr int kFirstDimensionsWithoutTopics = 30;
+  const std::string help = ReadFile(TAZ_HELP_DOCUMENT);
+  for (const char* language : {"en", "ja"}) {
+    for (int d = 0; d <= kDimensionCount; ++d) {
+      const std::string anchor =
+          "<a name=\"" + std::string(language) + "-dimension-" + std::to_string(d) + "\">";
+      const bool expected = d >= kFirstDimensionsWithoutTopics && d < kDimensionCount;
+      EXPECT_EQ(help.find(anchor) != std::string::npos, expected) << anchor;
+    }
+  }
+}
 #endif
 
 }  // namespace

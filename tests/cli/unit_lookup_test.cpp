@@ -478,6 +478,15 @@ TEST(UnitLookup, FindsTheLaterDimensionsTrickyNames) {
       {"カップ", "mL", 340},
       {"cup", "mL", 0, {335, 340}},
       {"µSv", "Sv", 2905},
+      // Japanese readings of the binary prefixes and the byte rates, and the
+      // hyphenated torque symbols.
+      {"キビバイト", "ﾊﾞｲﾄ", 3307},
+      {"ペビバイト", "B", 3311},
+      {"メビバイト毎秒", "bit/s", 3409},
+      {"キロバイト毎秒", "KiB/s", 3405},
+      {"ミリファラド", "F", 3901},
+      {"ft-lb", "N·m", 3805},
+      {"lb-in", "N·m", 3806},
   };
   for (const auto& c : cases) {
     const PairResolution r = Lookup().ResolvePair(c.from, c.to);

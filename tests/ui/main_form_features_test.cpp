@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/errors.h"
@@ -358,6 +359,28 @@ TEST_F(MainFormFeaturesTest, TypingInAUnitListFindsAUnitByAnyOfItsNames) {
     QTest::keyClick(&list, Qt::Key_Escape);
     EXPECT_EQ(form.UnitSearch(1).SearchText(), "");
     EXPECT_FALSE(form.UnitSearch(1).Field().isVisible());
+  }
+}
+
+// Every unit of the dimensions from TIME on is found by its listed name in
+// either language, committed as an input method commits it.
+TEST_F(MainFormFeaturesTest, TypingFindsEveryUnitOfTheLaterDimensionsByItsListedName) {
+  constexpr int kTime = 30;
+  for (int language : {0, 1}) {
+    InLanguage(language);
+    for (int d = kTime; d < kDimensionCount; ++d) {
+      form.DimCombo().SetListIndex(d);
+      DropDownList& list = form.UnitCombo(1);
+      for (const std::string_view name :
+           UnitNames[static_cast<std::size_t>(language)][static_cast<std::size_t>(d)]) {
+        SCOPED_TRACE(::testing::Message() << "language " << language << ", " << name);
+        list.SetListIndex(0);
+        list.setFocus();
+        Commit(list, std::string(name).c_str());
+        EXPECT_EQ(list.currentText(), Q(name));
+        QTest::keyClick(&list, Qt::Key_Escape);
+      }
+    }
   }
 }
 
@@ -718,6 +741,40 @@ TEST_F(MainFormFeaturesTest, TheWindowAndTheCompanionAgreeInEitherMode) {
     }
   }
   form.SetPrecise(false);
+}
+
+// Each dimension from TIME on converts in the window in both languages and
+// both modes, from its first unit to its last and back, as the companion
+// converts the same codes.
+TEST_F(MainFormFeaturesTest, TheLaterDimensionsConvertAsTheCompanionDoesInBothLanguages) {
+  constexpr int kTime = 30;
+  const char* value = "2.5";
+  for (int language : {0, 1}) {
+    InLanguage(language);
+    for (const bool precise : {false, true}) {
+      form.SetPrecise(precise);
+      for (int d = kTime; d < kDimensionCount; ++d) {
+        SCOPED_TRACE(::testing::Message() << "language " << language << ", dimension " << d
+                                          << (precise ? ", precise" : ""));
+        form.DimCombo().SetListIndex(d);
+        const int last = UnitCount(language, d) - 1;
+        const auto first = static_cast<std::int16_t>(UnitCodeAt(language, d, 0));
+        const auto end = static_cast<std::int16_t>(UnitCodeAt(language, d, last));
+        form.UnitCombo(0).SetListIndex(0);
+        form.UnitCombo(1).SetListIndex(last);
+        Convert(0, value);
+        const Outcome<TextConversion> forth = ConvertText(value, first, end, precise);
+        ASSERT_TRUE(forth.ok());
+        EXPECT_EQ(Text(1), forth.value.text);
+        Convert(1, value);
+        const Outcome<TextConversion> back = ConvertText(value, end, first, precise);
+        ASSERT_TRUE(back.ok());
+        EXPECT_EQ(Text(0), back.value.text);
+      }
+    }
+  }
+  form.SetPrecise(false);
+  EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(MainFormFeaturesTest, CopyWithUnitFromTheBoxMenuAndCtrlShiftC) {
