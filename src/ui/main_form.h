@@ -27,8 +27,8 @@
 // window: vzLNo the product number shown, vzAName and vzAVer the name and
 // version, VZSymbol(i) the maker's symbol that zooms in, trdMark the small
 // mark beside it, vzRight(i) the notice line, LibIcon(i) and LibExp(i) the
-// icon and picture of product i, Decision the OK button. UiFontName,
-// UiFontSize and UiTextHeight are the interface font chosen at start-up;
+// icon and picture of product i, Decision the OK button. InterfaceFont()
+// is the interface font chosen at start-up;
 // SettingsInForce() is the record of the language, the dimension and the
 // options that start-up owns and the window shows, MessageCatalogue the error
 // reports' and captions' texts of each language, a view of the program's
@@ -52,8 +52,10 @@
 #include "ui/toolkit/icon_button.h"
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/outer_geometry.h"
+#include "ui/toolkit/platform_version.h"
 #include "ui/toolkit/rectangle_shape.h"
 #include "ui/toolkit/text_box.h"
+#include "ui/ui_font.h"
 
 class QAction;
 class QMenu;
@@ -104,13 +106,16 @@ class MainForm : public QWidget, public MainWindowGeometry {
   AllUnitsForm* AllUnitsWindow() const;
 
   // Load steps.
-  // Tries the candidate faces on the window until one is accepted and fills
-  // UiFontName, UiFontSize and UiTextHeight; reads PlatformVersion.
-  void ChooseUiFont();
+  // Tries the candidate faces on the window until one is accepted and keeps
+  // it as the interface font; the first candidate depends on `platform`.
+  void ChooseUiFont(const PlatformVersionRecord& platform);
+  // The interface font chosen by ChooseUiFont (empty until a face was
+  // accepted).
+  const UiFont& InterfaceFont() const { return uiFont_; }
   // MinWindowWidth and MinWindowHeight from the control sizes, kept as the
   // window's minimum size.
   void ComputeMinimumSize();
-  // UiFontName and UiFontSize onto the caption, the lists, the value boxes
+  // The interface font's face and size onto the caption, the lists, the value boxes
   // and the convert button; with no face chosen they keep their own fonts.
   void ApplyUiFontToControls();
   void FixLagPanelSizes();
@@ -299,6 +304,7 @@ class MainForm : public QWidget, public MainWindowGeometry {
   bool reverseDirection_ = false;
   bool dimensionChanged_ = false;
   int unitListLanguage_ = kLanguageJapanese;  // the language the unit lists were filled in
+  UiFont uiFont_;
   float minWindowWidth_ = 0;
   WindowGeometry normalGeometry_;
   float minWindowHeight_ = 0;

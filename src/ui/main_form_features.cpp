@@ -17,7 +17,6 @@
 #include "ui/toolkit/mouse_pointer.h"
 #include "ui/toolkit/utf8_text.h"
 #include "ui/toolkit/window_placement.h"
-#include "ui/ui_font.h"
 
 namespace taz {
 
@@ -70,7 +69,7 @@ void MainForm::AllUnits_Click() {
       if (helpRequested_) helpRequested_(kHelpTopicAllUnits);
     });
     allUnitsForm_->SetLanguage(ShownLanguage());
-    if (!UiFontName.empty()) allUnitsForm_->setFont(dimCombo_->font());
+    if (!uiFont_.name.empty()) allUnitsForm_->setFont(dimCombo_->font());
   }
   // Each opening puts it beside this window; an open one stays where it is.
   if (!allUnitsForm_->isVisible()) PlaceBeside(*allUnitsForm_, *this);

@@ -19,9 +19,7 @@
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/check_action.h"
 #include "ui/toolkit/font_face.h"
-#include "ui/toolkit/platform_version.h"
 #include "ui/toolkit/twips.h"
-#include "ui/ui_font.h"
 #include "ui/unit_list_search.h"
 
 namespace taz {
@@ -79,10 +77,10 @@ float TopOf(const QWidget& control) {
 // list. Beyond the historical list come the Japanese face the set-up
 // installs and the face the application draws with by default, so a face
 // is always found and the layout never gets a text height of 0.
-std::string CandidateFace(int attempt) {
+std::string CandidateFace(int attempt, const PlatformVersionRecord& platform) {
   switch (attempt) {
     case 1:
-      return PlatformVersion.minor < 95 ? "System" : "ＭＳ Ｐゴシック";
+      return platform.minor < 95 ? "System" : "ＭＳ Ｐゴシック";
     case 2:
       return "MS Sans Serif";
     case 3:
@@ -318,9 +316,9 @@ void MainForm::CreateFeatureControls() {
 
 // --- The interface font and the minimum size -----------------------------
 
-void MainForm::ChooseUiFont() {
+void MainForm::ChooseUiFont(const PlatformVersionRecord& platform) {
   int attempt = 1;
-  std::string candidate = CandidateFace(attempt);
+  std::string candidate = CandidateFace(attempt, platform);
   bool accepted = false;
   // Any failure but a refused face is reported; Cancel and Abandon end the
   // choice with what has been set so far. The form takes what was set in
@@ -338,7 +336,7 @@ void MainForm::ChooseUiFont() {
           } catch (const Failure& failure) {
             if (failure.number() != kErrInvalidPropertyValue) throw;
             accepted = false;
-            candidate = CandidateFace(++attempt);
+            candidate = CandidateFace(++attempt, platform);
           }
         },
         report);
@@ -355,9 +353,9 @@ void MainForm::ChooseUiFont() {
   }
   if (changed) setFont(chosen);
   if (!accepted) return;
-  UiFontName = FontFaceOf(*this);
-  UiFontSize = FontSizeOf(*this);
-  UiTextHeight = TextHeight(*this, "Yy6");
+  uiFont_.name = FontFaceOf(*this);
+  uiFont_.size = FontSizeOf(*this);
+  uiFont_.textHeight = TextHeight(*this, "Yy6");
 }
 
 void MainForm::ComputeMinimumSize() {
@@ -372,13 +370,13 @@ void MainForm::ComputeMinimumSize() {
 }
 
 void MainForm::ApplyUiFontToControls() {
-  if (UiFontName.empty()) return;
+  if (uiFont_.name.empty()) return;
   QWidget* const controls[] = {expLabel_,   dimCombo_,     valText_[0], unitCombo_[0],
                                valText_[1], unitCombo_[1], conversion_};
   for (QWidget* control : controls) {
     QFont font = control->font();
-    SetFontFace(font, UiFontName);
-    SetFontSize(font, UiFontSize);
+    SetFontFace(font, uiFont_.name);
+    SetFontSize(font, uiFont_.size);
     control->setFont(font);
   }
   // A list's height follows its font.
@@ -407,7 +405,7 @@ void MainForm::LayOutMainWindow() {
   const float w = static_cast<float>(width());
   const float h = static_cast<float>(height());
   const float ch = HeightOf(*dimCombo_);
-  const float th = UiTextHeight;
+  const float th = uiFont_.textHeight;
   float x = w - kMargin;
   const float y = h - kMargin - HeightOf(*verInfo_);
   const float u = (w - 2 * kGap) / 10;

@@ -13,7 +13,6 @@
 #include "ui/main_form.h"
 #include "ui/toolkit/platform_version.h"
 #include "ui/toolkit/utf8_text.h"
-#include "ui/ui_font.h"
 #include "ui/windows/artwork.h"
 #include "ui/windows/help_viewer.h"
 #include "ui/windows/run_form.h"
@@ -78,13 +77,13 @@ std::optional<ActionCode> InitializeDefaults(MainForm& form, ProgramState& state
   // document and needs no step of its own.
   return RunTrapped(
       {
-          Named("PlatformVersion", [] { PlatformVersion = QueryPlatformVersion(); }),
+          Named("PlatformVersion", [&state] { state.Platform() = QueryPlatformVersion(); }),
           Named("Defaults", [&state] { state.SettingsInForce() = SettingsRecord{}; }),
           Named("ChooseUiFont",
-                [&form] {
-                  form.ChooseUiFont();
+                [&form, &state] {
+                  form.ChooseUiFont(state.Platform());
                   // The splash's labels take the chosen face too.
-                  SetSplashLabelFace(QString::fromStdString(UiFontName));
+                  SetSplashLabelFace(QString::fromStdString(form.InterfaceFont().name));
                 }),
           // Nothing has moved the window yet: the template's window lines
           // take its design geometry.
@@ -151,7 +150,9 @@ void MainForm_QueryUnload(MainForm& form, ProgramState& state) {
 
 void ConnectMainFormHandlers(MainForm& form, ProgramState& state) {
   form.OnCloseRequested([&form, &state] { MainForm_QueryUnload(form, state); });
-  form.OnVerInfoClicked([&form] { VerInfo_Click(&form, form.ShownLanguage()); });
+  form.OnVerInfoClicked([&form] {
+    VerInfo_Click(&form, form.ShownLanguage(), QString::fromStdString(form.InterfaceFont().name));
+  });
   form.OnHelpAliasClicked([&form] { ShowHelpContents(form.ShownLanguage()); });
   form.OnHelpRequested([&form](int topic) {
     if (topic > 0) {

@@ -23,6 +23,7 @@
 #include "app/report.h"
 #include "app/settings_record.h"
 #include "settings/settings_store.h"
+#include "ui/toolkit/platform_version.h"
 
 namespace taz {
 
@@ -40,13 +41,17 @@ class ProgramState {
   // The first call decides where the settings live (DecideSettingsLocation
   // over the process's environment as it is then).
   SettingsStore& Settings();
+  // The kernel's version, taken once at start-up; the interface font's
+  // first candidate depends on it.
+  PlatformVersionRecord& Platform() { return platform_; }
 
  private:
+  PlatformVersionRecord platform_;
   SettingsRecord settingsInForce_;
   std::optional<SettingsStore> settings_;
 };
 
-// The defaults before the settings file is read: PlatformVersion, the
+// The defaults before the settings file is read: the platform version, the
 // settings in force (the locale's language, the first dimension),
 // the interface font on `form`, and the settings template, whose window
 // lines take `form`'s design geometry. Returns the code that cut it short,

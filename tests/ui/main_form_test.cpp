@@ -443,7 +443,7 @@ TEST_F(MainFormTest, LayoutAtTwoSizes) {
     EXPECT_EQ(value1.bottom() + 1, version.top() - 7);
 
     // The dimension row, and the button between the value rows.
-    EXPECT_EQ(form.ExpLabel(0).height(), Round(UiTextHeight));
+    EXPECT_EQ(form.ExpLabel(0).height(), Round(form.InterfaceFont().textHeight));
     EXPECT_EQ(form.DimCombo().x(), 7 + form.ExpLabel(0).width());
     EXPECT_EQ(value0.top(), form.DimCombo().geometry().bottom() + 1 + 7);
     EXPECT_EQ(button.top(), value0.bottom() + 1 + 7);
@@ -783,9 +783,9 @@ TEST_F(MainFormTest, LanguagePanelAndIconButtonsLookAsIntended) {
 }
 
 TEST_F(MainFormTest, JapaneseTextIsDrawnWithAFaceThatHasIt) {
-  ASSERT_TRUE(HasFontFace(UiFontName)) << UiFontName;
-  EXPECT_FLOAT_EQ(UiFontSize, 10);
-  EXPECT_GT(UiTextHeight, 0);
+  ASSERT_TRUE(HasFontFace(form.InterfaceFont().name)) << form.InterfaceFont().name;
+  EXPECT_FLOAT_EQ(form.InterfaceFont().size, 10);
+  EXPECT_GT(form.InterfaceFont().textHeight, 0);
   const QString japanese = Q("ﾒｰﾄﾙ長さ次元換算");
   QWidget* const controls[] = {&form.ExpLabel(0),  &form.DimCombo(),   &form.ValText(0),
                                &form.UnitCombo(1), &form.Conversion(), &form.LagPanel()};

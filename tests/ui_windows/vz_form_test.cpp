@@ -106,11 +106,9 @@ TEST_F(VZFormTest, CaptionIsInTheLanguageItIsGiven) {
 }
 
 TEST_F(VZFormTest, LoadSizesCentresAndFontsTheWindow) {
-  UiFontName = "DejaVu Sans";  // the face chosen at start-up, read at load
-  VZForm form(kLanguageEnglish);
+  VZForm form(kLanguageEnglish, QStringLiteral("DejaVu Sans"));  // the face chosen at start-up
   form.SetValues({}, {}, {});
   form.Load();
-  UiFontName.clear();
   EXPECT_EQ(form.size(), QSize(337, 268));
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   const QRect screen = QGuiApplication::primaryScreen()->geometry();

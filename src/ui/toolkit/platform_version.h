@@ -12,9 +12,6 @@ struct PlatformVersionRecord {
   int minor = 0;
 };
 
-// Taken once at start-up.
-inline PlatformVersionRecord PlatformVersion;
-
 // The leading "major.minor" of a release text; parts that are missing or not
 // numbers give 0.
 PlatformVersionRecord ParseKernelRelease(std::string_view release);

@@ -16,7 +16,6 @@
 #include "ui/windows/artwork.h"
 #include "ui/windows/frame_shape.h"
 #include "ui/windows/image_control.h"
-#include "ui/windows/interface_face.h"
 #include "ui/windows/screen_units.h"
 #include "version.h"
 
@@ -74,7 +73,7 @@ RunForm::RunForm(const QString& labelFace, QWidget* parent)
       new ImageControl(art::Path("deco_thermometer"), PixelRect(5160, 480, 480, 480), this);
 
   QFont labelFont = font();
-  const QString face = windows::InterfaceFace(labelFace);
+  const QString& face = labelFace;
   if (!face.isEmpty()) labelFont.setFamilies({face});
   labelFont.setPointSizeF(kLabelPoints);
   labelFont.setBold(true);

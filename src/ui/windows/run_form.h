@@ -23,8 +23,8 @@ class RunForm : public QWidget {
   Q_OBJECT
 
  public:
-  // `labelFace` is the face of the two labels; when empty, UiFontName if a
-  // face has been chosen, else the application font's family.
+  // `labelFace` is the face of the two labels; when empty, the application
+  // font's family (SetSplashLabelFace gives the chosen face later).
   explicit RunForm(const QString& labelFace = QString(), QWidget* parent = nullptr);
   ~RunForm() override;
 

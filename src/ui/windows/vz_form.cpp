@@ -17,7 +17,6 @@
 #include "ui/toolkit/window_placement.h"
 #include "ui/windows/artwork.h"
 #include "ui/windows/image_control.h"
-#include "ui/windows/interface_face.h"
 #include "ui/windows/screen_units.h"
 #include "version.h"
 
@@ -181,7 +180,7 @@ void VZForm::Load() {
                            FromUtf8(MessageCatalogue[language_].CapVersionInfo));
           },
           [this] {
-            const QString face = windows::InterfaceFace(panelFace_);
+            const QString& face = panelFace_;
             for (QLabel* panel : {appName_, appVer_[0], appVer_[1]}) {
               QFont font = panel->font();
               if (!face.isEmpty()) font.setFamilies({face});

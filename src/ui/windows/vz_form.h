@@ -34,7 +34,7 @@ class VZForm : public QDialog {
 
  public:
   // The caption is in `language`. `panelFace` is the face of the three
-  // panels; when empty, UiFontName (read when the window loads), else the
+  // panels (the main window's interface face); when empty, the
   // application font's family.
   explicit VZForm(int language, const QString& panelFace = QString(), QWidget* parent = nullptr);
 
@@ -111,7 +111,7 @@ class VZForm : public QDialog {
 
 // The version button's handler: hourglass on `mainWindow`, the version
 // window in `language` with product 0, "Tazmerin" and "1.02", then the
-// default pointer. The panels take `uiFace`, or UiFontName when it is empty.
+// default pointer. The panels take `uiFace`, or the application font when it is empty.
 void VerInfo_Click(QWidget* mainWindow, int language, const QString& uiFace = QString());
 
 }  // namespace taz
