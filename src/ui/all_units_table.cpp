@@ -36,22 +36,36 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   // margin on either side, one line aligned in it.
   const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
   const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
-  QTextOption textOption;
   const bool wrap = cell.features & QStyleOptionViewItem::WrapText;
-  textOption.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
-  textOption.setTextDirection(cell.direction);
-  textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
-  QTextLayout layout(cell.text, cell.font);
-  layout.setTextOption(textOption);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  line.setLineWidth(textRect.width());
-  line.setPosition(QPointF(0, 0));
-  const qreal height = line.height();
-  const bool oneLine =
-      line.naturalTextWidth() <= textRect.width() && !layout.createLine().isValid();
-  layout.endLayout();
-  if (!oneLine) {  // wrapped or elided by the style
+  const QTextOption::WrapMode wrapMode = wrap ? QTextOption::WordWrap : QTextOption::ManualWrap;
+  const Qt::Alignment alignment = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
+  // The text, font, width and these options are all the layout depends on.
+  const std::pair<QString, int> key(cell.text, textRect.width());
+  auto found = laidOut_.find(key);
+  if (found == laidOut_.end() || found->font != cell.font || found->wrap != wrapMode ||
+      found->direction != cell.direction || found->alignment != alignment) {
+    constexpr qsizetype kMostKept = 400;
+    if (found == laidOut_.end() && laidOut_.size() >= kMostKept) laidOut_.clear();
+    QTextOption textOption;
+    textOption.setWrapMode(wrapMode);
+    textOption.setTextDirection(cell.direction);
+    textOption.setAlignment(alignment);
+    auto layout = std::make_shared<QTextLayout>(cell.text, cell.font);
+    layout->setTextOption(textOption);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(textRect.width());
+    line.setPosition(QPointF(0, 0));
+    const qreal lineHeight = line.height();
+    const bool fits =
+        line.naturalTextWidth() <= textRect.width() && !layout->createLine().isValid();
+    layout->endLayout();
+    found = laidOut_.insert(key, LaidOut{cell.font, wrapMode, cell.direction, alignment,
+                                         std::move(layout), lineHeight, fits});
+  }
+  const QTextLayout& layout = *found->layout;
+  const qreal height = found->height;
+  if (!found->oneLine) {  // wrapped or elided by the style
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }
@@ -123,6 +137,41 @@ void AllUnitsTable::paintEvent(QPaintEvent* event) {
       painter.fillRect(QRect(x, area.top(), 1, area.height()), color);
     }
   }
+}
+
+int AllUnitsTable::sizeHintForColumn(int column) const {
+  const int count = rows_ != nullptr ? rows_->rowCount() : 0;
+  const int precision = horizontalHeader()->resizeContentsPrecision();
+  if (model() != rows_ || rows_ == nullptr || column != 0 || count == 0 ||
+      (precision != -1 && count > precision) || itemDelegateForColumn(column) != nullptr) {
+    return QTableView::sizeHintForColumn(column);
+  }
+  ensurePolished();
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  if (option.font != valueWidthsFont_ || style() != valueWidthsStyle_) {
+    valueWidths_.clear();
+    valueWidthsFont_ = option.font;
+    valueWidthsStyle_ = style();
+  }
+  constexpr qsizetype kMostKept = 1000;
+  if (valueWidths_.size() > kMostKept) valueWidths_.clear();
+  // A value cell's size depends on its text alone: the model gives the
+  // column one alignment and no font, decoration or check of its own.
+  const QHeaderView& rows = *verticalHeader();
+  int hint = 0;
+  for (int row = 0; row < count; ++row) {
+    if (rows.isSectionHidden(row)) continue;
+    const QString& text = rows_->RowAt(row).value;
+    auto width = valueWidths_.constFind(text);
+    if (width == valueWidths_.constEnd()) {
+      const QModelIndex index = rows_->index(row, column);
+      width =
+          valueWidths_.insert(text, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    hint = std::max(hint, *width);
+  }
+  return showGrid() ? hint + 1 : hint;
 }
 
 void AllUnitsTable::SetRowsModel(AllUnitsModel* model) {

@@ -10,8 +10,12 @@
 // the plain table's.
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextLayout>
+#include <memory>
 
 namespace taz {
 
@@ -21,7 +25,9 @@ class AllUnitsModel;
 // selected, current nor under the mouse, the way the Fusion style draws it,
 // without the style's general item layout (which lays the text out three
 // times and elides it); every other cell, and every cell in another style,
-// is drawn by the style as usual. The pixels are the same.
+// is drawn by the style as usual. The pixels are the same. The texts laid
+// out are kept for the next paint (a value typed and taken back shows the
+// same numbers again), a few hundred at most.
 class PlainCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -30,6 +36,19 @@ class PlainCellDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+
+ private:
+  struct LaidOut {
+    QFont font;
+    QTextOption::WrapMode wrap;
+    Qt::LayoutDirection direction;
+    Qt::Alignment alignment;
+    std::shared_ptr<QTextLayout> layout;
+    qreal height;
+    bool oneLine;
+  };
+  // Keyed by the text and the width it was laid out in.
+  mutable QHash<std::pair<QString, int>, LaidOut> laidOut_;
 };
 
 class AllUnitsTable : public QTableView {
@@ -40,6 +59,12 @@ class AllUnitsTable : public QTableView {
 
   void SetRowsModel(AllUnitsModel* model);
 
+  // What Qt's table gives, every row asked (as the header's size-to-contents
+  // does up to its precision), with the value column's widths kept per text
+  // for the font and style in use: a refresh lays out only the values not
+  // seen before.
+  int sizeHintForColumn(int column) const override;
+
  protected:
   void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                    const QList<int>& roles = QList<int>()) override;
@@ -47,6 +72,9 @@ class AllUnitsTable : public QTableView {
 
  private:
   AllUnitsModel* rows_ = nullptr;
+  mutable QHash<QString, int> valueWidths_;
+  mutable QFont valueWidthsFont_;
+  mutable const QStyle* valueWidthsStyle_ = nullptr;
 };
 
 }  // namespace taz

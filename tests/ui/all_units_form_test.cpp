@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QScreen>
@@ -171,6 +172,45 @@ TEST_F(AllUnitsFormTest, WhatARefreshRepaintsLooksAsTheWholeTableDrawnAgain) {
     table.viewport()->update();
     ASSERT_TRUE(afterRefresh == Shown()) << "a cell shows what it showed before the refresh";
   }
+}
+
+// The value column's width is worked out from widths kept per text; it must
+// stay what Qt's table works out from every row, also once the font changes
+// under texts already measured.
+TEST_F(AllUnitsFormTest, TheValueColumnIsAsWideAsQtMakesIt) {
+  window.resize(360, 200);  // rows off screen count too
+  Show();
+  QAbstractItemView& table = window.Table();
+  QTableView plain;  // Qt's own table over the same rows
+  plain.setModel(table.model());
+  QAbstractItemView& byQt = plain;
+  const struct {
+    const char* name;
+    std::vector<QString> values;
+    QFont font;
+  } refreshes[] = {
+      {"first values", {"1", "22", "333", "4444", "55555", "6", "7", "8", "9", "10"}, {}},
+      {"the widest off screen", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "-1.23456E+30"}, {}},
+      {"narrower again", {"1", "22", "333", "4444", "55555", "6", "7", "8", "9", "10"}, {}},
+      {"no values", std::vector<QString>(10), {}},
+      {"a larger font, texts seen before",
+       {"1", "22", "333", "4444", "55555", "6", "7", "8", "9", "-1.23456E+30"},
+       QFont(QStringLiteral("DejaVu Sans"), 15)},
+  };
+  for (const auto& refresh : refreshes) {
+    SCOPED_TRACE(refresh.name);
+    if (refresh.font != QFont()) window.setFont(refresh.font);
+    GiveValues(refresh.values, QStringLiteral("m"));
+    Shown();
+    plain.setFont(table.font());
+    const int width = byQt.sizeHintForColumn(0);
+    EXPECT_EQ(table.sizeHintForColumn(0), width);
+    const QHeaderView& header = *window.Table().horizontalHeader();
+    EXPECT_EQ(header.sectionSize(0), std::max(width, header.sectionSizeHint(0)));
+  }
+  window.Table().setRowHidden(9, true);
+  plain.setRowHidden(9, true);
+  EXPECT_EQ(table.sizeHintForColumn(0), byQt.sizeHintForColumn(0)) << "a hidden row";
 }
 
 TEST_F(AllUnitsFormTest, CellsAndGridLookAsQtDrawsThem) {
