@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -151,6 +152,7 @@ int AllUnitsTable::sizeHintForColumn(int column) const {
   initViewItemOption(&option);
   if (option.font != valueWidthsFont_ || style() != valueWidthsStyle_) {
     valueWidths_.clear();
+    valueColumnWidth_ = 0;
     valueWidthsFont_ = option.font;
     valueWidthsStyle_ = style();
   }
@@ -171,7 +173,35 @@ int AllUnitsTable::sizeHintForColumn(int column) const {
     }
     hint = std::max(hint, *width);
   }
-  return showGrid() ? hint + 1 : hint;
+  valueColumnWidth_ = std::max(valueColumnWidth_, showGrid() ? hint + 1 : hint);
+  return valueColumnWidth_;
+}
+
+void AllUnitsTable::rowsInserted(const QModelIndex& parent, int start, int end) {
+  valueColumnWidth_ = 0;
+  QTableView::rowsInserted(parent, start, end);
+  if (isVisible()) QMetaObject::invokeMethod(horizontalHeader(), "resizeSections");
+}
+
+void AllUnitsTable::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+  valueColumnWidth_ = 0;
+  QTableView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+// Shown again, or in another font, the table is sized for the rows it had
+// before it is given the rows of now: those start afresh too.
+void AllUnitsTable::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    valueColumnWidth_ = 0;
+    freshWidthOnNextRows_ = true;
+  }
+  QTableView::changeEvent(event);
+}
+
+void AllUnitsTable::hideEvent(QHideEvent* event) {
+  valueColumnWidth_ = 0;
+  freshWidthOnNextRows_ = true;
+  QTableView::hideEvent(event);
 }
 
 void AllUnitsTable::SetRowsModel(AllUnitsModel* model) {
@@ -189,6 +219,14 @@ void AllUnitsTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
   // The table has no editors to bring up to date and adjusts no size to its
   // contents, so repainting is all the plain table would do here beside
   // telling a screen reader.
+  if (freshWidthOnNextRows_) {
+    freshWidthOnNextRows_ = false;
+    valueColumnWidth_ = 0;
+  } else if (bottomRight.column() >= 1) {
+    for (int row = topLeft.row(); row <= bottomRight.row() && valueColumnWidth_ != 0; ++row) {
+      if (rows_->TextChanged(row, 1)) valueColumnWidth_ = 0;
+    }
+  }
   if (isVisible()) {
     const int top = rowAt(0);
     const int bottom = rowAt(viewport()->height() - 1);
@@ -201,6 +239,9 @@ void AllUnitsTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
       }
     }
     if (!dirty.isEmpty()) viewport()->update(dirty);
+    // The header sizes its columns to their contents again now: once the
+    // window was closed and opened again it no longer did so on its own.
+    QMetaObject::invokeMethod(horizontalHeader(), "resizeSections");
   }
 #if QT_CONFIG(accessibility)
   if (QAccessible::isActive()) {

@@ -62,19 +62,30 @@ class AllUnitsTable : public QTableView {
   // What Qt's table gives, every row asked (as the header's size-to-contents
   // does up to its precision), with the value column's widths kept per text
   // for the font and style in use: a refresh lays out only the values not
-  // seen before.
+  // seen before. The value column does not narrow while the table shows the
+  // same units and stays on screen, so a new value leaves the unit names
+  // where they are; it takes the width of its values again when the unit
+  // names change (another dimension or language), rows come or go, the font
+  // or style changes, or the window is shown again.
   int sizeHintForColumn(int column) const override;
 
  protected:
   void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                    const QList<int>& roles = QList<int>()) override;
   void paintEvent(QPaintEvent* event) override;
+  void rowsInserted(const QModelIndex& parent, int start, int end) override;
+  void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+  void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   AllUnitsModel* rows_ = nullptr;
   mutable QHash<QString, int> valueWidths_;
   mutable QFont valueWidthsFont_;
   mutable const QStyle* valueWidthsStyle_ = nullptr;
+  // The widest the value column was made since the units shown last changed.
+  mutable int valueColumnWidth_ = 0;
+  bool freshWidthOnNextRows_ = false;
 };
 
 }  // namespace taz
