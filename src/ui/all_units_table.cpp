@@ -239,9 +239,6 @@ void AllUnitsTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
       }
     }
     if (!dirty.isEmpty()) viewport()->update(dirty);
-    // The header sizes its columns to their contents again now: once the
-    // window was closed and opened again it no longer did so on its own.
-    QMetaObject::invokeMethod(horizontalHeader(), "resizeSections");
   }
 #if QT_CONFIG(accessibility)
   if (QAccessible::isActive()) {
