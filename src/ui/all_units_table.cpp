@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTextLayout>
 #include <algorithm>
+#include <memory>
 
 #include "ui/all_units_model.h"
 
@@ -51,7 +52,7 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     textOption.setWrapMode(wrapMode);
     textOption.setTextDirection(cell.direction);
     textOption.setAlignment(alignment);
-    auto layout = std::make_shared<QTextLayout>(cell.text, cell.font);
+    auto layout = std::make_unique<QTextLayout>(cell.text, cell.font);
     layout->setTextOption(textOption);
     layout->beginLayout();
     QTextLine line = layout->createLine();
@@ -62,9 +63,8 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         line.naturalTextWidth() <= textRect.width() && !layout->createLine().isValid();
     layout->endLayout();
     found = laidOut_.insert(key, LaidOut{cell.font, wrapMode, cell.direction, alignment,
-                                         std::move(layout), lineHeight, fits});
+                                         layout->glyphRuns(), lineHeight, fits});
   }
-  const QTextLayout& layout = *found->layout;
   const qreal height = found->height;
   if (!found->oneLine) {  // wrapped or elided by the style
     QStyledItemDelegate::paint(painter, option, index);
@@ -81,7 +81,7 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->setClipRegion(painter->hasClipping() ? (painter->clipRegion() & cell.rect)
                                                 : QRegion(cell.rect));
   painter->setPen(cell.palette.color(group, QPalette::Text));
-  layout.draw(painter, layoutRect.topLeft());
+  for (const QGlyphRun& run : found->glyphs) painter->drawGlyphRun(layoutRect.topLeft(), run);
   painter->restore();
 }
 
@@ -180,6 +180,8 @@ int AllUnitsTable::sizeHintForColumn(int column) const {
 void AllUnitsTable::rowsInserted(const QModelIndex& parent, int start, int end) {
   valueColumnWidth_ = 0;
   QTableView::rowsInserted(parent, start, end);
+  // The header sizes a column to its contents on a change of the rows it
+  // had, not on rows added after it (a dimension of more units).
   if (isVisible()) QMetaObject::invokeMethod(horizontalHeader(), "resizeSections");
 }
 

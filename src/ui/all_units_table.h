@@ -11,11 +11,12 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTextLayout>
-#include <memory>
+#include <QTextOption>
 
 namespace taz {
 
@@ -25,9 +26,9 @@ class AllUnitsModel;
 // selected, current nor under the mouse, the way the Fusion style draws it,
 // without the style's general item layout (which lays the text out three
 // times and elides it); every other cell, and every cell in another style,
-// is drawn by the style as usual. The pixels are the same. The texts laid
-// out are kept for the next paint (a value typed and taken back shows the
-// same numbers again), a few hundred at most.
+// is drawn by the style as usual. The pixels are the same. The glyphs of
+// the texts laid out are kept for the next paint (a value typed and taken
+// back shows the same numbers again), a few hundred texts at most.
 class PlainCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -43,7 +44,7 @@ class PlainCellDelegate : public QStyledItemDelegate {
     QTextOption::WrapMode wrap;
     Qt::LayoutDirection direction;
     Qt::Alignment alignment;
-    std::shared_ptr<QTextLayout> layout;
+    QList<QGlyphRun> glyphs;
     qreal height;
     bool oneLine;
   };
