@@ -2,12 +2,14 @@
 
 #include <QAccessible>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QStyle>
 #include <QTextLayout>
 #include <algorithm>
+#include <memory>
 
 #include "ui/all_units_model.h"
 
@@ -36,22 +38,35 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   // margin on either side, one line aligned in it.
   const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
   const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
-  QTextOption textOption;
   const bool wrap = cell.features & QStyleOptionViewItem::WrapText;
-  textOption.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
-  textOption.setTextDirection(cell.direction);
-  textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
-  QTextLayout layout(cell.text, cell.font);
-  layout.setTextOption(textOption);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  line.setLineWidth(textRect.width());
-  line.setPosition(QPointF(0, 0));
-  const qreal height = line.height();
-  const bool oneLine =
-      line.naturalTextWidth() <= textRect.width() && !layout.createLine().isValid();
-  layout.endLayout();
-  if (!oneLine) {  // wrapped or elided by the style
+  const QTextOption::WrapMode wrapMode = wrap ? QTextOption::WordWrap : QTextOption::ManualWrap;
+  const Qt::Alignment alignment = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
+  // The text, font, width and these options are all the layout depends on.
+  const std::pair<QString, int> key(cell.text, textRect.width());
+  auto found = laidOut_.find(key);
+  if (found == laidOut_.end() || found->font != cell.font || found->wrap != wrapMode ||
+      found->direction != cell.direction || found->alignment != alignment) {
+    constexpr qsizetype kMostKept = 400;
+    if (found == laidOut_.end() && laidOut_.size() >= kMostKept) laidOut_.clear();
+    QTextOption textOption;
+    textOption.setWrapMode(wrapMode);
+    textOption.setTextDirection(cell.direction);
+    textOption.setAlignment(alignment);
+    auto layout = std::make_unique<QTextLayout>(cell.text, cell.font);
+    layout->setTextOption(textOption);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(textRect.width());
+    line.setPosition(QPointF(0, 0));
+    const qreal lineHeight = line.height();
+    const bool fits =
+        line.naturalTextWidth() <= textRect.width() && !layout->createLine().isValid();
+    layout->endLayout();
+    found = laidOut_.insert(key, LaidOut{cell.font, wrapMode, cell.direction, alignment,
+                                         layout->glyphRuns(), lineHeight, fits});
+  }
+  const qreal height = found->height;
+  if (!found->oneLine) {  // wrapped or elided by the style
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }
@@ -66,7 +81,7 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->setClipRegion(painter->hasClipping() ? (painter->clipRegion() & cell.rect)
                                                 : QRegion(cell.rect));
   painter->setPen(cell.palette.color(group, QPalette::Text));
-  layout.draw(painter, layoutRect.topLeft());
+  for (const QGlyphRun& run : found->glyphs) painter->drawGlyphRun(layoutRect.topLeft(), run);
   painter->restore();
 }
 
@@ -125,6 +140,72 @@ void AllUnitsTable::paintEvent(QPaintEvent* event) {
   }
 }
 
+int AllUnitsTable::sizeHintForColumn(int column) const {
+  const int count = rows_ != nullptr ? rows_->rowCount() : 0;
+  const int precision = horizontalHeader()->resizeContentsPrecision();
+  if (model() != rows_ || rows_ == nullptr || column != 0 || count == 0 ||
+      (precision != -1 && count > precision) || itemDelegateForColumn(column) != nullptr) {
+    return QTableView::sizeHintForColumn(column);
+  }
+  ensurePolished();
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  if (option.font != valueWidthsFont_ || style() != valueWidthsStyle_) {
+    valueWidths_.clear();
+    valueColumnWidth_ = 0;
+    valueWidthsFont_ = option.font;
+    valueWidthsStyle_ = style();
+  }
+  constexpr qsizetype kMostKept = 1000;
+  if (valueWidths_.size() > kMostKept) valueWidths_.clear();
+  // A value cell's size depends on its text alone: the model gives the
+  // column one alignment and no font, decoration or check of its own.
+  const QHeaderView& rows = *verticalHeader();
+  int hint = 0;
+  for (int row = 0; row < count; ++row) {
+    if (rows.isSectionHidden(row)) continue;
+    const QString& text = rows_->RowAt(row).value;
+    auto width = valueWidths_.constFind(text);
+    if (width == valueWidths_.constEnd()) {
+      const QModelIndex index = rows_->index(row, column);
+      width =
+          valueWidths_.insert(text, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    hint = std::max(hint, *width);
+  }
+  valueColumnWidth_ = std::max(valueColumnWidth_, showGrid() ? hint + 1 : hint);
+  return valueColumnWidth_;
+}
+
+void AllUnitsTable::rowsInserted(const QModelIndex& parent, int start, int end) {
+  valueColumnWidth_ = 0;
+  QTableView::rowsInserted(parent, start, end);
+  // The header sizes a column to its contents on a change of the rows it
+  // had, not on rows added after it (a dimension of more units).
+  if (isVisible()) QMetaObject::invokeMethod(horizontalHeader(), "resizeSections");
+}
+
+void AllUnitsTable::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+  valueColumnWidth_ = 0;
+  QTableView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+// Shown again, or in another font, the table is sized for the rows it had
+// before it is given the rows of now: those start afresh too.
+void AllUnitsTable::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    valueColumnWidth_ = 0;
+    freshWidthOnNextRows_ = true;
+  }
+  QTableView::changeEvent(event);
+}
+
+void AllUnitsTable::hideEvent(QHideEvent* event) {
+  valueColumnWidth_ = 0;
+  freshWidthOnNextRows_ = true;
+  QTableView::hideEvent(event);
+}
+
 void AllUnitsTable::SetRowsModel(AllUnitsModel* model) {
   rows_ = model;
   setModel(model);
@@ -140,6 +221,14 @@ void AllUnitsTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
   // The table has no editors to bring up to date and adjusts no size to its
   // contents, so repainting is all the plain table would do here beside
   // telling a screen reader.
+  if (freshWidthOnNextRows_) {
+    freshWidthOnNextRows_ = false;
+    valueColumnWidth_ = 0;
+  } else if (bottomRight.column() >= 1) {
+    for (int row = topLeft.row(); row <= bottomRight.row() && valueColumnWidth_ != 0; ++row) {
+      if (rows_->TextChanged(row, 1)) valueColumnWidth_ = 0;
+    }
+  }
   if (isVisible()) {
     const int top = rowAt(0);
     const int bottom = rowAt(viewport()->height() - 1);

@@ -10,8 +10,13 @@
 // the plain table's.
 #pragma once
 
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextOption>
 
 namespace taz {
 
@@ -21,7 +26,9 @@ class AllUnitsModel;
 // selected, current nor under the mouse, the way the Fusion style draws it,
 // without the style's general item layout (which lays the text out three
 // times and elides it); every other cell, and every cell in another style,
-// is drawn by the style as usual. The pixels are the same.
+// is drawn by the style as usual. The pixels are the same. The glyphs of
+// the texts laid out are kept for the next paint (a value typed and taken
+// back shows the same numbers again), a few hundred texts at most.
 class PlainCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -30,6 +37,19 @@ class PlainCellDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+
+ private:
+  struct LaidOut {
+    QFont font;
+    QTextOption::WrapMode wrap;
+    Qt::LayoutDirection direction;
+    Qt::Alignment alignment;
+    QList<QGlyphRun> glyphs;
+    qreal height;
+    bool oneLine;
+  };
+  // Keyed by the text and the width it was laid out in.
+  mutable QHash<std::pair<QString, int>, LaidOut> laidOut_;
 };
 
 class AllUnitsTable : public QTableView {
@@ -40,13 +60,33 @@ class AllUnitsTable : public QTableView {
 
   void SetRowsModel(AllUnitsModel* model);
 
+  // What Qt's table gives, every row asked (as the header's size-to-contents
+  // does up to its precision), with the value column's widths kept per text
+  // for the font and style in use: a refresh lays out only the values not
+  // seen before. The value column does not narrow while the table shows the
+  // same units and stays on screen, so a new value leaves the unit names
+  // where they are; it takes the width of its values again when the unit
+  // names change (another dimension or language), rows come or go, the font
+  // or style changes, or the window is shown again.
+  int sizeHintForColumn(int column) const override;
+
  protected:
   void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                    const QList<int>& roles = QList<int>()) override;
   void paintEvent(QPaintEvent* event) override;
+  void rowsInserted(const QModelIndex& parent, int start, int end) override;
+  void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+  void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   AllUnitsModel* rows_ = nullptr;
+  mutable QHash<QString, int> valueWidths_;
+  mutable QFont valueWidthsFont_;
+  mutable const QStyle* valueWidthsStyle_ = nullptr;
+  // The widest the value column was made since the units shown last changed.
+  mutable int valueColumnWidth_ = 0;
+  bool freshWidthOnNextRows_ = false;
 };
 
 }  // namespace taz

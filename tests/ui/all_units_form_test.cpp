@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QScreen>
@@ -95,8 +96,8 @@ TEST_F(AllUnitsFormTest, NothingIsMadeWhileHiddenOrMinimisedAndShowingCatchesUp)
 
 TEST_F(AllUnitsFormTest, ARowIsMadeOnceWhenFirstNeeded) {
   Show();
-  GiveRows(70, "v");
   made.clear();
+  GiveRows(70, "v");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Value(40), "v40");
   EXPECT_EQ(std::count(made.begin(), made.end(), 40), 1);
   EXPECT_EQ(window.SelectedRowsText(), "");
@@ -171,6 +172,65 @@ TEST_F(AllUnitsFormTest, WhatARefreshRepaintsLooksAsTheWholeTableDrawnAgain) {
     table.viewport()->update();
     ASSERT_TRUE(afterRefresh == Shown()) << "a cell shows what it showed before the refresh";
   }
+}
+
+// The value column's width is worked out from widths kept per text: it is
+// what Qt's table works out from every row, also once the font changes under
+// texts already measured, except that it does not narrow while the same
+// units stay on screen.
+TEST_F(AllUnitsFormTest, TheValueColumnIsAsWideAsQtMakesItAndNarrowsOnlyForOtherUnits) {
+  window.resize(360, 200);  // rows off screen count too
+  Show();
+  QAbstractItemView& table = window.Table();
+  QTableView plain;  // Qt's own table over the same rows
+  plain.setModel(table.model());
+  QAbstractItemView& byQt = plain;
+  const std::vector<QString> narrow = {"1", "22", "333", "4444", "55555", "6", "7", "8", "9", "10"};
+  const std::vector<QString> wide = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "-1.23456E+30"};
+  const struct {
+    const char* name;
+    std::vector<QString> values;
+    const char* unit;
+    bool reopened;
+    QFont font;
+    bool asQt;  // or as wide as the widest since the units last changed
+  } refreshes[] = {
+      {"first values", narrow, "m", false, {}, true},
+      {"the widest off screen", wide, "m", false, {}, true},
+      {"narrower again", narrow, "m", false, {}, false},
+      {"no values", std::vector<QString>(10), "m", false, {}, false},
+      {"other unit names", narrow, "ft", false, {}, true},
+      {"wider", wide, "ft", false, {}, true},
+      {"the window shown again", narrow, "ft", true, {}, true},
+      {"wider again", wide, "ft", false, {}, true},
+      {"fewer rows", std::vector<QString>(narrow.begin(), narrow.end() - 1), "ft", false, {}, true},
+      {"a row more, the widest in it", wide, "ft", false, {}, true},
+      {"a larger font, texts seen before", narrow, "ft", false,
+       QFont(QStringLiteral("DejaVu Sans"), 15), true},
+  };
+  int widest = 0;
+  for (const auto& refresh : refreshes) {
+    SCOPED_TRACE(refresh.name);
+    if (refresh.font != QFont()) window.setFont(refresh.font);
+    if (refresh.reopened) window.hide();
+    GiveValues(refresh.values, QString::fromUtf8(refresh.unit));
+    if (refresh.reopened) Show();
+    Shown();
+    plain.setFont(table.font());
+    const int width = byQt.sizeHintForColumn(0);
+    widest = refresh.asQt ? width : std::max(widest, width);
+    EXPECT_EQ(table.sizeHintForColumn(0), widest);
+    EXPECT_LT(width, widest + (refresh.asQt ? 1 : 0)) << "the case shows what it is meant to";
+    const QHeaderView& header = *window.Table().horizontalHeader();
+    const int section = std::max(widest, header.sectionSizeHint(0));
+    (void)QTest::qWaitFor([&] { return header.sectionSize(0) == section; });  // from a timer
+    EXPECT_EQ(header.sectionSize(0), section);
+  }
+  window.hide();
+  Show();
+  window.Table().setRowHidden(9, true);
+  plain.setRowHidden(9, true);
+  EXPECT_EQ(table.sizeHintForColumn(0), byQt.sizeHintForColumn(0)) << "a hidden row";
 }
 
 TEST_F(AllUnitsFormTest, CellsAndGridLookAsQtDrawsThem) {
