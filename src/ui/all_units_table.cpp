@@ -182,7 +182,7 @@ void AllUnitsTable::rowsInserted(const QModelIndex& parent, int start, int end) 
   QTableView::rowsInserted(parent, start, end);
   // The header sizes a column to its contents on a change of the rows it
   // had, not on rows added after it (a dimension of more units).
-  if (isVisible()) QMetaObject::invokeMethod(horizontalHeader(), "resizeSections");
+  if (isVisible()) FitValueColumn();
 }
 
 void AllUnitsTable::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
@@ -209,6 +209,26 @@ void AllUnitsTable::hideEvent(QHideEvent* event) {
 void AllUnitsTable::SetRowsModel(AllUnitsModel* model) {
   rows_ = model;
   setModel(model);
+  // The header shows no cell's data: on a change of it, it only sizes its
+  // sections to their contents again and repaints itself, whether any width
+  // changed or not. The table tells it when the value column's width does
+  // (dataChanged below).
+  if (model != nullptr) {
+    QObject::disconnect(model, &QAbstractItemModel::dataChanged, horizontalHeader(), nullptr);
+  }
+  fittedHint_ = -1;
+}
+
+// Sizes the header's sections to their contents again when the value
+// column's width is not the one they were last sized for.
+void AllUnitsTable::FitValueColumn() {
+  QHeaderView& header = *horizontalHeader();
+  if (header.count() == 0 || header.sectionResizeMode(0) != QHeaderView::ResizeToContents) return;
+  const int hint = sizeHintForColumn(0);
+  if (hint == fittedHint_ && header.sectionSize(0) == fittedSection_) return;
+  QMetaObject::invokeMethod(&header, "resizeSections");
+  fittedHint_ = hint;
+  fittedSection_ = header.sectionSize(0);
 }
 
 void AllUnitsTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -229,6 +249,7 @@ void AllUnitsTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
       if (rows_->TextChanged(row, 1)) valueColumnWidth_ = 0;
     }
   }
+  FitValueColumn();
   if (isVisible()) {
     const int top = rowAt(0);
     const int bottom = rowAt(viewport()->height() - 1);

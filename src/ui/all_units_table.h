@@ -80,6 +80,8 @@ class AllUnitsTable : public QTableView {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void FitValueColumn();
+
   AllUnitsModel* rows_ = nullptr;
   mutable QHash<QString, int> valueWidths_;
   mutable QFont valueWidthsFont_;
@@ -87,6 +89,10 @@ class AllUnitsTable : public QTableView {
   // The widest the value column was made since the units shown last changed.
   mutable int valueColumnWidth_ = 0;
   bool freshWidthOnNextRows_ = false;
+  // The value column's width, and the header's section, when the table last
+  // had the header size its sections (-1: never).
+  int fittedHint_ = -1;
+  int fittedSection_ = -1;
 };
 
 }  // namespace taz
