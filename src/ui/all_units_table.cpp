@@ -1,14 +1,17 @@
 #include "ui/all_units_table.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QStyle>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "ui/all_units_model.h"
@@ -46,7 +49,7 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   auto found = laidOut_.find(key);
   if (found == laidOut_.end() || found->font != cell.font || found->wrap != wrapMode ||
       found->direction != cell.direction || found->alignment != alignment) {
-    constexpr qsizetype kMostKept = 400;
+    constexpr qsizetype kMostKept = 256;  // with their pixels, a few MB at most
     if (found == laidOut_.end() && laidOut_.size() >= kMostKept) laidOut_.clear();
     QTextOption textOption;
     textOption.setWrapMode(wrapMode);
@@ -77,12 +80,56 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   QPalette::ColorGroup group =
       (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
   if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) group = QPalette::Inactive;
-  painter->save();
-  painter->setClipRegion(painter->hasClipping() ? (painter->clipRegion() & cell.rect)
-                                                : QRegion(cell.rect));
-  painter->setPen(cell.palette.color(group, QPalette::Text));
-  for (const QGlyphRun& run : found->glyphs) painter->drawGlyphRun(layoutRect.topLeft(), run);
-  painter->restore();
+  const QColor textColor = cell.palette.color(group, QPalette::Text);
+
+  // Where the cell lies on an image of one pixel a unit, over the view's
+  // plain background, the cell is kept as it is drawn there: the glyphs are
+  // drawn once on that background, in the image's format and at the same
+  // place within a pixel, and copied on the next paint.
+  const QImage* target = nullptr;
+  QColor background;
+  if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+    const QWidget* viewport = view->viewport();
+    const QBrush& brush = viewport->palette().brush(viewport->backgroundRole());
+    const QPaintDevice* device =
+        painter->paintEngine() != nullptr ? painter->paintEngine()->paintDevice() : nullptr;
+    const QTransform& transform = painter->worldTransform();
+    if (viewport->autoFillBackground() && brush.style() == Qt::SolidPattern &&
+        brush.color().alpha() == 255 && device != nullptr && device->devType() == QInternal::Image &&
+        device->devicePixelRatioF() == 1.0 && painter->opacity() == 1.0 &&
+        painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+        transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx()) &&
+        transform.dy() == std::floor(transform.dy())) {
+      target = static_cast<const QImage*>(device);
+      background = brush.color();
+    }
+  }
+  if (target == nullptr) {
+    painter->save();
+    painter->setClipRect(cell.rect, Qt::IntersectClip);
+    painter->setPen(textColor);
+    for (const QGlyphRun& run : found->glyphs) painter->drawGlyphRun(layoutRect.topLeft(), run);
+    painter->restore();
+    return;
+  }
+  const QRgb backgroundRgb = background.rgba();
+  const QRgb textRgb = textColor.rgba();
+  if (found->image.size() != cell.rect.size() || found->image.format() != target->format() ||
+      found->imageBackground != backgroundRgb || found->imageText != textRgb ||
+      found->imageAt != layoutRect.topLeft() - cell.rect.topLeft() ||
+      found->imageHints != painter->renderHints()) {
+    found->image = QImage(cell.rect.size(), target->format());
+    found->image.fill(background);
+    found->imageBackground = backgroundRgb;
+    found->imageText = textRgb;
+    found->imageAt = layoutRect.topLeft() - cell.rect.topLeft();
+    found->imageHints = painter->renderHints();
+    QPainter onImage(&found->image);
+    onImage.setRenderHints(painter->renderHints());
+    onImage.setPen(textColor);
+    for (const QGlyphRun& run : found->glyphs) onImage.drawGlyphRun(found->imageAt, run);
+  }
+  painter->drawImage(cell.rect.topLeft(), found->image);
 }
 
 AllUnitsTable::AllUnitsTable(QWidget* parent) : QTableView(parent) {

@@ -13,6 +13,8 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QList>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -47,6 +49,13 @@ class PlainCellDelegate : public QStyledItemDelegate {
     QList<QGlyphRun> glyphs;
     qreal height;
     bool oneLine;
+    // The cell as drawn: its background, the text's colour, where the
+    // glyphs lie in it and the painter's hints it was drawn with.
+    QImage image;
+    QRgb imageBackground = 0;
+    QRgb imageText = 0;
+    QPoint imageAt;
+    QPainter::RenderHints imageHints;
   };
   // Keyed by the text and the width it was laid out in.
   mutable QHash<std::pair<QString, int>, LaidOut> laidOut_;
