@@ -1,11 +1,11 @@
 #include "ui/all_units_table.h"
 
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QHeaderView>
 #include <QHideEvent>
-#include <QPaintEvent>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QStyle>
@@ -95,10 +95,12 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->paintEngine() != nullptr ? painter->paintEngine()->paintDevice() : nullptr;
     const QTransform& transform = painter->worldTransform();
     if (viewport->autoFillBackground() && brush.style() == Qt::SolidPattern &&
-        brush.color().alpha() == 255 && device != nullptr && device->devType() == QInternal::Image &&
-        device->devicePixelRatioF() == 1.0 && painter->opacity() == 1.0 &&
+        brush.color().alpha() == 255 && device != nullptr &&
+        device->devType() == QInternal::Image && device->devicePixelRatioF() == 1.0 &&
+        painter->opacity() == 1.0 &&
         painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
-        transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx()) &&
+        transform.type() <= QTransform::TxTranslate &&
+        transform.dx() == std::floor(transform.dx()) &&
         transform.dy() == std::floor(transform.dy())) {
       target = static_cast<const QImage*>(device);
       background = brush.color();

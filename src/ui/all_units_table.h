@@ -14,8 +14,8 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <QList>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextOption>
