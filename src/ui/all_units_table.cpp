@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QStyle>
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -154,7 +155,8 @@ void AllUnitsTable::paintEvent(QPaintEvent* event) {
   initViewItemOption(&option);
   const QColor color = QColor::fromRgba(
       static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
-  QPainter painter(viewport());
+  // Filled together: one call for all the lines of the region.
+  QVarLengthArray<QRect, 64> lines;
   for (QRect area : event->region()) {
     area.setBottom(std::min(area.bottom(), lastY));
     if (rightToLeft) {
@@ -177,16 +179,21 @@ void AllUnitsTable::paintEvent(QPaintEvent* event) {
       const int row = rows.logicalIndex(visual);
       if (rows.isSectionHidden(row)) continue;
       const int y = rowViewportPosition(row) + rowHeight(row) - 1;
-      painter.fillRect(QRect(area.left(), y, area.width(), 1), color);
+      lines.append(QRect(area.left(), y, area.width(), 1));
     }
     for (int visual = left; visual <= right; ++visual) {
       const int column = columns.logicalIndex(visual);
       if (columns.isSectionHidden(column)) continue;
       int x = columnViewportPosition(column);
       if (!rightToLeft) x += columnWidth(column) - 1;
-      painter.fillRect(QRect(x, area.top(), 1, area.height()), color);
+      lines.append(QRect(x, area.top(), 1, area.height()));
     }
   }
+  if (lines.isEmpty()) return;
+  QPainter painter(viewport());
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(color);
+  painter.drawRects(lines.constData(), static_cast<int>(lines.size()));
 }
 
 int AllUnitsTable::sizeHintForColumn(int column) const {
