@@ -6,8 +6,10 @@
 // filled one-pixel rectangles where Qt strokes each line as a path (the
 // table's own grid is switched off with a NoPen grid style, which keeps the
 // cells' places; set a grid style of a pen and the table draws its own grid
-// again). Everything else (selection, keys, what a screen reader is told) is
-// the plain table's.
+// again). The header is not told of data changes (it would size its
+// sections and repaint itself each time): the table has it size them when
+// the value column's width changes. Everything else (selection, keys, what a
+// screen reader is told) is the plain table's.
 #pragma once
 
 #include <QFont>
@@ -30,7 +32,9 @@ class AllUnitsModel;
 // times and elides it); every other cell, and every cell in another style,
 // is drawn by the style as usual. The pixels are the same. The glyphs of
 // the texts laid out are kept for the next paint (a value typed and taken
-// back shows the same numbers again), a few hundred texts at most.
+// back shows the same numbers again), a few hundred texts at most, and so
+// are a cell's pixels where it is drawn on the window over the view's plain
+// background.
 class PlainCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
