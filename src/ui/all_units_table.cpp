@@ -1,14 +1,18 @@
 #include "ui/all_units_table.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QStyle>
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "ui/all_units_model.h"
@@ -46,7 +50,7 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   auto found = laidOut_.find(key);
   if (found == laidOut_.end() || found->font != cell.font || found->wrap != wrapMode ||
       found->direction != cell.direction || found->alignment != alignment) {
-    constexpr qsizetype kMostKept = 400;
+    constexpr qsizetype kMostKept = 256;  // with their pixels, a few MB at most
     if (found == laidOut_.end() && laidOut_.size() >= kMostKept) laidOut_.clear();
     QTextOption textOption;
     textOption.setWrapMode(wrapMode);
@@ -77,12 +81,58 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   QPalette::ColorGroup group =
       (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
   if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) group = QPalette::Inactive;
-  painter->save();
-  painter->setClipRegion(painter->hasClipping() ? (painter->clipRegion() & cell.rect)
-                                                : QRegion(cell.rect));
-  painter->setPen(cell.palette.color(group, QPalette::Text));
-  for (const QGlyphRun& run : found->glyphs) painter->drawGlyphRun(layoutRect.topLeft(), run);
-  painter->restore();
+  const QColor textColor = cell.palette.color(group, QPalette::Text);
+
+  // Where the cell lies on an image of one pixel a unit, over the view's
+  // plain background, the cell is kept as it is drawn there: the glyphs are
+  // drawn once on that background, in the image's format and at the same
+  // place within a pixel, and copied on the next paint.
+  const QImage* target = nullptr;
+  QColor background;
+  if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+    const QWidget* viewport = view->viewport();
+    const QBrush& brush = viewport->palette().brush(viewport->backgroundRole());
+    const QPaintDevice* device =
+        painter->paintEngine() != nullptr ? painter->paintEngine()->paintDevice() : nullptr;
+    const QTransform& transform = painter->worldTransform();
+    if (viewport->autoFillBackground() && brush.style() == Qt::SolidPattern &&
+        brush.color().alpha() == 255 && device != nullptr &&
+        device->devType() == QInternal::Image && device->devicePixelRatioF() == 1.0 &&
+        painter->opacity() == 1.0 &&
+        painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+        transform.type() <= QTransform::TxTranslate &&
+        transform.dx() == std::floor(transform.dx()) &&
+        transform.dy() == std::floor(transform.dy())) {
+      target = static_cast<const QImage*>(device);
+      background = brush.color();
+    }
+  }
+  if (target == nullptr) {
+    painter->save();
+    painter->setClipRect(cell.rect, Qt::IntersectClip);
+    painter->setPen(textColor);
+    for (const QGlyphRun& run : found->glyphs) painter->drawGlyphRun(layoutRect.topLeft(), run);
+    painter->restore();
+    return;
+  }
+  const QRgb backgroundRgb = background.rgba();
+  const QRgb textRgb = textColor.rgba();
+  if (found->image.size() != cell.rect.size() || found->image.format() != target->format() ||
+      found->imageBackground != backgroundRgb || found->imageText != textRgb ||
+      found->imageAt != layoutRect.topLeft() - cell.rect.topLeft() ||
+      found->imageHints != painter->renderHints()) {
+    found->image = QImage(cell.rect.size(), target->format());
+    found->image.fill(background);
+    found->imageBackground = backgroundRgb;
+    found->imageText = textRgb;
+    found->imageAt = layoutRect.topLeft() - cell.rect.topLeft();
+    found->imageHints = painter->renderHints();
+    QPainter onImage(&found->image);
+    onImage.setRenderHints(painter->renderHints());
+    onImage.setPen(textColor);
+    for (const QGlyphRun& run : found->glyphs) onImage.drawGlyphRun(found->imageAt, run);
+  }
+  painter->drawImage(cell.rect.topLeft(), found->image);
 }
 
 AllUnitsTable::AllUnitsTable(QWidget* parent) : QTableView(parent) {
@@ -105,7 +155,8 @@ void AllUnitsTable::paintEvent(QPaintEvent* event) {
   initViewItemOption(&option);
   const QColor color = QColor::fromRgba(
       static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
-  QPainter painter(viewport());
+  // Filled together: one call for all the lines of the region.
+  QVarLengthArray<QRect, 64> lines;
   for (QRect area : event->region()) {
     area.setBottom(std::min(area.bottom(), lastY));
     if (rightToLeft) {
@@ -128,16 +179,21 @@ void AllUnitsTable::paintEvent(QPaintEvent* event) {
       const int row = rows.logicalIndex(visual);
       if (rows.isSectionHidden(row)) continue;
       const int y = rowViewportPosition(row) + rowHeight(row) - 1;
-      painter.fillRect(QRect(area.left(), y, area.width(), 1), color);
+      lines.append(QRect(area.left(), y, area.width(), 1));
     }
     for (int visual = left; visual <= right; ++visual) {
       const int column = columns.logicalIndex(visual);
       if (columns.isSectionHidden(column)) continue;
       int x = columnViewportPosition(column);
       if (!rightToLeft) x += columnWidth(column) - 1;
-      painter.fillRect(QRect(x, area.top(), 1, area.height()), color);
+      lines.append(QRect(x, area.top(), 1, area.height()));
     }
   }
+  if (lines.isEmpty()) return;
+  QPainter painter(viewport());
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(color);
+  painter.drawRects(lines.constData(), static_cast<int>(lines.size()));
 }
 
 int AllUnitsTable::sizeHintForColumn(int column) const {
@@ -182,7 +238,7 @@ void AllUnitsTable::rowsInserted(const QModelIndex& parent, int start, int end) 
   QTableView::rowsInserted(parent, start, end);
   // The header sizes a column to its contents on a change of the rows it
   // had, not on rows added after it (a dimension of more units).
-  if (isVisible()) QMetaObject::invokeMethod(horizontalHeader(), "resizeSections");
+  if (isVisible()) FitValueColumn();
 }
 
 void AllUnitsTable::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
@@ -209,6 +265,26 @@ void AllUnitsTable::hideEvent(QHideEvent* event) {
 void AllUnitsTable::SetRowsModel(AllUnitsModel* model) {
   rows_ = model;
   setModel(model);
+  // The header shows no cell's data: on a change of it, it only sizes its
+  // sections to their contents again and repaints itself, whether any width
+  // changed or not. The table tells it when the value column's width does
+  // (dataChanged below).
+  if (model != nullptr) {
+    QObject::disconnect(model, &QAbstractItemModel::dataChanged, horizontalHeader(), nullptr);
+  }
+  fittedHint_ = -1;
+}
+
+// Sizes the header's sections to their contents again when the value
+// column's width is not the one they were last sized for.
+void AllUnitsTable::FitValueColumn() {
+  QHeaderView& header = *horizontalHeader();
+  if (header.count() == 0 || header.sectionResizeMode(0) != QHeaderView::ResizeToContents) return;
+  const int hint = sizeHintForColumn(0);
+  if (hint == fittedHint_ && header.sectionSize(0) == fittedSection_) return;
+  QMetaObject::invokeMethod(&header, "resizeSections");
+  fittedHint_ = hint;
+  fittedSection_ = header.sectionSize(0);
 }
 
 void AllUnitsTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -229,6 +305,7 @@ void AllUnitsTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
       if (rows_->TextChanged(row, 1)) valueColumnWidth_ = 0;
     }
   }
+  FitValueColumn();
   if (isVisible()) {
     const int top = rowAt(0);
     const int bottom = rowAt(viewport()->height() - 1);

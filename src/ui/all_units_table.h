@@ -6,14 +6,18 @@
 // filled one-pixel rectangles where Qt strokes each line as a path (the
 // table's own grid is switched off with a NoPen grid style, which keeps the
 // cells' places; set a grid style of a pen and the table draws its own grid
-// again). Everything else (selection, keys, what a screen reader is told) is
-// the plain table's.
+// again). The header is not told of data changes (it would size its
+// sections and repaint itself each time): the table has it size them when
+// the value column's width changes. Everything else (selection, keys, what a
+// screen reader is told) is the plain table's.
 #pragma once
 
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextOption>
@@ -28,7 +32,9 @@ class AllUnitsModel;
 // times and elides it); every other cell, and every cell in another style,
 // is drawn by the style as usual. The pixels are the same. The glyphs of
 // the texts laid out are kept for the next paint (a value typed and taken
-// back shows the same numbers again), a few hundred texts at most.
+// back shows the same numbers again), a few hundred texts at most, and so
+// are a cell's pixels where it is drawn on the window over the view's plain
+// background.
 class PlainCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -47,6 +53,13 @@ class PlainCellDelegate : public QStyledItemDelegate {
     QList<QGlyphRun> glyphs;
     qreal height;
     bool oneLine;
+    // The cell as drawn: its background, the text's colour, where the
+    // glyphs lie in it and the painter's hints it was drawn with.
+    QImage image;
+    QRgb imageBackground = 0;
+    QRgb imageText = 0;
+    QPoint imageAt;
+    QPainter::RenderHints imageHints;
   };
   // Keyed by the text and the width it was laid out in.
   mutable QHash<std::pair<QString, int>, LaidOut> laidOut_;
@@ -80,6 +93,8 @@ class AllUnitsTable : public QTableView {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void FitValueColumn();
+
   AllUnitsModel* rows_ = nullptr;
   mutable QHash<QString, int> valueWidths_;
   mutable QFont valueWidthsFont_;
@@ -87,6 +102,10 @@ class AllUnitsTable : public QTableView {
   // The widest the value column was made since the units shown last changed.
   mutable int valueColumnWidth_ = 0;
   bool freshWidthOnNextRows_ = false;
+  // The value column's width, and the header's section, when the table last
+  // had the header size its sections (-1: never).
+  int fittedHint_ = -1;
+  int fittedSection_ = -1;
 };
 
 }  // namespace taz

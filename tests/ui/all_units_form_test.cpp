@@ -256,16 +256,25 @@ TEST_F(AllUnitsFormTest, CellsAndGridLookAsQtDrawsThem) {
   table.setCurrentIndex(table.model()->index(6, 0));
   table.selectionModel()->select(table.model()->index(1, 0),
                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  auto expectAsQtDraws = [&table] {
+  // Drawn into a picture of the table, and on the window (where the cells
+  // drawn before are kept as pixels: drawn twice, the second time from those).
+  auto expectAsQtDraws = [this, &table] {
     const QImage drawn = table.grab().toImage();
+    table.viewport()->update();
+    (void)Shown();
+    table.viewport()->update();
+    const QImage shown = Shown();
     QAbstractItemDelegate* const own = table.itemDelegate();
     QStyledItemDelegate standard;
     table.setItemDelegate(&standard);
     table.setGridStyle(Qt::SolidLine);
     const QImage byQt = table.grab().toImage();
+    table.viewport()->update();
+    const QImage shownByQt = Shown();
     table.setGridStyle(Qt::NoPen);
     table.setItemDelegate(own);
     EXPECT_TRUE(drawn == byQt);
+    EXPECT_TRUE(shown == shownByQt) << "on the window";
   };
   for (const QFont& font : {window.font(), QFont(QStringLiteral("IPAPGothic"), 9)}) {
     SCOPED_TRACE(font.family().toStdString());
