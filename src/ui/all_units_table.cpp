@@ -19,10 +19,34 @@
 
 namespace taz {
 
+namespace {
+
+// What initStyleOption gives a cell of the all-units model, read from its
+// row at once instead of asking the model role by role: the model gives a
+// cell its text and the value column its alignment, nothing else (no font,
+// colours, decoration or check). A text with a line break is left to
+// initStyleOption, which turns the breaks into line separators.
+bool FillFromRows(QStyleOptionViewItem* cell, const QModelIndex& index) {
+  const auto* rows = qobject_cast<const AllUnitsModel*>(index.model());
+  if (rows == nullptr || !index.isValid()) return false;
+  const AllUnitsModel::Row& row = rows->RowAt(index.row());
+  const bool valueColumn = index.column() == 0;
+  const QString& text = valueColumn ? row.value : row.unit;
+  if (text.contains(QLatin1Char('\n'))) return false;
+  cell->index = index;
+  if (valueColumn) cell->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+  cell->features |= QStyleOptionViewItem::HasDisplay;
+  cell->text = text;
+  cell->backgroundBrush = QBrush();
+  return true;
+}
+
+}  // namespace
+
 void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
   QStyleOptionViewItem cell = option;
-  initStyleOption(&cell, index);
+  if (!FillFromRows(&cell, index)) initStyleOption(&cell, index);
   const QWidget* widget = cell.widget;
   QStyle* style = widget != nullptr ? widget->style() : nullptr;
   constexpr auto kOtherFeatures =
