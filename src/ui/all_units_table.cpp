@@ -335,10 +335,16 @@ void AllUnitsTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
     const int bottom = rowAt(viewport()->height() - 1);
     const int first = std::max(topLeft.row(), top < 0 ? 0 : top);
     const int last = std::min(bottomRight.row(), bottom < 0 ? rows_->rowCount() - 1 : bottom);
+    // Each run of changed cells down a column is one rectangle, the grid's
+    // lines between them included, so the table paints the run in one pass.
     QRegion dirty;
-    for (int row = first; row <= last; ++row) {
-      for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-        if (rows_->TextChanged(row, column)) dirty += visualRect(rows_->index(row, column));
+    for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+      for (int row = first; row <= last; ++row) {
+        if (!rows_->TextChanged(row, column)) continue;
+        int end = row;
+        while (end < last && rows_->TextChanged(end + 1, column)) ++end;
+        dirty += visualRect(rows_->index(row, column)) | visualRect(rows_->index(end, column));
+        row = end;
       }
     }
     if (!dirty.isEmpty()) viewport()->update(dirty);
