@@ -19,10 +19,34 @@
 
 namespace taz {
 
+namespace {
+
+// What initStyleOption gives a cell of the all-units model, read from its
+// row at once instead of asking the model role by role: the model gives a
+// cell its text and the value column its alignment, nothing else (no font,
+// colours, decoration or check). A text with a line break is left to
+// initStyleOption, which turns the breaks into line separators.
+bool FillFromRows(QStyleOptionViewItem* cell, const QModelIndex& index) {
+  const auto* rows = qobject_cast<const AllUnitsModel*>(index.model());
+  if (rows == nullptr || !index.isValid()) return false;
+  const AllUnitsModel::Row& row = rows->RowAt(index.row());
+  const bool valueColumn = index.column() == 0;
+  const QString& text = valueColumn ? row.value : row.unit;
+  if (text.contains(QLatin1Char('\n'))) return false;
+  cell->index = index;
+  if (valueColumn) cell->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+  cell->features |= QStyleOptionViewItem::HasDisplay;
+  cell->text = text;
+  cell->backgroundBrush = QBrush();
+  return true;
+}
+
+}  // namespace
+
 void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
   QStyleOptionViewItem cell = option;
-  initStyleOption(&cell, index);
+  if (!FillFromRows(&cell, index)) initStyleOption(&cell, index);
   const QWidget* widget = cell.widget;
   QStyle* style = widget != nullptr ? widget->style() : nullptr;
   constexpr auto kOtherFeatures =
@@ -311,10 +335,16 @@ void AllUnitsTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
     const int bottom = rowAt(viewport()->height() - 1);
     const int first = std::max(topLeft.row(), top < 0 ? 0 : top);
     const int last = std::min(bottomRight.row(), bottom < 0 ? rows_->rowCount() - 1 : bottom);
+    // Each run of changed cells down a column is one rectangle, the grid's
+    // lines between them included, so the table paints the run in one pass.
     QRegion dirty;
-    for (int row = first; row <= last; ++row) {
-      for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-        if (rows_->TextChanged(row, column)) dirty += visualRect(rows_->index(row, column));
+    for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+      for (int row = first; row <= last; ++row) {
+        if (!rows_->TextChanged(row, column)) continue;
+        int end = row;
+        while (end < last && rows_->TextChanged(end + 1, column)) ++end;
+        dirty += visualRect(rows_->index(row, column)) | visualRect(rows_->index(end, column));
+        row = end;
       }
     }
     if (!dirty.isEmpty()) viewport()->update(dirty);

@@ -152,6 +152,7 @@ TEST_F(AllUnitsFormTest, WhatARefreshRepaintsLooksAsTheWholeTableDrawnAgain) {
   const Refresh refreshes[] = {
       {"the same texts", {}, "metre"},
       {"a few values, the column as wide", {{1, "2000"}, {4, "2001"}, {6, "2002"}}, "metre"},
+      {"rows next to each other", {{7, "3000"}, {8, "3001"}, {9, "3002"}}, "metre"},
       {"the selected row and a row off screen", {{2, "9"}, {25, "1"}}, "metre"},
       {"a wider value", {{3, "123456789.0"}}, "metre"},
       {"narrower again", {{3, "7"}}, "metre"},
