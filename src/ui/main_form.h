@@ -109,6 +109,10 @@ class MainForm : public QWidget, public MainWindowGeometry {
   // Tries the candidate faces on the window until one is accepted and keeps
   // it as the interface font; the first candidate depends on `platform`.
   void ChooseUiFont(const PlatformVersionRecord& platform);
+  // The faces the window asks the font database about while it is built and
+  // loaded (the lag panel's and the interface font's candidates, for any
+  // platform version), so that the answers can be found ahead.
+  static std::vector<std::string> FacesAskedAtStart();
   // The interface font chosen by ChooseUiFont (empty until a face was
   // accepted).
   const UiFont& InterfaceFont() const { return uiFont_; }
