@@ -335,6 +335,27 @@ std::vector<std::string> MainForm::FacesAskedAtStart() {
   return faces;
 }
 
+std::string MainForm::ExpectedUiFace(const PlatformVersionRecord& platform) {
+  for (int attempt = 1; attempt < kApplicationFaceAttempt; ++attempt) {
+    std::string face = CandidateFace(attempt, platform);
+    if (HasFontFace(face)) return face;
+  }
+  return {};
+}
+
+void MainForm::BuildInInterfaceFace(const std::string& face) {
+  // The font ChooseUiFont gives the form when it chooses `face`; choosing it
+  // then changes nothing.
+  QFont expected = font();
+  try {
+    SetFontFace(expected, face);
+    SetFontSize(expected, kRequestedFontSize);
+  } catch (const Failure&) {
+    return;
+  }
+  setFont(expected);
+}
+
 void MainForm::ChooseUiFont(const PlatformVersionRecord& platform) {
   int attempt = 1;
   std::string candidate = CandidateFace(attempt, platform);
