@@ -14,6 +14,7 @@
 #include "ui/startup.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/font_preload.h"
+#include "ui/toolkit/session_bus_ahead.h"
 #include "ui/toolkit/qt_message_box.h"
 #include "ui/windows/signal_bridge.h"
 
@@ -30,8 +31,11 @@ int main(int argc, char** argv) {
   // written with "." whatever it says.
   std::setlocale(LC_NUMERIC, "C");
   QLocale::setDefault(QLocale::c());
-  // The faces the main window will try are looked up meanwhile.
+  // The faces the main window will try are looked up, and the session bus
+  // the screen readers' bridge needs is connected, while the windows are
+  // built.
   fontPreload.AskFaces(taz::MainForm::FacesAskedAtStart());
+  const taz::SessionBusAhead sessionBus;
   taz::IntegrateWithDesktop();
 
   // The settings of this run, from the load to the close; the message box
