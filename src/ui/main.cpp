@@ -14,8 +14,8 @@
 #include "ui/startup.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/font_preload.h"
-#include "ui/toolkit/session_bus_ahead.h"
 #include "ui/toolkit/qt_message_box.h"
+#include "ui/toolkit/session_bus_ahead.h"
 #include "ui/windows/signal_bridge.h"
 
 int main(int argc, char** argv) {

@@ -15,23 +15,22 @@ FontPreload::FontPreload() {
   std::promise<FontFaceAnswers> answers;
   answers_ = answers.get_future();
   try {
-    thread_ = std::thread(
-        [faces = faces_.get_future(), answers = std::move(answers)]() mutable {
-          // FcInit installs the configuration it loads as the current one
-          // with an atomic exchange; Qt, which calls it again, keeps it.
-          FcInit();
-          FontFaceAnswers found;
-          try {
-            for (std::string& face : faces.get()) {
-              const bool has = QFontDatabase::hasFamily(FromUtf8(face));
-              found.emplace_back(std::move(face), has);
-            }
-          } catch (...) {
-            // No answers: each face is asked when it is tried.
-            found.clear();
-          }
-          answers.set_value(std::move(found));
-        });
+    thread_ = std::thread([faces = faces_.get_future(), answers = std::move(answers)]() mutable {
+      // FcInit installs the configuration it loads as the current one
+      // with an atomic exchange; Qt, which calls it again, keeps it.
+      FcInit();
+      FontFaceAnswers found;
+      try {
+        for (std::string& face : faces.get()) {
+          const bool has = QFontDatabase::hasFamily(FromUtf8(face));
+          found.emplace_back(std::move(face), has);
+        }
+      } catch (...) {
+        // No answers: each face is asked when it is tried.
+        found.clear();
+      }
+      answers.set_value(std::move(found));
+    });
   } catch (const std::system_error&) {
     // No thread: Qt loads the configuration itself when it first needs it.
   }
