@@ -39,14 +39,15 @@ FontPreload::FontPreload() {
 FontPreload::~FontPreload() {
   Wait();
   // Answers not taken by now are not taken from this object.
-  if (asked_) ExpectFontFaceAnswers(nullptr);
+  if (expected_) ExpectFontFaceAnswers(nullptr);
 }
 
 void FontPreload::AskFaces(std::vector<std::string> faces) {
-  if (asked_ || !thread_.joinable()) return;
-  asked_ = true;
+  if (facesGiven_ || !thread_.joinable()) return;
+  facesGiven_ = true;
   faces_.set_value(std::move(faces));
   ExpectFontFaceAnswers([this] { return Answers(); });
+  expected_ = true;
 }
 
 FontFaceAnswers FontPreload::Answers() {
@@ -57,8 +58,8 @@ FontFaceAnswers FontPreload::Answers() {
 void FontPreload::Wait() {
   if (!thread_.joinable()) return;
   // Never asked: nothing to ask.
-  if (!asked_) {
-    asked_ = true;
+  if (!facesGiven_) {
+    facesGiven_ = true;
     faces_.set_value({});
   }
   thread_.join();

@@ -48,7 +48,8 @@ class FontPreload {
   std::promise<std::vector<std::string>> faces_;
   std::future<FontFaceAnswers> answers_;
   std::thread thread_;
-  bool asked_ = false;
+  bool facesGiven_ = false;  // the thread has its faces (perhaps none)
+  bool expected_ = false;    // HasFontFace expects this object's answers
 };
 
 }  // namespace taz
