@@ -27,9 +27,11 @@ constexpr float kInitialTop = 1215;
 
 }  // namespace
 
-MainForm::MainForm(SettingsRecord& settings) : settings_(settings) {
+MainForm::MainForm(SettingsRecord& settings, const std::string& interfaceFace)
+    : settings_(settings) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(FromUtf8(kProductTitle));
+  if (!interfaceFace.empty()) BuildInInterfaceFace(interfaceFace);
   geometry_ = new OuterGeometry(*this);
   CreateControls();
   SetUpAccessibility();

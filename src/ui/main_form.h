@@ -79,7 +79,10 @@ class MainForm : public QWidget, public MainWindowGeometry {
   // design places holding their placeholder texts. The window shows and
   // changes `settings` (the language, the dimension, live conversion), which
   // must outlive it.
-  explicit MainForm(SettingsRecord& settings);
+  // `interfaceFace`, when not empty, is the face ChooseUiFont is expected to
+  // choose (ExpectedUiFace): the window is built in it at the chosen size, so
+  // that its controls do not lay their texts out again when it is chosen.
+  explicit MainForm(SettingsRecord& settings, const std::string& interfaceFace = {});
   ~MainForm() override;
 
   // The settings in force that the window shows.
@@ -109,6 +112,14 @@ class MainForm : public QWidget, public MainWindowGeometry {
   // Tries the candidate faces on the window until one is accepted and keeps
   // it as the interface font; the first candidate depends on `platform`.
   void ChooseUiFont(const PlatformVersionRecord& platform);
+  // The faces the window asks the font database about while it is built and
+  // loaded (the lag panel's and the interface font's candidates, for any
+  // platform version), so that the answers can be found ahead.
+  static std::vector<std::string> FacesAskedAtStart();
+  // The face ChooseUiFont will choose on `platform` with the fonts installed
+  // now, or an empty text when that is the application's own face. Asks the
+  // font database as ChooseUiFont does, and reports nothing.
+  static std::string ExpectedUiFace(const PlatformVersionRecord& platform);
   // The interface font chosen by ChooseUiFont (empty until a face was
   // accepted).
   const UiFont& InterfaceFont() const { return uiFont_; }
@@ -230,6 +241,7 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void BuildInInterfaceFace(const std::string& face);
   // main_form.cpp
   int HelpTopicOfFocus() const;
 

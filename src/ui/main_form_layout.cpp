@@ -77,6 +77,8 @@ float TopOf(const QWidget& control) {
 // list. Beyond the historical list come the Japanese face the set-up
 // installs and the face the application draws with by default, so a face
 // is always found and the layout never gets a text height of 0.
+constexpr int kApplicationFaceAttempt = 10;
+
 std::string CandidateFace(int attempt, const PlatformVersionRecord& platform) {
   switch (attempt) {
     case 1:
@@ -97,7 +99,7 @@ std::string CandidateFace(int attempt, const PlatformVersionRecord& platform) {
       return "System";
     case 9:
       return "IPAPGothic";
-    case 10:
+    case kApplicationFaceAttempt:
       return ApplicationFontFace();
     default:
       return {};
@@ -315,6 +317,44 @@ void MainForm::CreateFeatureControls() {
 }
 
 // --- The interface font and the minimum size -----------------------------
+
+std::vector<std::string> MainForm::FacesAskedAtStart() {
+  std::vector<std::string> faces(std::begin(kOwnLagPanelFaces), std::end(kOwnLagPanelFaces));
+  // The last candidate, the application's own face, is found by drawing
+  // with it; it is not asked ahead.
+  for (const int minor : {0, 95}) {
+    PlatformVersionRecord platform;
+    platform.minor = minor;
+    for (int attempt = 1; attempt < kApplicationFaceAttempt; ++attempt) {
+      std::string face = CandidateFace(attempt, platform);
+      if (std::find(faces.begin(), faces.end(), face) == faces.end()) {
+        faces.push_back(std::move(face));
+      }
+    }
+  }
+  return faces;
+}
+
+std::string MainForm::ExpectedUiFace(const PlatformVersionRecord& platform) {
+  for (int attempt = 1; attempt < kApplicationFaceAttempt; ++attempt) {
+    std::string face = CandidateFace(attempt, platform);
+    if (HasFontFace(face)) return face;
+  }
+  return {};
+}
+
+void MainForm::BuildInInterfaceFace(const std::string& face) {
+  // The font ChooseUiFont gives the form when it chooses `face`; choosing it
+  // then changes nothing.
+  QFont expected = font();
+  try {
+    SetFontFace(expected, face);
+    SetFontSize(expected, kRequestedFontSize);
+  } catch (const Failure&) {
+    return;
+  }
+  setFont(expected);
+}
 
 void MainForm::ChooseUiFont(const PlatformVersionRecord& platform) {
   int attempt = 1;

@@ -192,10 +192,13 @@ bool StartProgram(MainForm& form, ProgramState& state) {
 bool StartProgram(std::unique_ptr<MainForm>& form, ProgramState& state,
                   const std::function<void(MainForm&)>& prepare) {
   const SmallIconWhileStarting smallIcon;
-  RunForm splash;
+  // The splash's labels and the main window's controls are built in the
+  // face the interface font will take, so neither lays its texts out twice.
+  const std::string face = MainForm::ExpectedUiFace(QueryPlatformVersion());
+  RunForm splash(QString::fromStdString(face));
   splash.Load(
       [&] {
-        form = std::make_unique<MainForm>(state.SettingsInForce());
+        form = std::make_unique<MainForm>(state.SettingsInForce(), face);
         prepare(*form);
         MainForm_Load(*form, state);
       },

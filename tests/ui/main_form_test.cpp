@@ -32,6 +32,7 @@
 #include "ui/startup.h"
 #include "ui/toolkit/font_face.h"
 #include "ui/toolkit/mouse_pointer.h"
+#include "ui/toolkit/platform_version.h"
 #include "ui/ui_font.h"
 
 namespace taz {
@@ -780,6 +781,65 @@ TEST_F(MainFormTest, LanguagePanelAndIconButtonsLookAsIntended) {
     EXPECT_FALSE(button->focusPolicy() & Qt::TabFocus) << "no tab stop";
   }
   EXPECT_TRUE(form.Conversion().font().bold());
+}
+
+TEST_F(MainFormTest, BuiltInTheExpectedFaceItLoadsToTheSameFontsAndPlacesAsBuiltWithout) {
+  const std::string face = MainForm::ExpectedUiFace(QueryPlatformVersion());
+  EXPECT_EQ(face, form.InterfaceFont().name);
+  // Both loaded from the settings file the fixture's load wrote, neither shown.
+  ProgramState plainState;
+  MainForm plain(plainState.SettingsInForce());
+  ASSERT_FALSE(MainForm_Load(plain, plainState).has_value());
+  ProgramState builtState;
+  MainForm built(builtState.SettingsInForce(), face);
+  ASSERT_FALSE(MainForm_Load(built, builtState).has_value());
+
+  EXPECT_EQ(built.InterfaceFont().name, plain.InterfaceFont().name);
+  EXPECT_EQ(built.InterfaceFont().textHeight, plain.InterfaceFont().textHeight);
+  EXPECT_EQ(built.font(), plain.font());
+  EXPECT_EQ(built.geometry(), plain.geometry());
+  const QList<QWidget*> expected = plain.findChildren<QWidget*>();
+  const QList<QWidget*> controls = built.findChildren<QWidget*>();
+  ASSERT_EQ(controls.size(), expected.size());
+  for (qsizetype i = 0; i < controls.size(); ++i) {
+    SCOPED_TRACE(expected[i]->objectName().toStdString() + " " +
+                 expected[i]->metaObject()->className());
+    ASSERT_EQ(controls[i]->objectName(), expected[i]->objectName());
+    EXPECT_EQ(controls[i]->font(), expected[i]->font());
+    EXPECT_EQ(controls[i]->geometry(), expected[i]->geometry());
+  }
+}
+
+// Counts the font changes a window and its controls are told of.
+class FontChangeCounter : public QObject {
+ public:
+  explicit FontChangeCounter(QWidget& window) {
+    window.installEventFilter(this);
+    for (QWidget* control : window.findChildren<QWidget*>()) control->installEventFilter(this);
+  }
+  int changes = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FontChange) ++changes;
+    return false;
+  }
+};
+
+TEST_F(MainFormTest, ChoosingTheFaceItWasBuiltInLaysNothingOutAgain) {
+  const PlatformVersionRecord platform = QueryPlatformVersion();
+  ProgramState builtState;
+  MainForm built(builtState.SettingsInForce(), MainForm::ExpectedUiFace(platform));
+  FontChangeCounter builtChanges(built);
+  built.ChooseUiFont(platform);
+  EXPECT_EQ(builtChanges.changes, 0);
+
+  ProgramState plainState;
+  MainForm plain(plainState.SettingsInForce());
+  FontChangeCounter plainChanges(plain);
+  plain.ChooseUiFont(platform);
+  EXPECT_GT(plainChanges.changes, 10) << "built in the application's font, every control changes";
+  EXPECT_EQ(built.InterfaceFont().name, plain.InterfaceFont().name);
 }
 
 TEST_F(MainFormTest, JapaneseTextIsDrawnWithAFaceThatHasIt) {

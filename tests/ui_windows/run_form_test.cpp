@@ -93,6 +93,37 @@ TEST(RunFormTest, LabelsTakeTheInterfaceFaceChosenWhileTheSplashIsUp) {
   EXPECT_EQ(rightEdge, 432 - 22);
 }
 
+TEST(RunFormTest, LabelsBuiltInTheInterfaceFaceLookAsIfGivenItWhileTheSplashIsUp) {
+  const QString face = QStringLiteral("IPAPGothic");
+  RunForm given;
+  std::vector<QRect> givenPlaces;
+  given.Load(
+      [&] {
+        given.SetLabelFace(face);
+        for (int i = 0; i < 2; ++i) givenPlaces.push_back(given.OutLabel(i)->geometry());
+      },
+      {});
+  RunForm built(face);
+  std::vector<QRect> builtPlaces;
+  std::vector<QFont> builtFonts;
+  built.Load(
+      [&] {
+        // Given the face it has, nothing changes.
+        built.SetLabelFace(face);
+        for (int i = 0; i < 2; ++i) {
+          builtPlaces.push_back(built.OutLabel(i)->geometry());
+          builtFonts.push_back(built.OutLabel(i)->font());
+        }
+      },
+      {});
+  EXPECT_EQ(builtPlaces, givenPlaces);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(builtFonts[static_cast<std::size_t>(i)], given.OutLabel(i)->font());
+    EXPECT_EQ(builtFonts[static_cast<std::size_t>(i)].family(), face);
+  }
+}
+
 TEST(RunFormTest, ShadowLinesLieInThePersistentImage) {
   RunForm splash;
   splash.Load({}, {});

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "app/errors.h"
 #include "app/report.h"
@@ -201,6 +202,11 @@ void RunForm::Unload() {
 
 void RunForm::SetLabelFace(const QString& face) {
   if (face.isEmpty()) return;
+  // Built in that face already: nothing to lay out again.
+  if (std::all_of(outLabels_.begin(), outLabels_.end(),
+                  [&face](const QLabel* label) { return label->font().family() == face; })) {
+    return;
+  }
   for (QLabel* label : outLabels_) {
     QFont labelFont = label->font();
     labelFont.setFamilies({face});
