@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
-#include <exception>
 #include <system_error>
 #include <utility>
 
