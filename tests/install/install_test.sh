@@ -117,7 +117,8 @@ validate() {
 
 # debian/changelog is written from CHANGELOG.md (cmake/changelog.cmake) and
 # must be what it writes now; CHANGELOG.md's newest release is the project's
-# version (the configure step checks that).
+# version (the configure step checks that), and the package's version is it
+# with the Debian revision.
 changelog() {
   local source=$1 written
   written=$(mktemp)
@@ -127,8 +128,11 @@ changelog() {
   fi
   rm -f "$written"
   if command -v dpkg-parsechangelog >/dev/null; then
-    expect_equal "the package's version" 1.2 \
+    expect_equal "the package's version" 1.2-1 \
       "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)"
+    expect_equal "the versions of the packages" "1.2-1 1.0.2" \
+      "$(dpkg-parsechangelog -l "$source/debian/changelog" --format rfc822 --all |
+        sed -n 's/^Version: //p' | paste -sd' ')"
   fi
 }
 
