@@ -55,14 +55,19 @@ mkdir -p "$cache" "$out"
 # The Debian archive and its security archive, as this machine's apt names
 # them (deb822 .sources files or one-line sources.list entries).
 archive_uris() {  # SECURITY: "yes" for the security archive
+  local sources=(/etc/apt/sources.list.d/*.sources) lists=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list)
   {
-    cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '
-      /^URIs:/ { uri = $2 } /^Suites:/ { suites = $0 }
-      /^Signed-By:.*debian-archive-keyring/ || /^$/ { if (uri != "") print uri, suites; uri = "" }
-      END { if (uri != "") print uri, suites }'
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk '$1 == "deb" { print $2, $3 }'
-  } | awk -v security="$1" '
-    (security == "yes") == ($0 ~ /-security/) && $1 ~ /^https?:/ { print $1; exit }'
+    for file in "${sources[@]}"; do
+      [[ -f $file ]] && awk '
+        /^URIs:/ { uri = $2 } /^Suites:/ { suites = $0 }
+        /^$/ { if (uri != "") print uri, suites; uri = "" }
+        END { if (uri != "") print uri, suites }' "$file"
+    done
+    for file in "${lists[@]}"; do
+      [[ -f $file ]] && awk '$1 == "deb" { print $2, $3 }' "$file"
+    done
+  } | awk -v security="$1" '(security == "yes") == ($0 ~ /-security/) && $1 ~ /^https?:/ { print $1 }' |
+    head -n1 || true
 }
 mirror=$(archive_uris no)
 security=$(archive_uris yes)
@@ -116,6 +121,9 @@ in_chroot() {  # [--user USER] DIR SUITE-ARCH COMMAND...
     set -e
     dir=$1 archives=$2 user=$3
     shift 3
+    # The root of the chroot is a mount point, as on a build daemon (the
+    # suites read the mount table).
+    mount --bind "$dir" "$dir"
     mount -t proc proc "$dir/proc"
     mount --rbind /dev "$dir/dev"
     mount --make-rslave "$dir/dev"
