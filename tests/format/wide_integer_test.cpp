@@ -9,6 +9,7 @@
 namespace taz {
 namespace {
 
+#if defined(__SIZEOF_INT128__)
 // Values a and b of every shape: small, at the 64-bit edge, powers of two and
 // ten, all ones, and random ones of every width.
 std::vector<UInt128> Operands() {
@@ -37,7 +38,6 @@ std::vector<UInt128> Operands() {
   return values;
 }
 
-#if defined(__SIZEOF_INT128__)
 __extension__ using Native = unsigned __int128;
 
 Native ToNative(UInt128 v) {
