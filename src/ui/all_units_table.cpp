@@ -51,8 +51,8 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   QStyle* style = widget != nullptr ? widget->style() : nullptr;
   constexpr auto kOtherFeatures =
       QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
-  constexpr auto kOtherStates = QStyle::State_Selected | QStyle::State_HasFocus |
-                                QStyle::State_MouseOver | QStyle::State_Editing;
+  constexpr auto kOtherStates =
+      QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
   if (style == nullptr || style->name() != QLatin1String("fusion") ||
       (cell.features & kOtherFeatures) || (cell.state & kOtherStates) ||
       cell.backgroundBrush.style() != Qt::NoBrush || cell.text.contains(QChar::LineSeparator) ||
