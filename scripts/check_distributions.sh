@@ -14,13 +14,17 @@
 #                   added); the companion, run under qemu-aarch64, answers
 #                   byte for byte as amd64's
 # Usage:
-#   scripts/check_distributions.sh [--cache DIR] [--jobs N] [TARGET...]
+#   scripts/check_distributions.sh [--cache DIR] [--jobs N] [--parallel] [TARGET...]
+# --parallel runs the three amd64 targets at once, then the other two.
 # Needs root (mmdebstrap, chroot, autopkgtest's unshare backend). The chroot
 # tarballs and downloaded packages are kept in the cache
 # ($XDG_CACHE_HOME/tazmerin/distributions, ~/.cache/... by default); every
 # target starts from a fresh copy of its tarball. What each target did is
 # in build-distributions/TARGET/. Ends with a PASS/FAIL line per target and
 # its time, and fails when any target fails.
+# The whole script is read before it runs (braces), so that editing it
+# during a run does not change that run.
+{
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_root=$PWD
@@ -31,11 +35,13 @@ all_targets=(bookworm-amd64 trixie-amd64 sid-amd64 bookworm-i386 cross-arm64)
 upgrade_from=27355be48b2cd87e883a881b1d661ba5b092d97c
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tazmerin/distributions
 jobs=$(nproc)
+parallel=false
 targets=()
 while (($#)); do
   case $1 in
     --cache) cache=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
+    --parallel) parallel=true; shift ;;
     -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *)
@@ -212,10 +218,12 @@ sweep() {  # INPUT CONVERT...
   done
   local errors
   errors=$(mktemp)
-  "$@" --batch <"$input" 2>"$errors"
-  cat "$errors"
-  "$@" --precise --batch <"$input" 2>"$errors"
-  cat "$errors"
+  local mode
+  for mode in --batch "--precise --batch"; do
+    # shellcheck disable=SC2086 # the words of the mode
+    "$@" $mode <"$input" 2>"$errors" && echo "status 0" || echo "status $?"
+    cat "$errors"
+  done
   rm -f "$errors"
 }
 
@@ -224,8 +232,9 @@ sweep() {  # INPUT CONVERT...
 lintian_in_chroot() {  # DIR SUITE-ARCH BUILD_PATH LOG_DIR
   local dir=$1 chroot=$2 path=$3 log=$4 arch=${2#*-}
   in_chroot "$dir" "$chroot" "${apt_install[@]}" lintian >/dev/null
-  cp dist/tazmerin_"$version"_source.changes "$dir/$path/"
-  in_chroot "$dir" "$chroot" sh -c "cd $path && lintian --version && lintian -I -E --pedantic --tag-display-limit 0 \
+  cp dist/tazmerin_"$version"_source.changes dist/tazmerin_"$version"_source.buildinfo "$dir/$path/"
+  # As an ordinary user, as lintian asks.
+  in_chroot --user 1000 "$dir" "$chroot" sh -c "cd $path && lintian --version && lintian -I -E --pedantic --tag-display-limit 0 \
     tazmerin_${version}_source.changes tazmerin_${version}_$arch.changes" >"$log/lintian.txt" 2>&1 || true
   cat "$log/lintian.txt"
   echo "lintian tags: $(grep -E '^[A-Z]: ' "$log/lintian.txt" | awk '{print $1, $3}' | sort | uniq -c |
@@ -463,31 +472,61 @@ for target in "${all_targets[@]}"; do
   [[ " ${targets[*]} " == *" $target "* ]] && ordered+=("$target")
 done
 
-results=()
-overall=0
-for target in "${ordered[@]}"; do
+# One target, its output in build-distributions/TARGET/check.log (and on
+# the terminal when the targets run one after another), its result in
+# build-distributions/TARGET/result.
+run_target() {  # TARGET
+  local target=$1 start status seconds word check=check_native
   rm -rf "${out:?}/$target"
   mkdir -p "$out/$target"
   start=$(date +%s)
-  echo
-  echo "######## $target"
-  check=check_native
   [[ $target == cross-* ]] && check=check_cross
   # errexit holds inside the subshell only outside an || or && list.
   set +e
-  (
-    set -e
-    $check "$target"
-  ) 2>&1 | tee "$out/$target/check.log"
-  status=${PIPESTATUS[0]}
+  if $parallel; then
+    (
+      set -e
+      $check "$target"
+    ) >"$out/$target/check.log" 2>&1
+    status=$?
+  else
+    echo
+    echo "######## $target"
+    (
+      set -e
+      $check "$target"
+    ) 2>&1 | tee "$out/$target/check.log"
+    status=${PIPESTATUS[0]}
+  fi
   set -e
   rm -rf "${out:?}/chroots/$target"
   seconds=$(($(date +%s) - start))
   word=PASS
-  ((status == 0)) || { word=FAIL; overall=1; }
-  results+=("$(printf '%-4s %-16s %4dm%02ds' "$word" "$target" $((seconds / 60)) $((seconds % 60)))")
-done
+  ((status == 0)) || word=FAIL
+  printf '%-4s %-16s %4dm%02ds\n' "$word" "$target" $((seconds / 60)) $((seconds % 60)) >"$out/$target/result"
+  $parallel && echo "$(cat "$out/$target/result") (build-distributions/$target/check.log)"
+  return 0
+}
+
+# With --parallel, bookworm-amd64, trixie-amd64 and sid-amd64 run at once,
+# then bookworm-i386 and cross-arm64 (which compare with bookworm-amd64).
+if $parallel; then
+  for group in "bookworm-amd64 trixie-amd64 sid-amd64" "bookworm-i386 cross-arm64"; do
+    for target in $group; do
+      [[ " ${ordered[*]} " == *" $target "* ]] && run_target "$target" &
+    done
+    wait
+  done
+else
+  for target in "${ordered[@]}"; do run_target "$target"; done
+fi
+
+overall=0
 echo
 echo "== summary (source package tazmerin $version, $(git rev-parse --short HEAD))"
-printf '%s\n' "${results[@]}"
+for target in "${ordered[@]}"; do
+  cat "$out/$target/result"
+  grep -q '^PASS' "$out/$target/result" || overall=1
+done
 exit $overall
+}
