@@ -138,11 +138,15 @@ function(taz_debian_item out text)
 endfunction()
 
 # The releases that were packaged as native packages, without a revision
-# (the ones before 1.2); every later release is packaged as revision 1.
+# (the ones before 1.2); every later release is packaged as revision 1. The
+# changelog of a package with a revision names only such versions: the
+# native releases are left to the upstream changelog (CHANGELOG.md, which the
+# packages install as changelog.gz beside changelog.Debian.gz).
 set(taz_debian_native_releases 1.0.2)
 set(taz_debian_revision 1)
 
-# The Debian package's version of the release `version`: 1.2-1, 1.0.2.
+# The Debian package's version of the release `version`: 1.2-1, or 1.0.2
+# for a native one.
 function(taz_debian_version out version)
   list(FIND taz_debian_native_releases ${version} native)
   if(NOT native EQUAL -1)
@@ -160,6 +164,9 @@ function(taz_debian_changelog file control out)
   set(text "")
   foreach(version IN LISTS taz_releases)
     taz_debian_version(package_version ${version})
+    if(package_version STREQUAL version)
+      continue()
+    endif()
     string(APPEND text "tazmerin (${package_version}) unstable; urgency=medium\n\n")
     foreach(item IN LISTS taz_release_${version}_items)
       taz_debian_item(item "${item}")

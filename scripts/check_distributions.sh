@@ -237,8 +237,7 @@ lintian_in_chroot() {  # DIR SUITE-ARCH BUILD_PATH LOG_DIR
   in_chroot --user 1000 "$dir" "$chroot" sh -c "cd $path && lintian --version && lintian -I -E --pedantic --tag-display-limit 0 \
     tazmerin_${version}_source.changes tazmerin_${version}_$arch.changes" >"$log/lintian.txt" 2>&1 || true
   cat "$log/lintian.txt"
-  echo "lintian tags: $(grep -E '^[A-Z]: ' "$log/lintian.txt" | awk '{print $1, $3}' | sort | uniq -c |
-    awk '{printf "%s%s %s", sep, $2, $3; sep=", "}')"
+  echo "lintian tags: $(sed -nE 's/^([A-Z]): [^:]+: ([^ ]+).*/\1 \2/p' "$log/lintian.txt" | sort -u | paste -sd,)"
   ! grep -qE '^[EW]: ' "$log/lintian.txt"
 }
 
@@ -263,6 +262,22 @@ autopkgtest_of() {  # SUITE ARCH LOG_DIR DEBS...
   echo "autopkgtest: $(tr '\n' ' ' <"$log/autopkgtest/summary")"
 }
 
+# A check whose failure fails the target but lets the other checks run.
+failures=()
+soft() {  # NAME COMMAND...
+  local name=$1 status
+  shift
+  # In a subshell of its own, outside an || list, so that errexit holds.
+  set +e
+  (
+    set -e
+    "$@"
+  )
+  status=$?
+  set -e
+  ((status == 0)) || { echo "FAILED: $name"; failures+=("$name"); }
+}
+
 check_native() {  # TARGET
   local target=$1 suite arch dir log
   suite=$(suite_of "$target")
@@ -281,7 +296,7 @@ check_native() {  # TARGET
   cp "$dir"/build/*.deb "$dir"/build/*.changes "$dir"/build/*.buildinfo "$log/debs/"
   core_suites_ran "$log/build.log"
   echo "== lintian of $suite"
-  lintian_in_chroot "$dir" "$suite-$arch" /build "$log"
+  soft lintian lintian_in_chroot "$dir" "$suite-$arch" /build "$log"
   local debs=("$log"/debs/tazmerin_*.deb "$log"/debs/tazmerin-convert_*.deb)
   echo "== hardening"
   local root
@@ -289,7 +304,7 @@ check_native() {  # TARGET
   dpkg-deb -x "${debs[0]}" "$root"
   dpkg-deb -x "${debs[1]}" "$root"
   # Debian 12's hardening-check (devscripts) on the host: as in check_package.sh.
-  hardening-check --nocfprotection "$root/usr/bin/tazmerin" "$root/usr/bin/tazmerin-convert"
+  soft hardening hardening-check --nocfprotection "$root/usr/bin/tazmerin" "$root/usr/bin/tazmerin-convert"
   cp -a "$root" "$dir/build/extracted"
   rm -rf "$root"
   echo "== the companion's dependencies: $(dpkg-deb -f "${debs[1]}" Depends)"
@@ -308,11 +323,12 @@ check_native() {  # TARGET
       { diff "$out/bookworm-amd64/sweep.txt" "$log/sweep.txt" | head -n 20; return 1; }
   fi
   echo "== autopkgtest ($suite $arch, unshare)"
-  autopkgtest_of "$suite" "$arch" "$log" "${debs[@]}"
+  soft autopkgtest autopkgtest_of "$suite" "$arch" "$log" "${debs[@]}"
   if [[ $target == bookworm-amd64 ]]; then
-    check_upgrade "$log" "${debs[@]}"
-    check_rebuild "$log"
+    soft upgrade check_upgrade "$log" "${debs[@]}"
+    soft rebuild check_rebuild "$log"
   fi
+  ((${#failures[@]} == 0)) || { echo "failed: ${failures[*]}"; return 1; }
 }
 
 # The package of 1.2 as it was first built, from its commit in a clean
@@ -350,7 +366,7 @@ check_upgrade() {  # LOG_DIR DEBS...
   mkdir -p "$dir/build/old" "$dir/build/new"
   cp "$old" "$dir/build/old/"
   cp "$@" "$dir/build/new/"
-  git archive --format=tar --prefix=src/ HEAD debian/tests tests/data/settings | tar -x -C "$dir/build"
+  dpkg-source -x dist/tazmerin_"$version".dsc "$dir/build/src" >/dev/null
   # The companion alone pulls in nothing beyond the minimal system.
   local before after
   before=$(in_chroot "$dir" bookworm-amd64 dpkg-query -W -f='${Package}\n' | wc -l)

@@ -4,10 +4,10 @@
 #   scripts/package.sh           the source package and the binary packages
 #   scripts/package.sh --source  the source package only
 # The source package is format 3.0 (quilt): the upstream tarball
-# (tazmerin_VERSION.orig.tar.xz) is `git archive` of HEAD, the same bytes for
-# the same commit, and the packaging is that commit's debian/. Changes not
-# committed are not packaged (a note says so). Outside a git checkout the
-# tarball is made from the tree as it is.
+# (tazmerin_VERSION.orig.tar.xz) is `git archive` of HEAD without debian/,
+# the same bytes for the same commit, and the packaging is that commit's
+# debian/. Changes not committed are not packaged (a note says so). Outside a
+# git checkout the tarballs are made from the tree as it is.
 # The binary build installs the build dependencies (debian/control) and runs
 # the core test suites and the checks of the built programs, which
 # DEB_BUILD_OPTIONS=nocheck skips.
@@ -39,14 +39,17 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
     echo "note: packaging the commit $(git rev-parse --short HEAD); changes not committed are left out" >&2
   fi
-  git archive --format=tar --prefix="tazmerin-$upstream/" HEAD | xz -6 -T1 >"$orig"
+  git archive --format=tar --prefix="tazmerin-$upstream/" HEAD -- . ':(exclude)debian' | xz -6 -T1 >"$orig"
+  tar -xf "$orig" -C "$work"
+  git archive --format=tar --prefix="tazmerin-$upstream/" HEAD debian | tar -x -C "$work"
 else
   epoch=$(dpkg-parsechangelog -S Timestamp)
   tar -c --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
-    --exclude='./build*' --exclude=./dist --exclude='./obj-*' --transform="s|^\\.|tazmerin-$upstream|" . |
-    xz -6 -T1 >"$orig"
+    --exclude='./build*' --exclude=./dist --exclude='./obj-*' --exclude=./debian \
+    --transform="s|^\\.|tazmerin-$upstream|" . | xz -6 -T1 >"$orig"
+  tar -xf "$orig" -C "$work"
+  cp -a debian "$work/tazmerin-$upstream/"
 fi
-tar -xf "$orig" -C "$work"
 
 DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-}
 [[ $DEB_BUILD_OPTIONS == *parallel=* ]] || DEB_BUILD_OPTIONS+="${DEB_BUILD_OPTIONS:+ }parallel=$(nproc)"
