@@ -137,23 +137,15 @@ function(taz_debian_item out text)
   set(${out} "${result}\n" PARENT_SCOPE)
 endfunction()
 
-# The releases that were packaged as native packages, without a revision
-# (the ones before 1.2); every later release is packaged as revision 1. The
-# changelog of a package with a revision names only such versions: the
-# native releases are left to the upstream changelog (CHANGELOG.md, which the
-# packages install as changelog.gz beside changelog.Debian.gz).
-set(taz_debian_native_releases 1.0.2)
+# Every release is named with the revision of its package, 1 (a package
+# with a revision lists only versions that have one). 1.0.2, and 1.2 at
+# first, were built as native packages without a revision; 1.2-1 sorts
+# above both.
 set(taz_debian_revision 1)
 
-# The Debian package's version of the release `version`: 1.2-1, or 1.0.2
-# for a native one.
+# The Debian package's version of the release `version`: 1.2-1.
 function(taz_debian_version out version)
-  list(FIND taz_debian_native_releases ${version} native)
-  if(NOT native EQUAL -1)
-    set(${out} ${version} PARENT_SCOPE)
-  else()
-    set(${out} ${version}-${taz_debian_revision} PARENT_SCOPE)
-  endif()
+  set(${out} ${version}-${taz_debian_revision} PARENT_SCOPE)
 endfunction()
 
 # The whole debian/changelog; the maintainer is debian/control's.
@@ -164,9 +156,6 @@ function(taz_debian_changelog file control out)
   set(text "")
   foreach(version IN LISTS taz_releases)
     taz_debian_version(package_version ${version})
-    if(package_version STREQUAL version)
-      continue()
-    endif()
     string(APPEND text "tazmerin (${package_version}) unstable; urgency=medium\n\n")
     foreach(item IN LISTS taz_release_${version}_items)
       taz_debian_item(item "${item}")

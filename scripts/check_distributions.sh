@@ -54,7 +54,15 @@ done
 cache=$(realpath -m "$cache")
 case $cache/ in "$source_root"/*) echo "the cache must be outside the source tree" >&2; exit 2 ;; esac
 
-scripts/install_packages.sh mmdebstrap autopkgtest qemu-user dpkg-dev debhelper devscripts git xz-utils util-linux
+scripts/install_packages.sh mmdebstrap autopkgtest qemu-user dpkg-dev debhelper devscripts git xz-utils util-linux uidmap
+# autopkgtest's unshare backend maps the testbed's users onto root's
+# subordinate ids, which a machine set up for root alone may not have.
+for ids in subuid subgid; do
+  if ! grep -q '^root:' "/etc/$ids" 2>/dev/null; then
+    echo "giving root the subordinate ids 100000-165535 in /etc/$ids (autopkgtest's unshare backend needs them)"
+    usermod "--add-${ids}s" 100000-165535 root
+  fi
+done
 out=$source_root/build-distributions
 mkdir -p "$cache" "$out"
 

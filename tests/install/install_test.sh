@@ -130,8 +130,7 @@ changelog() {
   if command -v dpkg-parsechangelog >/dev/null; then
     expect_equal "the package's version" 1.2-1 \
       "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)"
-    # Only versions with a revision: 1.0.2 was native.
-    expect_equal "the versions of the packages" "1.2-1" \
+    expect_equal "the versions of the packages" "1.2-1 1.0.2-1" \
       "$(dpkg-parsechangelog -l "$source/debian/changelog" --format rfc822 --all |
         sed -n 's/^Version: //p' | paste -sd' ')"
   fi
