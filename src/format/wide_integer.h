@@ -110,7 +110,8 @@ class UInt128 {
   static constexpr bool MultiplyOverflows(UInt128 a, UInt128 b, UInt128* product) {
     *product = a * b;
     if (a.high_ != 0 && b.high_ != 0) return true;
-    const UInt128 cross = Product64(a.high_ != 0 ? a.high_ : b.high_, a.high_ != 0 ? b.low_ : a.low_);
+    const UInt128 cross =
+        Product64(a.high_ != 0 ? a.high_ : b.high_, a.high_ != 0 ? b.low_ : a.low_);
     if (cross.high_ != 0) return true;
     return Product64(a.low_, b.low_).high_ + cross.low_ < cross.low_;
   }
