@@ -154,6 +154,8 @@ class UInt128 {
   std::uint64_t low_ = 0;
 };
 
+// TAZ_PORTABLE_128 takes the two halves everywhere, to try them on a 64-bit
+// machine.
 #if defined(__SIZEOF_INT128__) && !defined(TAZ_PORTABLE_128)
 // Marked as the extension it is for -Wpedantic.
 __extension__ using Unsigned128 = unsigned __int128;
