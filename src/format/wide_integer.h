@@ -110,7 +110,8 @@ class UInt128 {
   static constexpr bool MultiplyOverflows(UInt128 a, UInt128 b, UInt128* product) {
     *product = a * b;
     if (a.high_ != 0 && b.high_ != 0) return true;
-    const UInt128 cross = Product64(a.high_ != 0 ? a.high_ : b.high_, a.high_ != 0 ? b.low_ : a.low_);
+    const UInt128 cross =
+        Product64(a.high_ != 0 ? a.high_ : b.high_, a.high_ != 0 ? b.low_ : a.low_);
     if (cross.high_ != 0) return true;
     return Product64(a.low_, b.low_).high_ + cross.low_ < cross.low_;
   }
@@ -153,6 +154,8 @@ class UInt128 {
   std::uint64_t low_ = 0;
 };
 
+// TAZ_PORTABLE_128 takes the two halves everywhere, to try them on a 64-bit
+// machine.
 #if defined(__SIZEOF_INT128__) && !defined(TAZ_PORTABLE_128)
 // Marked as the extension it is for -Wpedantic.
 __extension__ using Unsigned128 = unsigned __int128;

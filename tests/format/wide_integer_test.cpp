@@ -58,8 +58,8 @@ TEST(UInt128, AgreesWithTheBuiltInType) {
     }
     for (const UInt128 b : values) {
       const Native nb = ToNative(b);
-      SCOPED_TRACE(::testing::Message() << a.High() << ":" << a.Low() << " and " << b.High()
-                                        << ":" << b.Low());
+      SCOPED_TRACE(::testing::Message()
+                   << a.High() << ":" << a.Low() << " and " << b.High() << ":" << b.Low());
       EXPECT_TRUE(ToNative(a + b) == na + nb);
       EXPECT_TRUE(ToNative(a - b) == na - nb);
       EXPECT_TRUE(ToNative(a * b) == na * nb);
