@@ -407,7 +407,7 @@ check_upgrade() {  # LOG_DIR DEBS...
       [ "$(dpkg-query -S "$f" | cut -d: -f1)" = tazmerin-convert ] || { echo "$f is not tazmerin-convert'"'"'s"; exit 1; }
     done
     dpkg-query -L tazmerin tazmerin-convert | while read -r f; do
-      [ -e "$f" ] || { echo "missing: $f"; exit 1; }
+      [ -z "$f" ] || [ -e "$f" ] || { echo "missing: $f"; exit 1; }
     done
     cd /build/src && debian/tests/conversions && debian/tests/first-start
     echo "both programs work after the upgrade"'
