@@ -258,6 +258,9 @@ core_suites_ran() {  # BUILD_LOG
     grep -qE 'out of ([2-9][0-9]|[0-9]{3,})' <<<"$summary"
 }
 
+# The autopkgtest in a testbed of its own from the chroot tarball (the
+# cache of downloaded packages stays outside: the testbed's root is not
+# root outside it).
 autopkgtest_of() {  # SUITE ARCH LOG_DIR DEBS...
   local suite=$1 arch=$2 log=$3
   shift 3
@@ -266,7 +269,7 @@ autopkgtest_of() {  # SUITE ARCH LOG_DIR DEBS...
   rm -rf "$log/autopkgtest"
   autopkgtest --output-dir "$log/autopkgtest" -U \
     "$source_root/dist/tazmerin_$version.dsc" "$@" \
-    -- unshare -t "$tar" -a "$arch" -r "$suite" -b "$cache/archives/$suite-$arch" /var/cache/apt/archives
+    -- unshare -t "$tar" -a "$arch" -r "$suite"
   echo "autopkgtest: $(tr '\n' ' ' <"$log/autopkgtest/summary")"
 }
 
