@@ -22,10 +22,6 @@ int main(int argc, char** argv) {
   taz::HoldTerminationSignals();
   if (const auto answered = taz::AnswerProgramOptions(argc, argv)) return *answered;
 
-  // The settings of this run, from the load to the close; fontconfig loads
-  // its configuration while Qt connects to the display.
-  taz::ProgramState state;
-  state.LoadFontConfigurationAhead();
   QApplication application(argc, argv);
   // Qt takes the user's locale from the environment; numbers are read and
   // written with "." whatever it says.
@@ -33,7 +29,9 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale::c());
   taz::IntegrateWithDesktop();
 
-  // The message box speaks the language of the settings.
+  // The settings of this run, from the load to the close; the message box
+  // speaks their language.
+  taz::ProgramState state;
   taz::QtMessageBox messageBox(state.SettingsInForce());
   taz::SetMessageBoxService(&messageBox);
   taz::SetProgramDirectory(taz::ApplicationDirectory());

@@ -1,13 +1,10 @@
 #include "ui/startup.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QApplication>
 #include <QIcon>
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <system_error>
 #include <utility>
 
 #include "app/program_directory.h"
@@ -63,19 +60,6 @@ class SmallIconWhileStarting {
 };
 
 }  // namespace
-
-ProgramState::~ProgramState() {
-  if (fontConfiguration_.joinable()) fontConfiguration_.join();
-}
-
-void ProgramState::LoadFontConfigurationAhead() {
-  if (fontConfiguration_.joinable()) return;
-  try {
-    fontConfiguration_ = std::thread([] { FcInit(); });
-  } catch (const std::system_error&) {
-    // No thread: Qt loads the configuration when it first needs it.
-  }
-}
 
 SettingsStore& ProgramState::Settings() {
   if (!settings_) {

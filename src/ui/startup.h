@@ -19,7 +19,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <thread>
 
 #include "app/report.h"
 #include "app/settings_record.h"
@@ -38,22 +37,6 @@ class SignalBridge;
 // hands it to them; it must outlive the main window and the message box.
 class ProgramState {
  public:
-  ProgramState() = default;
-  // Waits for the thread of LoadFontConfigurationAhead.
-  ~ProgramState();
-  ProgramState(const ProgramState&) = delete;
-  ProgramState& operator=(const ProgramState&) = delete;
-
-  // Loads fontconfig's configuration (its files parsed, its caches of the
-  // installed fonts read: the largest part of the first text a window lays
-  // out, and nothing of Qt) on a thread of its own, so that it is done
-  // while the application object connects to the display. Qt's font
-  // database finds it loaded: fontconfig installs the configuration it
-  // loads with an atomic exchange and keeps one already there. Call once,
-  // before the application object is built; when no thread can be started,
-  // Qt loads it when it first needs it.
-  void LoadFontConfigurationAhead();
-
   SettingsRecord& SettingsInForce() { return settingsInForce_; }
   // The first call decides where the settings live (DecideSettingsLocation
   // over the process's environment as it is then).
@@ -66,7 +49,6 @@ class ProgramState {
   PlatformVersionRecord platform_;
   SettingsRecord settingsInForce_;
   std::optional<SettingsStore> settings_;
-  std::thread fontConfiguration_;
 };
 
 // The defaults before the settings file is read: the platform version, the
