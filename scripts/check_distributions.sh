@@ -555,5 +555,7 @@ for target in "${ordered[@]}"; do
   cat "$out/$target/result"
   grep -q '^PASS' "$out/$target/result" || overall=1
 done
+echo "indexes read (their dates from the Release files):"
+sed -n 's/^archive: /  /p' "$out"/*/check.log | sort -u
 exit $overall
 }
