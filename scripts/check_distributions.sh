@@ -489,6 +489,7 @@ check_cross() {  # TARGET
 }
 
 echo "== the source package"
+commit=$(git rev-parse --short HEAD 2>/dev/null || echo "no checkout")
 scripts/package.sh --source >"$out/source.log" 2>&1 || { cat "$out/source.log"; exit 1; }
 version=$(dpkg-parsechangelog -S Version)
 upstream=${version%-*}
@@ -550,7 +551,7 @@ fi
 
 overall=0
 echo
-echo "== summary (source package tazmerin $version, $(git rev-parse --short HEAD))"
+echo "== summary (source package tazmerin $version, commit $commit)"
 for target in "${ordered[@]}"; do
   cat "$out/$target/result"
   grep -q '^PASS' "$out/$target/result" || overall=1
