@@ -4,16 +4,19 @@
 // their results. Never includes Qt.
 #pragma once
 
+#include "app/errors.h"
+
 namespace taz {
 
+// Never dropped unread: a caller that ignores an outcome ignores its failure.
 template <class T>
-struct Outcome {
+struct [[nodiscard]] Outcome {
   // The result; after a failure, what the function says it gives then (the
   // engine the input value, a text function the empty text).
   T value{};
-  int error = 0;  // 0: no failure; else the error number (see errors.h)
+  ErrorNumber error = kErrNone;  // kErrNone: no failure; else the failure's number
 
-  bool ok() const noexcept { return error == 0; }
+  bool ok() const noexcept { return error == kErrNone; }
 };
 
 }  // namespace taz

@@ -117,7 +117,7 @@ class StartupTest : public ::testing::Test {
   fs::path SettingsFile() const { return directory_ / "Tazmerin.ini"; }
 
   // Makes `step` fail with `errorNumber` the first `times` times it runs.
-  void FailAt(const std::string& step, int errorNumber, int times = 1) {
+  void FailAt(const std::string& step, ErrorNumber errorNumber, int times = 1) {
     onStep_ = [=, left = times](const std::string& running) mutable {
       if (running == step && left > 0) {
         --left;
@@ -266,7 +266,7 @@ TEST_F(StartupTest, ALaterStartOpensWithTheLastRunsSettings) {
 // A step that fails, and what the user answers.
 struct FailingStep {
   const char* step;
-  int errorNumber;
+  ErrorNumber errorNumber;
   std::vector<MessageResult> answers;
   int runsOfStep;       // how often the failing step was started
   bool restRan;         // the steps after it ran

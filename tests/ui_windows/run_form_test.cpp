@@ -187,8 +187,8 @@ TEST(RunFormTest, ProgressLampsLightLeftToRightWhileTheMainWindowLoads) {
 TEST(RunFormTest, TrapReportsFailuresAndAlwaysUnloadsTheSplash) {
   struct Case {
     const char* name;
-    bool failInShow;            // else in the load step
-    std::vector<int> failures;  // errors thrown on successive calls of the step
+    bool failInShow;                    // else in the load step
+    std::vector<ErrorNumber> failures;  // errors thrown on successive calls of the step
     std::vector<MessageResult> answers;
     std::optional<ActionCode> stop;
     int loadCalls, showCalls, boxes;
