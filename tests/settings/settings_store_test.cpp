@@ -1533,8 +1533,9 @@ TEST(ChooseHome, OnlyAnAbsoluteHomeIsUsed) {
     EXPECT_EQ(ChooseHome(c.variable, c.account), c.home) << c.variable.value_or("(unset)");
   }
   const testing::ScopedVariable home("HOME", "relhome");
-  const std::string chosen = ProcessSettingsEnvironment().home;
-  EXPECT_TRUE(chosen.empty() || chosen.front() == '/') << chosen;
+  const SettingsEnvironment environment = ProcessSettingsEnvironment("/opt/tazmerin/bin");
+  EXPECT_TRUE(environment.home.empty() || environment.home.front() == '/') << environment.home;
+  EXPECT_EQ(environment.programDirectory, "/opt/tazmerin/bin");
 }
 
 TEST_F(SettingsPlacesTest, WithoutAnAbsoluteHomeTheSettingsStayBesideTheProgram) {
