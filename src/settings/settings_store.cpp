@@ -276,7 +276,8 @@ void SettingsStore::Load(const SettingsRecord& settings, const MainWindowGeometr
   }
   if (repair) {
     BuildTemplate(window);
-    Save(settings, window);
+    // A failed repair has been reported; the run goes on with the template.
+    static_cast<void>(Save(settings, window));
     return;
   }
   if (stop) return;

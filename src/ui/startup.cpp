@@ -169,8 +169,11 @@ void MainForm_QueryUnload(MainForm& form, ProgramState& state) {
                     settings.Dimension = 0;
                   }
                 }),
+          // A failed save has been reported; the close goes ahead.
           Named("SaveSettings",
-                [&form, &state] { state.Settings().Save(state.SettingsInForce(), form); }),
+                [&form, &state] {
+                  static_cast<void>(state.Settings().Save(state.SettingsInForce(), form));
+                }),
           Named("QuitHelp", [&state] { state.Help().Quit(); }),
       },
       ReportTo());
