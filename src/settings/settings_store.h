@@ -146,7 +146,8 @@ class SettingsStore {
   // only the keys whose values this run changed, every other line kept as
   // it now is; an invalid one is kept as a backup and replaced by the
   // template with the settings in force.
-  [[nodiscard]] SettingsResult Save(const SettingsRecord& settings, const MainWindowGeometry& window);
+  [[nodiscard]] SettingsResult Save(const SettingsRecord& settings,
+                                    const MainWindowGeometry& window);
 
  private:
   struct CollectedValue {

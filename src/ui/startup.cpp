@@ -64,14 +64,14 @@ void MarkStartupProgress(ProgramState& state, int step) {
 }
 
 // `splash` is the state's loading splash for the life of this object.
-class LoadingSplash {
+class SplashWhileLoading {
  public:
-  LoadingSplash(ProgramState& state, RunForm& splash) : state_(state) {
+  SplashWhileLoading(ProgramState& state, RunForm& splash) : state_(state) {
     state_.SetLoadingSplash(&splash);
   }
-  ~LoadingSplash() { state_.SetLoadingSplash(nullptr); }
-  LoadingSplash(const LoadingSplash&) = delete;
-  LoadingSplash& operator=(const LoadingSplash&) = delete;
+  ~SplashWhileLoading() { state_.SetLoadingSplash(nullptr); }
+  SplashWhileLoading(const SplashWhileLoading&) = delete;
+  SplashWhileLoading& operator=(const SplashWhileLoading&) = delete;
 
  private:
   ProgramState& state_;
@@ -216,7 +216,7 @@ bool StartProgram(MainForm& form, ProgramState& state) {
   // Declared first, so the splash is gone when the whole icon comes back.
   const SmallIconWhileStarting smallIcon;
   RunForm splash;
-  const LoadingSplash loading(state, splash);
+  const SplashWhileLoading loading(state, splash);
   splash.Load([&form, &state] { MainForm_Load(form, state); }, [&form] { form.show(); });
   return form.isVisible();
 }
@@ -228,7 +228,7 @@ bool StartProgram(std::unique_ptr<MainForm>& form, ProgramState& state,
   // face the interface font will take, so neither lays its texts out twice.
   const std::string face = MainForm::ExpectedUiFace(QueryPlatformVersion());
   RunForm splash(QString::fromStdString(face));
-  const LoadingSplash loading(state, splash);
+  const SplashWhileLoading loading(state, splash);
   splash.Load(
       [&] {
         form = std::make_unique<MainForm>(state.SettingsInForce(), face);

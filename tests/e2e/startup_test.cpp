@@ -146,12 +146,19 @@ TEST_F(StartupTest, FirstStartPreparesTheHiddenWindowBehindTheSplashLampByLamp) 
   ConnectMainFormHandlers(form, state);
   std::vector<std::string> lampsAt;
   bool shownWhileLoading = false;
+  QString splashFaceAfterTheFontWasChosen;
   onStep_ = [&](const std::string& step) {
     lampsAt.push_back(step + " " + LitLamps());
     shownWhileLoading = shownWhileLoading || form.isVisible();
+    if (step == "BuildSettingsTemplate" && LoadedSplash()) {
+      splashFaceAfterTheFontWasChosen = LoadedSplash()->OutLabel(1)->font().family();
+    }
   };
 
   ASSERT_TRUE(StartProgram(form, state));
+  // The splash's labels took the interface font the main window chose.
+  EXPECT_EQ(splashFaceAfterTheFontWasChosen.toStdString(), form.InterfaceFont().name);
+  EXPECT_EQ(state.LoadingSplash(), nullptr);
 
   const std::vector<std::string> expected = {
       "MarkStartupProgress(0) 0000",
