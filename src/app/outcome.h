@@ -1,7 +1,9 @@
-// What the core gives back: a value, or the error number of the failure
-// that kept it from being made. The core reports nothing itself; the window
-// and the companion turn an error number into a report where they show
-// their results. Never includes Qt.
+// What the engine, the number texts and the conversion command give back: a
+// value, or the error number of the failure that kept it from being made.
+// They report nothing themselves; the window and the companion turn an error
+// number into a report where they show their results. (The settings throw
+// Failure instead and report through the error dispatcher: see
+// settings_store.h.) Never includes Qt.
 #pragma once
 
 #include "app/errors.h"
