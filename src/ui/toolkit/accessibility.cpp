@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace taz {
@@ -173,6 +175,32 @@ void RenewAccessibleObject(QWidget& widget) {
   }
 }
 
+// Once the bridge connects, tells it of the window that is active by then
+// and of its focus, as Qt does when a window becomes active.
+class ActiveWindowTeller : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    if (!active) return;
+    // Qt makes the bridge's objects after telling observers: the events go
+    // once it is done.
+    QTimer::singleShot(0, qApp, [] {
+      QWidget* window = QApplication::activeWindow();
+      QAccessibleInterface* object =
+          window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+      // Qt tells AT-SPI of the activation of a window role only.
+      if (!object || object->role() != QAccessible::Window) return;
+      QAccessible::State changed;
+      changed.active = true;
+      QAccessibleStateChangeEvent activated(window, changed);
+      QAccessible::updateAccessibility(&activated);
+      if (QWidget* focus = QApplication::focusWidget()) {
+        QAccessibleEvent focused(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+      }
+    });
+  }
+};
+
 }  // namespace
 
 void LeaveOutOfAccessibleTree(QWidget& widget) {
@@ -205,6 +233,15 @@ void ForgetMenuItemsWithMenu(QMenu& menu) {
       }
     }
   });
+}
+
+void RetellActiveWindowWhenReaderConnects() {
+  static ActiveWindowTeller teller;
+  static const bool installed = [] {
+    QAccessible::installActivationObserver(&teller);
+    return true;
+  }();
+  (void)installed;
 }
 
 void ReadTextAsAccessibleValue(QLabel& label) {

@@ -41,4 +41,12 @@ void ExposeAsDocument(QWidget& text);
 // once the menu holds its actions; their objects go with the menu.
 void ForgetMenuItemsWithMenu(QMenu& menu);
 
+// Qt's bridge to AT-SPI connects once the event loop gets the bus's
+// address; on a busy machine the first window may be shown and active by
+// then, and Qt tells a reader of an activation only while connected: the
+// reader would not know the window until the focus moved. From this call
+// on, once the bridge connects, the active window's activation and its
+// focus are told again. Call it before a window that matters is shown.
+void RetellActiveWindowWhenReaderConnects();
+
 }  // namespace taz

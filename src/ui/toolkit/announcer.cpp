@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "ui/toolkit/accessibility.h"
+
 namespace taz {
 
 class AnnouncementNote : public QWidget {
@@ -42,6 +44,9 @@ void InstallFactoryOnce() {
 
 Announcer::Announcer(QWidget& window) : QWidget(&window) {
   InstallFactoryOnce();
+  // The window speaks through it: a reader that connects once the window
+  // is active is told so.
+  RetellActiveWindowWhenReaderConnects();
   setObjectName(QStringLiteral("Announcer"));
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
