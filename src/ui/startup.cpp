@@ -87,7 +87,8 @@ std::optional<ActionCode> InitializeDefaults(MainForm& form, ProgramState& state
                 }),
           // Nothing has moved the window yet: the template's window lines
           // take its design geometry.
-          Named("BuildSettingsTemplate", [&form, &state] { state.Settings().BuildTemplate(form); }),
+          Named("BuildSettingsTemplate",
+                [&form, &state] { state.Settings().BuildTemplate(form.Geometry()); }),
       },
       ReportTo());
 }
@@ -100,8 +101,9 @@ std::optional<ActionCode> MainForm_Load(MainForm& form, ProgramState& state) {
           Named("InitializeDefaults", [&form, &state] { InitializeDefaults(form, state); }),
           Named("MarkStartupProgress(1)", [] { MarkStartupProgress(1); }),
           Named("ComputeMinimumSize", [&form] { form.ComputeMinimumSize(); }),
-          Named("LoadSettings",
-                [&form, &state] { state.Settings().Load(state.SettingsInForce(), form); }),
+          Named(
+              "LoadSettings",
+              [&form, &state] { state.Settings().Load(state.SettingsInForce(), form.Geometry()); }),
           Named("MarkStartupProgress(2)", [] { MarkStartupProgress(2); }),
           Named("ApplyUiFontToControls", [&form] { form.ApplyUiFontToControls(); }),
           Named("DimensionChanged", [&form] { form.SetDimensionChanged(false); }),
@@ -109,8 +111,10 @@ std::optional<ActionCode> MainForm_Load(MainForm& form, ProgramState& state) {
           // A value that fails here is reported by this trap; the keys after
           // it keep the defaults.
           Named("ApplySettings",
-                [&form, &state] { state.Settings().Apply(state.SettingsInForce(), form); }),
-          Named("ReverseDirection", [&form] { form.SetReverseDirection(false); }),
+                [&form, &state] {
+                  state.Settings().Apply(state.SettingsInForce(), form.Geometry());
+                }),
+          Named("ReverseDirection", [&form] { form.Presenter().SetReverseDirection(false); }),
           Named("ApplyLanguage", [&form] { form.ApplyLanguage(); }),
           Named("ClearValueBoxes", [&form] { form.ClearValueBoxes(); }),
           Named("SetHiddenLabelCaptions", [&form] { form.SetHiddenLabelCaptions(); }),
@@ -141,8 +145,9 @@ void MainForm_QueryUnload(MainForm& form, ProgramState& state) {
                     settings.Dimension = 0;
                   }
                 }),
-          Named("SaveSettings",
-                [&form, &state] { state.Settings().Save(state.SettingsInForce(), form); }),
+          Named(
+              "SaveSettings",
+              [&form, &state] { state.Settings().Save(state.SettingsInForce(), form.Geometry()); }),
           Named("QuitHelp", [] { QuitHelp(); }),
       },
       ReportTo());
