@@ -31,10 +31,10 @@ bool Convertible(const ConversionFields& fields, int inputBox) {
 }
 
 Outcome<ValueText> ConvertBox(const ConversionFields& fields, int inputBox, bool precise) {
-  return ConvertValueText(fields.texts[Slot(inputBox)],
-                          static_cast<std::int16_t>(CodeAt(fields, fields.units[Slot(inputBox)])),
-                          static_cast<std::int16_t>(CodeAt(fields, fields.units[Slot(1 - inputBox)])),
-                          precise);
+  return ConvertValueText(
+      fields.texts[Slot(inputBox)],
+      static_cast<std::int16_t>(CodeAt(fields, fields.units[Slot(inputBox)])),
+      static_cast<std::int16_t>(CodeAt(fields, fields.units[Slot(1 - inputBox)])), precise);
 }
 
 }  // namespace
@@ -222,9 +222,9 @@ std::string ConversionPresenter::TextWithUnit(int box, const ConversionFields& f
   if (text.empty()) return {};
   const int position = fields.units.at(Slot(box));
   if (position < 0) return text;
-  const std::string_view unit = UnitNames[static_cast<std::size_t>(fields.listLanguage)]
-                                         [static_cast<std::size_t>(fields.dimension)]
-                                         [static_cast<std::size_t>(position)];
+  const std::string_view unit =
+      UnitNames[static_cast<std::size_t>(fields.listLanguage)]
+               [static_cast<std::size_t>(fields.dimension)][static_cast<std::size_t>(position)];
   return text + " " + std::string(unit);
 }
 
