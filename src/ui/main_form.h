@@ -175,8 +175,6 @@ class MainForm : public QWidget {
   // what is typed) in every unit of the dimension.
   void AllUnits_Click();
   void CloseAllUnitsWindow();
-  // The box converted from by the next conversion.
-  int InputBox() const;
   // Puts "8046.72 m(meter)", the box's text and its unit's name, on the
   // clipboard (Ctrl+Shift+C: the output box); nothing when the box is empty.
   void CopyWithUnit(int box);

@@ -92,10 +92,6 @@ void MainForm::Conversion_Click() {
   Show(presenter_.Convert(Fields()));
 }
 
-int MainForm::InputBox() const {
-  return presenter_.InputBox(Fields());
-}
-
 void MainForm::ValText_Edited(int index) {
   Show(presenter_.TextEdited(index, Fields()));
 }

@@ -138,8 +138,8 @@ TEST_F(ConversionPresenterTest, ConvertShowsFocusesAndSpeaksTheResult) {
     settings.Language = static_cast<std::int16_t>(c.language);
     const ConversionFields fields =
         Fields(c.dimension, c.unit0, c.unit1, c.text0, c.text1, c.language);
-    const ConversionDisplay display = c.enterInSecond ? presenter.EnterPressed(1, fields)
-                                                      : presenter.EnterPressed(0, fields);
+    const ConversionDisplay display =
+        c.enterInSecond ? presenter.EnterPressed(1, fields) : presenter.EnterPressed(0, fields);
     ConversionDisplay expected;
     expected.texts[static_cast<std::size_t>(c.output)] = c.shown;
     expected.focusBox = 1 - c.output;

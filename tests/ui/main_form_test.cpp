@@ -203,7 +203,7 @@ TEST_F(MainFormTest, OnlyAnEditOrEnterMakesABoxTheInput) {
       start();
       a.act();
       EXPECT_TRUE(form.Presenter().ReverseDirection());
-      EXPECT_EQ(form.InputBox(), 1);
+      EXPECT_EQ(form.Presenter().InputBox(form.Fields()), 1);
     }
   }
   EXPECT_TRUE(messages.shown().empty());
