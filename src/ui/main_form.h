@@ -227,10 +227,6 @@ class MainForm : public QWidget {
   void BuildInInterfaceFace(const std::string& face);
   // main_form.cpp
   int HelpTopicOfFocus() const;
-  // The code of the unit at `position` of the unit lists; -1 for none. A
-  // position means a unit of the language the lists were filled in (the
-  // English list leaves out the Japanese-only units).
-  int UnitCodeAtPosition(int position) const;
 
   // main_form_layout.cpp
   void CreateControls();
@@ -248,6 +244,12 @@ class MainForm : public QWidget {
   void UpdateUnitToolTip(int index);
   void ApplyLanguageToFeatures(int language);
   void ApplyLanguageToSpeech(int language);
+
+  // main_form_language.cpp
+  // The code of the unit at `position` of the unit lists; -1 for none. A
+  // position means a unit of the language the lists were filled in (the
+  // English list leaves out the Japanese-only units).
+  int UnitCodeAtPosition(int position) const;
 
   // main_form_conversion.cpp
   // What the presenter decided, put on the controls.
