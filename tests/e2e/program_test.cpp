@@ -111,7 +111,7 @@ class Xvfb {
     const std::string size =
         std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
     pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten",
-                  "tcp", "-noreset-x", "-noreset"},
+                  "tcp", "-noreset"},
                  {}, {}, fds[1]);
     ::close(fds[1]);
     std::string number;
