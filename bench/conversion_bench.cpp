@@ -54,7 +54,7 @@ constexpr std::array<TextCase, 6> kTextCases{{
 // Number reading, narrowing, ConvertValue and DisplayText: the chain of the
 // conversion command, case by case.
 void BM_TextToText(benchmark::State& state) {
-  const TextCase c = kTextCases[state.range(0)];
+  const TextCase c = kTextCases[static_cast<std::size_t>(state.range(0))];
   for (auto _ : state) {
     const float input = NarrowToSingle(ReadNumberPrefix(c.value).value);
     std::string text = DisplayText(ConvertValue(input, c.source, c.target).value);
@@ -67,7 +67,7 @@ BENCHMARK(BM_TextToText)->DenseRange(0, kTextCases.size() - 1);
 // The same chain as the command-line tool runs it: also finds the unread
 // part.
 void BM_ConvertText(benchmark::State& state) {
-  const TextCase c = kTextCases[state.range(0)];
+  const TextCase c = kTextCases[static_cast<std::size_t>(state.range(0))];
   for (auto _ : state) {
     Outcome<TextConversion> result = ConvertText(c.value, c.source, c.target);
     benchmark::DoNotOptimize(result);
@@ -77,7 +77,7 @@ void BM_ConvertText(benchmark::State& state) {
 BENCHMARK(BM_ConvertText)->DenseRange(0, kTextCases.size() - 1);
 
 void BM_ReadNumber(benchmark::State& state) {
-  const std::string_view text = kTextCases[state.range(0)].value;
+  const std::string_view text = kTextCases[static_cast<std::size_t>(state.range(0))].value;
   for (auto _ : state) benchmark::DoNotOptimize(ReadNumberPrefix(text));
   state.SetLabel(std::string(text));
 }
@@ -109,7 +109,7 @@ void BM_ResolvePair(benchmark::State& state) {
   constexpr std::array<std::array<std::string_view, 2>, 3> kPairs{{
       {"107", "100"}, {"miles", "m(meter)"}, {"MILES", "メートル"},  // folded
   }};
-  const auto [from, to] = kPairs[state.range(0)];
+  const auto [from, to] = kPairs[static_cast<std::size_t>(state.range(0))];
   for (auto _ : state) benchmark::DoNotOptimize(lookup.ResolvePair(from, to));
   state.SetLabel(std::string(from) + " " + std::string(to));
 }

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Instructions (callgrind) the main window spends per conversion and per
 # live-conversion keystroke, with the all-units window open and closed, on
-# the offscreen platform, paints included.
+# the offscreen platform, paints included; with --timed, also the time per
+# step, from whole runs of the bench timed by /usr/bin/time.
 #
-#   bench/all_units/measure.sh [--steps N] [--baseline COMMIT]
+#   bench/all_units/measure.sh [--steps N] [--baseline COMMIT] [--timed N]
+#
+# --timed N  times runs of 20 steps and of 20 + N steps (three of each, the
+#            medians) and gives the difference per step: what one more
+#            conversion or keystroke costs, start-up and warm-up left out.
 #
 # Builds taz_all_units_bench (Release) in build-bench-gui; with --baseline
 # also from COMMIT's sources (git archive) in build-bench-base, the same
@@ -13,10 +18,12 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 steps=20
 baseline=""
+timed=0
 while (($#)); do
   case "$1" in
     --steps) steps="$2"; shift 2 ;;
     --baseline) baseline="$2"; shift 2 ;;
+    --timed) timed="$2"; shift 2 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
@@ -82,3 +89,29 @@ echo "| build | conversion, window closed | conversion, window open | open − c
 echo "|---|---|---|---|---|---|---|---|---|"
 [ -n "$baseline" ] && row "before ($baseline)" "$base"
 row "now" "$current"
+
+((timed > 0)) || exit 0
+# Seconds of one whole run of BINARY SCENARIO STEPS, the median of three.
+seconds() {
+  for _ in 1 2 3; do
+    /usr/bin/time -f %e "$1" "$2" "$3" 2>&1 >/dev/null | tail -n 1
+  done | sort -n | sed -n 2p
+}
+# Microseconds per step (per keystroke in the key-* scenarios).
+per_step() {
+  local short long per=$timed
+  short="$(seconds "$1" "$2" 20)"
+  long="$(seconds "$1" "$2" $((20 + timed)))"
+  [[ "$2" == key-* ]] && per=$((timed * 2))
+  awk -v a="$long" -v b="$short" -v n="$per" 'BEGIN { printf "%.0f µs", (a - b) / n * 1e6 }'
+}
+timed_row() {  # NAME BINARY
+  echo "| $1 | $(per_step "$2" convert-closed) | $(per_step "$2" convert-open) | $(per_step "$2" key-closed) | $(per_step "$2" key-open) |"
+}
+echo
+echo "Time per step, /usr/bin/time, runs of 20 and $((20 + timed)) steps, medians of three."
+echo
+echo "| build | conversion, window closed | conversion, window open | keystroke, closed | keystroke, open |"
+echo "|---|---|---|---|---|"
+[ -n "$baseline" ] && timed_row "before ($baseline)" "$base"
+timed_row "now" "$current"

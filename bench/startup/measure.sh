@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Start-up figures of the desktop program, next to a bare Qt window built
-# here, both started alternately under one Xvfb: the time from starting the
-# process until its splash and its main window are mapped, and its resident
-# memory one second after the main window appeared. Medians over the runs.
+# Start-up figures of the desktop program, next to two plain Qt windows
+# built here (the bare window: a list, two text boxes and a button; the fair
+# window: the main window's controls with its Japanese texts in its face),
+# all started in turn under one Xvfb: the time from starting the process
+# until its splash and its main window are mapped, and its resident memory
+# one second after the main window appeared. Medians over the runs.
 #
 #   bench/startup/measure.sh [--runs N] [--program PATH] [--baseline PATH]
 #                            [--windows N] [--record]
 #
 # --program  the program to measure (default: build/src/ui/tazmerin); it is
 #            copied with its help file into a fresh directory, so its
-#            settings file is its own. Without it only the bare window runs.
+#            settings file is its own. Without it only the two windows run.
 # --baseline another build of the program (e.g. of an earlier commit), copied
 #            the same way into a directory of its own and started in turn
-#            with the program and the bare window, for a before-and-after
+#            with the program and the two windows, for a before-and-after
 #            comparison in one run.
 # --windows  how many top-level windows the program maps: 2 (splash, then
 #            main window; the default) or 1 (a build without the splash).
@@ -48,6 +50,9 @@ cc -O2 -o "$work/map_watch" "$here/map_watch.c" -lX11
 # shellcheck disable=SC2046
 c++ -O2 -std=c++17 -fPIC -o "$work/bare_window" "$here/bare_window.cpp" \
   $(pkg-config --cflags --libs Qt6Widgets)
+# shellcheck disable=SC2046
+c++ -O2 -std=c++20 -fPIC -I "$root/src" -o "$work/fair_window" "$here/fair_window.cpp" \
+  $(pkg-config --cflags --libs Qt6Widgets)
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
@@ -74,7 +79,7 @@ if [ -x "$program" ]; then
   install_copy "$program" "$work/app"
   program_copy="$work/app/$(basename "$program")"
 else
-  echo "no program at $program: measuring the bare window only" >&2
+  echo "no program at $program: measuring the two windows only" >&2
 fi
 have_baseline=0
 if [ -n "$baseline" ]; then
@@ -105,12 +110,14 @@ median() {
 
 # A warm-up of each, not counted: caches filled, the settings file created.
 run 1 "$work/bare_window" >/dev/null
+run 1 "$work/fair_window" >/dev/null
 ((have_program)) && (cd "$work/app" && run "$windows" "$program_copy" >/dev/null)
 ((have_baseline)) && (cd "$work/base" && run "$windows" "$baseline_copy" >/dev/null)
 
-: >"$work/bare" && : >"$work/prog" && : >"$work/baseprog"
+: >"$work/bare" && : >"$work/fair" && : >"$work/prog" && : >"$work/baseprog"
 for i in $(seq "$runs"); do
   run 1 "$work/bare_window" >>"$work/bare"
+  run 1 "$work/fair_window" >>"$work/fair"
   if ((have_baseline)); then
     (cd "$work/base" && run "$windows" "$baseline_copy") >>"$work/baseprog"
   fi
@@ -122,6 +129,8 @@ done
 
 bare_map="$(awk '{ print $1 }' "$work/bare" | median)"
 bare_rss="$(awk '{ printf "%.1f\n", $3 / 1024 }' "$work/bare" | median)"
+fair_map="$(awk '{ print $1 }' "$work/fair" | median)"
+fair_rss="$(awk '{ printf "%.1f\n", $3 / 1024 }' "$work/fair" | median)"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "—"; else printf "%.2f×\n", a / b }'; }
 
 {
@@ -130,6 +139,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) p
   echo "| | splash mapped | main window mapped | resident memory |"
   echo "|---|---|---|---|"
   echo "| bare Qt window (list, two text boxes, button) | — | $bare_map ms | $bare_rss MB |"
+  echo "| fair Qt window (the main window's controls, Japanese texts, IPA P Gothic) | — | $fair_map ms | $fair_rss MB |"
   # One row and its ratios for the runs in file $1, named $2.
   program_rows() {
     local splash main rss splash_cell
@@ -145,6 +155,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) p
     [ "$splash" = - ] || splash_cell="$splash ms"
     echo "| $2 | $splash_cell | $main ms | $rss MB |"
     echo "| $2 / bare | $(ratio "$splash" "$bare_map") | $(ratio "$main" "$bare_map") | $(ratio "$rss" "$bare_rss") |"
+    echo "| $2 / fair | $(ratio "$splash" "$fair_map") | $(ratio "$main" "$fair_map") | $(ratio "$rss" "$fair_rss") |"
   }
   if ((have_baseline)); then
     program_rows "$work/baseprog" "Tazmerin, baseline build"

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "app/errors.h"
 #include "catalogue/unit_table.h"
@@ -174,66 +176,106 @@ TemperatureScale TemperatureScaleOf(int code) {
   }
 }
 
-// A signed exact value p/q (q > 0) as the nearest double.
-__extension__ using SignedExact = __int128;
+// A signed exact integer as sign and magnitude, held to the range of a
+// signed 128-bit integer: a magnitude up to 2^127 - 1, or 2^127 when
+// negative.
+struct SignedExact {
+  bool negative = false;
+  ExactInteger magnitude = 0;
+};
 
-double SignedToDouble(SignedExact p, ExactInteger q) {
-  if (p == 0) return 0;
-  const auto magnitude = static_cast<ExactInteger>(p < 0 ? -p : p);
-  const double d = ToDouble(Ratio{magnitude, q});
-  return p < 0 ? -d : d;
+SignedExact SignedOf(std::int64_t v) {
+  const auto magnitude = static_cast<std::uint64_t>(v < 0 ? -v : v);
+  return {v < 0, static_cast<ExactInteger>(magnitude)};
+}
+
+bool InSignedRange(const SignedExact& v) {
+  const ExactInteger highest = (static_cast<ExactInteger>(1) << 127) - 1;
+  return v.magnitude <= highest || (v.negative && v.magnitude == highest + 1);
+}
+
+// *product = a × b; false beyond the range.
+bool Times(const SignedExact& a, const SignedExact& b, SignedExact* product) {
+  product->negative = a.negative != b.negative;
+  if (MultiplyOverflows(a.magnitude, b.magnitude, &product->magnitude)) return false;
+  if (product->magnitude == 0) product->negative = false;
+  return InSignedRange(*product);
+}
+
+// *sum = a + b; false beyond the range.
+bool Plus(const SignedExact& a, const SignedExact& b, SignedExact* sum) {
+  if (a.negative == b.negative) {
+    *sum = {a.negative, a.magnitude + b.magnitude};
+    return sum->magnitude >= a.magnitude && InSignedRange(*sum);
+  }
+  if (a.magnitude >= b.magnitude) {
+    *sum = {a.negative && a.magnitude != b.magnitude, a.magnitude - b.magnitude};
+  } else {
+    *sum = {b.negative, b.magnitude - a.magnitude};
+  }
+  return true;
+}
+
+// A signed exact value p/q (q > 0) as the nearest double.
+double SignedToDouble(const SignedExact& p, ExactInteger q) {
+  if (p.magnitude == 0) return 0;
+  const double d = ToDouble(Ratio{p.magnitude, q});
+  return p.negative ? -d : d;
 }
 
 // x × an/ad + bn/bd with x taken at its shortest decimal text (what was
 // typed, so that 491.67 °R is 0 °C and not the double's 1E-14), rounded
-// once; nullopt when the exact sum would leave 128 bits.
-std::optional<double> ExactAffine(double x, SignedExact an, SignedExact ad, SignedExact bn,
-                                  SignedExact bd) {
-  if (x == 0) return SignedToDouble(bn, static_cast<ExactInteger>(bd));
+// once; nullopt when the exact sum would leave the range.
+std::optional<double> ExactAffine(double x, std::int64_t an, std::int64_t ad, std::int64_t bn,
+                                  std::int64_t bd) {
+  const auto bdExact = static_cast<ExactInteger>(static_cast<std::uint64_t>(bd));
+  if (x == 0) return SignedToDouble(SignedOf(bn), bdExact);
   const auto decimal = RatioOfShortestDecimal(std::fabs(x));
   if (!decimal || (decimal->numerator >> 126) != 0 || (decimal->denominator >> 126) != 0) {
     return std::nullopt;
   }
-  const auto xn = static_cast<SignedExact>(decimal->numerator) * (x < 0 ? -1 : 1);
-  const auto xd = static_cast<SignedExact>(decimal->denominator);
+  const SignedExact xn{x < 0, decimal->numerator}, xd{false, decimal->denominator};
   // (xn × an × bd + bn × xd × ad) / (xd × ad × bd)
   SignedExact scaled, offset, numerator, denominator;
-  if (__builtin_mul_overflow(xn, an, &scaled) || __builtin_mul_overflow(scaled, bd, &scaled) ||
-      __builtin_mul_overflow(bn, xd, &offset) || __builtin_mul_overflow(offset, ad, &offset) ||
-      __builtin_add_overflow(scaled, offset, &numerator) ||
-      __builtin_mul_overflow(xd, ad, &denominator) ||
-      __builtin_mul_overflow(denominator, bd, &denominator)) {
+  if (!Times(xn, SignedOf(an), &scaled) || !Times(scaled, SignedOf(bd), &scaled) ||
+      !Times(SignedOf(bn), xd, &offset) || !Times(offset, SignedOf(ad), &offset) ||
+      !Plus(scaled, offset, &numerator) || !Times(xd, SignedOf(ad), &denominator) ||
+      !Times(denominator, SignedOf(bd), &denominator)) {
     return std::nullopt;
   }
-  return SignedToDouble(numerator, static_cast<ExactInteger>(denominator));
+  return SignedToDouble(numerator, denominator.magnitude);
 }
 
 // target = (x + offset_s) × scale_s ÷ scale_t − offset_t, as x × a + b with
 // a = scale_s ÷ scale_t and b = offset_s × a − offset_t, both exact (the
-// offsets and scales are small fractions), and the sum rounded once.
+// offsets and scales are small fractions, all of 64 bits), and the sum
+// rounded once.
 double ConvertTemperaturePrecise(double value, int source, int target) {
   const TemperatureScale s = TemperatureScaleOf(source);
   const TemperatureScale t = DimensionOfUnitCode(target) == kTemperature
                                  ? TemperatureScaleOf(target)
                                  : TemperatureScaleOf(kKelvin);
-  const auto sn = static_cast<SignedExact>(s.offset.numerator),
-             sd = static_cast<SignedExact>(s.offset.denominator);
-  const auto tn = static_cast<SignedExact>(t.offset.numerator),
-             td = static_cast<SignedExact>(t.offset.denominator);
+  const auto small = [](ExactInteger v) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(v));
+  };
+  const std::int64_t sn = small(s.offset.numerator), sd = small(s.offset.denominator);
+  const std::int64_t tn = small(t.offset.numerator), td = small(t.offset.denominator);
   // Below absolute zero (x < −offset_s) is held at 0 K: −offset_t.
-  if (value < -SignedToDouble(sn, s.offset.denominator))
-    return -SignedToDouble(tn, t.offset.denominator);
+  if (value < -SignedToDouble(SignedOf(sn), s.offset.denominator))
+    return -SignedToDouble(SignedOf(tn), t.offset.denominator);
   // a = (ss.n × ts.d) / (ss.d × ts.n), all at most 9.
-  const auto an = static_cast<SignedExact>(s.scale.numerator * t.scale.denominator);
-  const auto ad = static_cast<SignedExact>(s.scale.denominator * t.scale.numerator);
+  const std::int64_t an = small(s.scale.numerator * t.scale.denominator);
+  const std::int64_t ad = small(s.scale.denominator * t.scale.numerator);
   // b = sn/sd × an/ad − tn/td.
-  const SignedExact bn = sn * an * td - tn * sd * ad;
-  const SignedExact bd = sd * ad * td;
+  const std::int64_t bn = sn * an * td - tn * sd * ad;
+  const std::int64_t bd = sd * ad * td;
   if (const auto exact = ExactAffine(value, an, ad, bn, bd)) return CheckedPrecise(*exact);
   // Values too large or too small for the exact sum: each step rounded once.
-  const double scaled = ScaleByRatio(value, Ratio{static_cast<ExactInteger>(an), 1},
-                                     Ratio{static_cast<ExactInteger>(ad), 1});
-  return CheckedPrecise(scaled + SignedToDouble(bn, static_cast<ExactInteger>(bd)));
+  const auto exactOf = [](std::int64_t v) {
+    return static_cast<ExactInteger>(static_cast<std::uint64_t>(v));
+  };
+  const double scaled = ScaleByRatio(value, Ratio{exactOf(an), 1}, Ratio{exactOf(ad), 1});
+  return CheckedPrecise(scaled + SignedToDouble(SignedOf(bn), exactOf(bd)));
 }
 
 double ConvertLinearPrecise(double value, int dimension, int source, int target) {

@@ -23,7 +23,7 @@ U128 Gcd(U128 a, U128 b) {
 
 std::optional<U128> CheckedProduct(U128 a, U128 b) {
   U128 product;
-  if (__builtin_mul_overflow(a, b, &product)) return std::nullopt;
+  if (MultiplyOverflows(a, b, &product)) return std::nullopt;
   return product;
 }
 
@@ -45,7 +45,7 @@ Ratio Inverse(const Ratio& r) {
 std::optional<Ratio> RatioOfDouble(double value) {
   int exponent = 0;
   const double fraction = std::frexp(value, &exponent);
-  auto mantissa = static_cast<U128>(std::ldexp(fraction, 53));
+  auto mantissa = static_cast<U128>(static_cast<std::uint64_t>(std::ldexp(fraction, 53)));
   exponent -= 53;
   while (exponent < 0 && mantissa % 2 == 0) mantissa /= 2, ++exponent;
   if (exponent >= 0) {
@@ -169,7 +169,7 @@ double ScaleByRatio(double value, const Ratio& multiplier, const Ratio& divisor)
   // |value| = mantissa × 2^exponent, the mantissa below 2^53.
   int exponent = 0;
   const double fraction = std::frexp(std::fabs(value), &exponent);
-  const auto mantissa = static_cast<U128>(std::ldexp(fraction, 53));
+  const auto mantissa = static_cast<U128>(static_cast<std::uint64_t>(std::ldexp(fraction, 53)));
   exponent -= 53;
   // The product is below 2^117; shifted up to 127 bits, its quotient by a
   // divisor below 2^64 keeps at least 63 bits, and a remainder marks the

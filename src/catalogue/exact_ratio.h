@@ -7,11 +7,11 @@
 #include <optional>
 #include <string_view>
 
+#include "format/wide_integer.h"
+
 namespace taz {
 
-// GCC's and Clang's 128-bit integer, marked as the extension it is for
-// -Wpedantic.
-__extension__ using ExactInteger = unsigned __int128;
+using ExactInteger = Unsigned128;
 
 // numerator / denominator in lowest terms, both above 0.
 struct Ratio {

@@ -127,6 +127,19 @@ class DimensionNameList {
   bool japanese_ = false;
 };
 
+// A unit list holds a pointer into the static tables, never into the view
+// of a language it came from: a range over `UnitNames[language][dimension]`
+// does not dangle, which GCC 14 would otherwise warn about
+// (-Wdangling-reference).
+#if defined(__has_cpp_attribute)
+#if __has_cpp_attribute(gnu::no_dangling)
+#define TAZ_NO_DANGLING [[gnu::no_dangling]]
+#endif
+#endif
+#ifndef TAZ_NO_DANGLING
+#define TAZ_NO_DANGLING
+#endif
+
 // One language's unit names of one dimension, in list order.
 class UnitNameList {
  public:
@@ -154,7 +167,7 @@ class UnitNameList {
   bool japanese_ = false;
 };
 
-class LanguageUnitNames {
+class TAZ_NO_DANGLING LanguageUnitNames {
  public:
   constexpr explicit LanguageUnitNames(std::size_t language) : language_(language) {}
   constexpr UnitNameList operator[](std::size_t dimension) const { return {language_, dimension}; }

@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "format/wide_integer.h"
+
 namespace taz {
 namespace {
 
-// A value's digits times a power of ten up to 10^32 need 107 bits: GCC's and
-// Clang's 128-bit integer, marked as the extension it is for -Wpedantic.
-__extension__ using U128 = unsigned __int128;
+// A value's digits times a power of ten up to 10^32 need 107 bits.
+using U128 = Unsigned128;
 
 constexpr std::uint32_t kSevenDigitsLow = 1'000'000, kSevenDigitsHigh = 10'000'000;
 // Exponents the integer path covers; the rest (below about 1E-25,

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -12,12 +14,21 @@
 
 #include "app/language.h"
 #include "app/texts.h"
-#include "ui/all_units_table.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/utf8_text.h"
 #include "version.h"
 
 namespace taz {
+namespace {
+
+// What the value column is sized for: a sign, sixteen digits and a point, as
+// long as the longest plain number a conversion shows (the precise mode's 15
+// digits after a leading "0."); digits take one width in the faces the window
+// uses. Longer texts, such as exponent forms, are elided by the table.
+constexpr auto kValueColumnSample = "-0.000000000000000";
+
+}  // namespace
+
 // A dialog-type window: the window system keeps it with the window it was
 // opened from (X11 marks it transient for that window only so), above it;
 // it keeps the buttons of a window of its own.
@@ -27,16 +38,18 @@ AllUnitsForm::AllUnitsForm(QWidget* parent)
   setObjectName(QStringLiteral("AllUnitsForm"));
   ExposeAsWindow(*this);
   model_ = new AllUnitsModel(this);
-  auto* table = new AllUnitsTable(this);
-  table->SetRowsModel(model_);
-  table_ = table;
+  table_ = new QTableView(this);
+  table_->setModel(model_);
   table_->setObjectName(QStringLiteral("AllUnitsTable"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setTabKeyNavigation(false);
+  // One line a row: a text too long for its cell shows its start and an
+  // ellipsis instead of breaking into lines the row has no room for.
+  table_->setWordWrap(false);
   table_->verticalHeader()->hide();
-  table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
   table_->horizontalHeader()->setStretchLastSection(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
@@ -72,6 +85,24 @@ void AllUnitsForm::SetLanguage(int language) {
   table_->setAccessibleName(UiText(TextKey::AllUnitsTable, language));
   table_->setAccessibleDescription(UiText(TextKey::AllUnitsTableHint, language));
   table_->setToolTip(UiText(TextKey::AllUnitsTableHint, language));
+  FitValueColumn();
+}
+
+void AllUnitsForm::FitValueColumn() {
+  // Sized as Qt's table sizes a column to a cell holding the sample (the
+  // style's item size and the grid line), and never narrower than its caption.
+  QStyleOptionViewItem cell;
+  cell.initFrom(table_);
+  cell.font = table_->font();
+  cell.fontMetrics = table_->fontMetrics();
+  cell.features = QStyleOptionViewItem::HasDisplay;
+  cell.text = QString::fromLatin1(kValueColumnSample);
+  cell.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+  const int sample =
+      table_->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), table_).width() +
+      (table_->showGrid() ? 1 : 0);
+  QHeaderView& header = *table_->horizontalHeader();
+  header.resizeSection(0, std::max(sample, header.sectionSizeHint(0)));
 }
 
 void AllUnitsForm::SetRows(int count, RowSource source) {
@@ -88,6 +119,9 @@ void AllUnitsForm::showEvent(QShowEvent* event) {
 
 void AllUnitsForm::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    FitValueColumn();
+  }
   if (event->type() == QEvent::WindowStateChange && isVisible() && !isMinimized()) {
     ApplyPendingRows();
   }

@@ -1,7 +1,9 @@
 // The all-units window: one value shown in every unit of its dimension, a
 // row per unit in list order, the value in the first column and the unit's
 // name in the second. It shows what it is given and converts nothing
-// itself; a row without a value may carry the reason as its tooltip.
+// itself; a row without a value may carry the reason as its tooltip. The
+// value column's width follows the font, not the values: a value too long
+// for it is elided.
 //
 // Keys: Enter (or a double-click) chooses the current row, Ctrl+C copies the
 // selected rows as "value<TAB>unit name" lines, Ctrl+A selects every row,
@@ -50,6 +52,9 @@ class AllUnitsForm : public QWidget {
 
  private:
   void ApplyPendingRows();
+  // Sizes the value column for the font and style in use, whatever values
+  // it holds, so that it keeps its width while the values change.
+  void FitValueColumn();
   void ChooseCurrentRow();
   void CopySelectedRows();
 

@@ -15,7 +15,6 @@ void AllUnitsModel::Replace(int count, RowSource source) {
   }
   source_ = std::move(source);
   const int kept = std::min(old, count);
-  previous_ = std::move(rows_);
   rows_.assign(static_cast<std::size_t>(kept), std::nullopt);
   if (kept > 0) emit dataChanged(index(0, 0), index(kept - 1, 1));
   if (count > old) {
@@ -36,14 +35,6 @@ int AllUnitsModel::rowCount(const QModelIndex& parent) const {
 
 int AllUnitsModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : 2;
-}
-
-bool AllUnitsModel::TextChanged(int row, int column) const {
-  const auto slot = static_cast<std::size_t>(row);
-  if (slot >= previous_.size() || !previous_[slot]) return true;
-  const Row& now = RowAt(row);
-  const Row& before = *previous_[slot];
-  return column == 0 ? now.value != before.value : now.unit != before.unit;
 }
 
 const AllUnitsModel::Row& AllUnitsModel::RowAt(int row) const {

@@ -41,16 +41,10 @@ class AllUnitsModel : public QAbstractTableModel {
 
   // Row `row` (0 <= row < rowCount()), made now if it was not yet.
   const Row& RowAt(int row) const;
-  // Whether the text shown in the cell differs from the one it had before
-  // the last Replace (a cell that had none, or whose row was never made,
-  // counts as changed). Makes the row.
-  bool TextChanged(int row, int column) const;
 
  private:
   RowSource source_;
   mutable std::vector<std::optional<Row>> rows_;
-  // The rows as they were before the last Replace, where they were made.
-  std::vector<std::optional<Row>> previous_;
   std::array<QString, 2> captions_;
 };
 

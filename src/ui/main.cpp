@@ -13,9 +13,7 @@
 #include "ui/main_form.h"
 #include "ui/startup.h"
 #include "ui/toolkit/application.h"
-#include "ui/toolkit/font_preload.h"
 #include "ui/toolkit/qt_message_box.h"
-#include "ui/toolkit/session_bus_ahead.h"
 #include "ui/windows/signal_bridge.h"
 
 int main(int argc, char** argv) {
@@ -24,18 +22,11 @@ int main(int argc, char** argv) {
   taz::HoldTerminationSignals();
   if (const auto answered = taz::AnswerProgramOptions(argc, argv)) return *answered;
 
-  // Fontconfig loads its configuration while Qt connects to the display.
-  taz::FontPreload fontPreload;
   QApplication application(argc, argv);
   // Qt takes the user's locale from the environment; numbers are read and
   // written with "." whatever it says.
   std::setlocale(LC_NUMERIC, "C");
   QLocale::setDefault(QLocale::c());
-  // The faces the main window will try are looked up, and the session bus
-  // the screen readers' bridge needs is connected, while the windows are
-  // built.
-  fontPreload.AskFaces(taz::MainForm::FacesAskedAtStart());
-  const taz::SessionBusAhead sessionBus;
   taz::IntegrateWithDesktop();
 
   // The settings of this run, from the load to the close; the message box
@@ -55,7 +46,6 @@ int main(int argc, char** argv) {
     taz::ConnectMainFormHandlers(created, state);
     taz::CloseOnTerminationSignals(signalBridge, created);
   });
-  fontPreload.Wait();
 
   int status = 0;
   if (shown) {

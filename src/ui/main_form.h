@@ -127,10 +127,6 @@ class MainForm : public QWidget {
   // Tries the candidate faces on the window until one is accepted and keeps
   // it as the interface font; the first candidate depends on `platform`.
   void ChooseUiFont(const PlatformVersionRecord& platform);
-  // The faces the window asks the font database about while it is built and
-  // loaded (the lag panel's and the interface font's candidates, for any
-  // platform version), so that the answers can be found ahead.
-  static std::vector<std::string> FacesAskedAtStart();
   // The face ChooseUiFont will choose on `platform` with the fonts installed
   // now, or an empty text when that is the application's own face. Asks the
   // font database as ChooseUiFont does, and reports nothing.

@@ -318,23 +318,6 @@ void MainForm::CreateFeatureControls() {
 
 // --- The interface font and the minimum size -----------------------------
 
-std::vector<std::string> MainForm::FacesAskedAtStart() {
-  std::vector<std::string> faces(std::begin(kOwnLagPanelFaces), std::end(kOwnLagPanelFaces));
-  // The last candidate, the application's own face, is found by drawing
-  // with it; it is not asked ahead.
-  for (const int minor : {0, 95}) {
-    PlatformVersionRecord platform;
-    platform.minor = minor;
-    for (int attempt = 1; attempt < kApplicationFaceAttempt; ++attempt) {
-      std::string face = CandidateFace(attempt, platform);
-      if (std::find(faces.begin(), faces.end(), face) == faces.end()) {
-        faces.push_back(std::move(face));
-      }
-    }
-  }
-  return faces;
-}
-
 std::string MainForm::ExpectedUiFace(const PlatformVersionRecord& platform) {
   for (int attempt = 1; attempt < kApplicationFaceAttempt; ++attempt) {
     std::string face = CandidateFace(attempt, platform);

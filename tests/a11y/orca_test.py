@@ -394,8 +394,25 @@ def run_round(processes, environment, orca, program, help_file, expected):
             program_process.wait(PATIENCE)
 
 
+# The status CTest takes for a skipped run (SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
+def skip_without_private_pids():
+    """Ends the test as skipped, saying why, where Orca cannot be given a PID
+    namespace of its own: in a chroot, whose root is no mount point, unshare
+    cannot mount the namespace's /proc."""
+    probe = subprocess.run(private_pids() + ["true"], stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if probe.returncode != 0:
+        print("SKIPPED: Orca needs a PID namespace of its own with its own /proc, and "
+              f"{' '.join(private_pids())} fails here: {probe.stderr.strip()}")
+        sys.exit(SKIPPED)
+
+
 def main():
     program, help_file = sys.argv[1:3]
+    skip_without_private_pids()
     environment = in_own_session_bus(__file__, "TAZ_ORCA_INNER")
     processes = Processes()
     home = tempfile.TemporaryDirectory(prefix="taz-orca-home-")

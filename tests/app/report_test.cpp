@@ -7,7 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "support/scripted_message_box.h"
 #include "support/temp_dir.h"
@@ -104,17 +108,29 @@ TEST_F(ReportErrorTest, FollowsTheLanguageOfTheBoxAtEachReport) {
   EXPECT_EQ(std::count(box.shown()[3].text.begin(), box.shown()[3].text.end(), '\r'), 3);
 }
 
+// Whether the kernel's mount table, as this process sees it, has "/" as a
+// mount point: not in a chroot, where the root lies inside a file system
+// mounted outside it.
+bool RootIsAMountPoint() {
+  std::ifstream file("/proc/self/mountinfo");
+  const std::string table((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return MountPointInTable(table, MountTableFormat::kMountInfo, "/") == "/";
+}
+
 TEST_F(ReportErrorTest, DriveLineOfThisPlatformNamesTheMountPoint) {
-  EXPECT_EQ(DriveLine("/", 0), "DRIVE : /");
-  // A file that does not exist yet lies on the file system of its directory.
-  const std::string line = DriveLine("/no/such/dir/Tazmerin.ini", 0);
-  EXPECT_EQ(line, "DRIVE : /");
   EXPECT_EQ(DriveLine("", 0), "Now Drive.");
   EXPECT_EQ(DriveLine("", 1), "現在のﾄﾞﾗｲｳﾞ");
   EXPECT_EQ(DriveLine("z:", 0), "DRIVE : Z");
   EXPECT_EQ(DriveLine("/proc/self/status", 0), "DRIVE : /proc");
   // A relative path lies where the current directory does.
   EXPECT_EQ(DriveLine("Tazmerin.ini", 0), DriveLine(std::filesystem::current_path().string(), 0));
+  if (!RootIsAMountPoint()) {
+    GTEST_SKIP() << "\"/\" is no mount point here (a chroot): no drive line can name it";
+  }
+  EXPECT_EQ(DriveLine("/", 0), "DRIVE : /");
+  // A file that does not exist yet lies on the file system of its directory.
+  const std::string line = DriveLine("/no/such/dir/Tazmerin.ini", 0);
+  EXPECT_EQ(line, "DRIVE : /");
 }
 
 TEST(MountPointInTable, TheLongestMountPointHoldingThePath) {

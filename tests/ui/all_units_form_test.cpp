@@ -1,20 +1,16 @@
 // The all-units window's rows: made only when the table needs them, never
 // while the window is hidden or minimised, a refresh that keeps the current
-// row and the selection, and repaints no more than what changed on screen.
+// row and the selection; the value column's width and the cells' looks.
 #include "ui/all_units_form.h"
 
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
-#include <QImage>
 #include <QItemSelectionModel>
-#include <QScreen>
 #include <QSignalSpy>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
-#include <string>
 #include <vector>
 
 namespace taz {
@@ -46,22 +42,6 @@ class AllUnitsFormTest : public ::testing::Test {
     window.SetRows(count, [values = std::move(values), unit](int row) {
       return AllUnitsForm::Row{values[static_cast<std::size_t>(row)], unit, {}};
     });
-  }
-
-  // What the window shows: its backing store, where a repaint of part of the
-  // table leaves what was drawn before around it.
-  // Taken once nothing is left to paint (a change of the value column's
-  // width repaints from a timer).
-  QImage Shown() {
-    QImage shown;
-    for (int round = 0; round < 20; ++round) {
-      QCoreApplication::sendPostedEvents();
-      QCoreApplication::processEvents();
-      QImage now = window.screen()->grabWindow(window.winId()).toImage();
-      if (round > 0 && now == shown) break;
-      shown = std::move(now);
-    }
-    return shown;
   }
 
   std::vector<int> made;  // before the window, which may still ask for rows as it goes
@@ -133,169 +113,50 @@ TEST_F(AllUnitsFormTest, ARefreshKeepsTheCurrentRowAndTheSelectionWhereTheyStill
   EXPECT_EQ(resets.count(), 0);
 }
 
-TEST_F(AllUnitsFormTest, WhatARefreshRepaintsLooksAsTheWholeTableDrawnAgain) {
-  window.resize(360, 260);  // rows below the last one on screen
-  Show();
-  std::vector<QString> values;
-  for (int row = 0; row < 30; ++row) values.push_back(QString::number(1000 + row * 7));
-  GiveValues(values, QStringLiteral("metre"));
-  QTableView& table = window.Table();
-  table.setCurrentIndex(table.model()->index(4, 0));
-  table.selectionModel()->select(table.model()->index(2, 0),
-                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
-
-  struct Refresh {
-    const char* name;
-    std::vector<std::pair<int, const char*>> values;  // rows given a new value
-    const char* unit;
-  };
-  const Refresh refreshes[] = {
-      {"the same texts", {}, "metre"},
-      {"a few values, the column as wide", {{1, "2000"}, {4, "2001"}, {6, "2002"}}, "metre"},
-      {"rows next to each other", {{7, "3000"}, {8, "3001"}, {9, "3002"}}, "metre"},
-      {"the selected row and a row off screen", {{2, "9"}, {25, "1"}}, "metre"},
-      {"a wider value", {{3, "123456789.0"}}, "metre"},
-      {"narrower again", {{3, "7"}}, "metre"},
-      {"the unit names only", {}, "kilometre"},
-      {"no values", {}, "kilometre"},
-  };
-  Shown();
-  for (const Refresh& refresh : refreshes) {
-    SCOPED_TRACE(refresh.name);
-    if (std::string(refresh.name) == "no values") {
-      std::fill(values.begin(), values.end(), QString());
-    }
-    for (const auto& [row, value] : refresh.values) {
-      values[static_cast<std::size_t>(row)] = QString::fromUtf8(value);
-    }
-    GiveValues(values, QString::fromUtf8(refresh.unit));
-    const QImage afterRefresh = Shown();
-    table.viewport()->update();
-    ASSERT_TRUE(afterRefresh == Shown()) << "a cell shows what it showed before the refresh";
-  }
-}
-
-// The value column's width is worked out from widths kept per text: it is
-// what Qt's table works out from every row, also once the font changes under
-// texts already measured, except that it does not narrow while the same
-// units stay on screen.
-TEST_F(AllUnitsFormTest, TheValueColumnIsAsWideAsQtMakesItAndNarrowsOnlyForOtherUnits) {
-  window.resize(360, 200);  // rows off screen count too
-  Show();
-  QAbstractItemView& table = window.Table();
-  QTableView plain;  // Qt's own table over the same rows
-  plain.setModel(table.model());
-  QAbstractItemView& byQt = plain;
-  const std::vector<QString> narrow = {"1", "22", "333", "4444", "55555", "6", "7", "8", "9", "10"};
-  const std::vector<QString> wide = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "-1.23456E+30"};
-  const struct {
-    const char* name;
-    std::vector<QString> values;
-    const char* unit;
-    bool reopened;
-    QFont font;
-    bool asQt;  // or as wide as the widest since the units last changed
-  } refreshes[] = {
-      {"first values", narrow, "m", false, {}, true},
-      {"the widest off screen", wide, "m", false, {}, true},
-      {"narrower again", narrow, "m", false, {}, false},
-      {"no values", std::vector<QString>(10), "m", false, {}, false},
-      {"other unit names", narrow, "ft", false, {}, true},
-      {"wider", wide, "ft", false, {}, true},
-      {"the window shown again", narrow, "ft", true, {}, true},
-      {"wider again", wide, "ft", false, {}, true},
-      {"fewer rows", std::vector<QString>(narrow.begin(), narrow.end() - 1), "ft", false, {}, true},
-      {"a row more, the widest in it", wide, "ft", false, {}, true},
-      {"a larger font, texts seen before", narrow, "ft", false,
-       QFont(QStringLiteral("DejaVu Sans"), 15), true},
-  };
-  int widest = 0;
-  for (const auto& refresh : refreshes) {
-    SCOPED_TRACE(refresh.name);
-    if (refresh.font != QFont()) window.setFont(refresh.font);
-    if (refresh.reopened) window.hide();
-    GiveValues(refresh.values, QString::fromUtf8(refresh.unit));
-    if (refresh.reopened) Show();
-    Shown();
-    plain.setFont(table.font());
-    const int width = byQt.sizeHintForColumn(0);
-    widest = refresh.asQt ? width : std::max(widest, width);
-    EXPECT_EQ(table.sizeHintForColumn(0), widest);
-    EXPECT_LT(width, widest + (refresh.asQt ? 1 : 0)) << "the case shows what it is meant to";
-    const QHeaderView& header = *window.Table().horizontalHeader();
-    const int section = std::max(widest, header.sectionSizeHint(0));
-    (void)QTest::qWaitFor([&] { return header.sectionSize(0) == section; });  // from a timer
-    EXPECT_EQ(header.sectionSize(0), section);
-  }
-  window.hide();
-  Show();
-  window.Table().setRowHidden(9, true);
-  plain.setRowHidden(9, true);
-  EXPECT_EQ(table.sizeHintForColumn(0), byQt.sizeHintForColumn(0)) << "a hidden row";
-}
-
-TEST_F(AllUnitsFormTest, CellsAndGridLookAsQtDrawsThem) {
+// The value column is as wide as Qt's table makes a column holding the
+// longest plain number ("-0.000000000000000") or its caption, whatever it
+// holds now: it keeps its width, and the unit names their place, while the
+// values change, and follows the font.
+TEST_F(AllUnitsFormTest, TheValueColumnFollowsTheFontNotTheValues) {
   Show();
   QTableView& table = window.Table();
-  window.SetRows(12, [](int row) {
-    const char* const values[] = {"1", "-2.5E-07", "",   "12345678.9", "0.3048",  "",
-                                  "7", "1E+30",    "42", "",           "3.14159", "9"};
-    const char* const units[] = {"m",
-                                 "yd(yard)",
-                                 "尺(しゃく)",
-                                 "μm",
-                                 "a unit name far too long for the column, which the style elides",
-                                 "ft",
-                                 "",
-                                 "寸",
-                                 "in(inch)",
-                                 "mi",
-                                 "nautical mile",
-                                 "Å"};
-    return AllUnitsForm::Row{QString::fromUtf8(values[row]), QString::fromUtf8(units[row]), {}};
-  });
-  table.setCurrentIndex(table.model()->index(6, 0));
-  table.selectionModel()->select(table.model()->index(1, 0),
-                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  // Drawn into a picture of the table, and on the window (where the cells
-  // drawn before are kept as pixels: drawn twice, the second time from those).
-  auto expectAsQtDraws = [this, &table] {
-    const QImage drawn = table.grab().toImage();
-    table.viewport()->update();
-    (void)Shown();
-    table.viewport()->update();
-    const QImage shown = Shown();
-    QAbstractItemDelegate* const own = table.itemDelegate();
-    QStyledItemDelegate standard;
-    table.setItemDelegate(&standard);
-    table.setGridStyle(Qt::SolidLine);
-    const QImage byQt = table.grab().toImage();
-    table.viewport()->update();
-    const QImage shownByQt = Shown();
-    table.setGridStyle(Qt::NoPen);
-    table.setItemDelegate(own);
-    EXPECT_TRUE(drawn == byQt);
-    EXPECT_TRUE(shown == shownByQt) << "on the window";
-  };
-  for (const QFont& font : {window.font(), QFont(QStringLiteral("IPAPGothic"), 9)}) {
+  const QHeaderView& header = *table.horizontalHeader();
+  QAbstractItemView& view = table;  // where Qt's own column sizing is public
+  const QString sample = QStringLiteral("-0.000000000000000");
+  for (const QFont& font : {window.font(), QFont(QStringLiteral("IPAPGothic"), 15)}) {
     SCOPED_TRACE(font.family().toStdString());
     window.setFont(font);
-    window.resize(300, 260);
-    table.scrollToTop();
-    {
-      SCOPED_TRACE("not focused, at the top");
-      expectAsQtDraws();
+    GiveValues({sample, sample}, QStringLiteral("m"));
+    const int width = std::max(view.sizeHintForColumn(0), header.sectionSizeHint(0));
+    EXPECT_EQ(header.sectionSize(0), width);
+    const std::vector<std::vector<QString>> refreshes = {
+        {"1", "22"}, {"-1.23456789012345E+30", "7"}, {"", ""}, {sample, "0.5"}};
+    for (const auto& values : refreshes) {
+      SCOPED_TRACE(values[0].toStdString());
+      GiveValues(values, QStringLiteral("m"));
+      QCoreApplication::processEvents();
+      EXPECT_EQ(header.sectionSize(0), width);
+      EXPECT_EQ(header.sectionPosition(1), width) << "the unit names stay where they were";
     }
-    table.setFocus();
-    table.scrollToBottom();
-    {
-      SCOPED_TRACE("focused, scrolled down");
-      expectAsQtDraws();
-    }
-    window.resize(300, 500);
-    {
-      SCOPED_TRACE("room below the last row");
-      expectAsQtDraws();
+  }
+  window.SetLanguage(1);
+  EXPECT_GE(header.sectionSize(0), header.sectionSizeHint(0)) << "the caption fits";
+}
+
+// Values right-aligned, unit names as the style puts them; the colours are
+// the palette's (no cell sets its own).
+TEST_F(AllUnitsFormTest, ValuesAreRightAlignedAndCellsTakeThePalettesColours) {
+  Show();
+  GiveValues({QStringLiteral("8046.72"), QString()}, QStringLiteral("m"));
+  const QAbstractItemModel& model = *window.Table().model();
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_EQ(model.data(model.index(row, 0), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_FALSE(model.data(model.index(row, 1), Qt::TextAlignmentRole).isValid());
+    for (const int role : {Qt::ForegroundRole, Qt::BackgroundRole, Qt::FontRole}) {
+      for (int column = 0; column < 2; ++column) {
+        EXPECT_FALSE(model.data(model.index(row, column), role).isValid()) << role;
+      }
     }
   }
 }

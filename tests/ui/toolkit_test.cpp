@@ -25,7 +25,6 @@
 #include "app/settings_record.h"
 #include "ui/toolkit/drop_down_list.h"
 #include "ui/toolkit/font_face.h"
-#include "ui/toolkit/font_preload.h"
 #include "ui/toolkit/mouse_pointer.h"
 #include "ui/toolkit/outer_geometry.h"
 #include "ui/toolkit/platform_version.h"
@@ -494,45 +493,6 @@ TEST(FontFaceTest, OnlyFacesTheFontDatabaseHasAreAccepted) {
   EXPECT_TRUE(label.font().bold());
   EXPECT_TRUE(HasFontFace(ApplicationFontFace())) << ApplicationFontFace();
   EXPECT_EQ(ErrorNumberOf([&] { SetFontSize(label, 0); }), 380);
-}
-
-TEST(FontFaceTest, AnswersFoundAheadAreTakenWhenAFaceIsFirstAskedAndDroppedOnAFontChange) {
-  int collected = 0;
-  ExpectFontFaceAnswers([&] {
-    ++collected;
-    return FontFaceAnswers{{"Face Found Ahead 4711", true}, {"IPAPGothic", true}};
-  });
-  EXPECT_EQ(collected, 0) << "taken only when needed";
-  EXPECT_TRUE(HasFontFace("Face Found Ahead 4711")) << "the answer found ahead is taken";
-  EXPECT_FALSE(HasFontFace("No Such Face 4712"));
-  EXPECT_EQ(collected, 1);
-
-  // Answers not taken before the installed or added fonts change are not
-  // taken at all.
-  ExpectFontFaceAnswers([&] {
-    ++collected;
-    return FontFaceAnswers{{"Face Found Ahead 4713", true}};
-  });
-  const int added = QFontDatabase::addApplicationFont(
-      QStringLiteral("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"));
-  ASSERT_GE(added, 0) << "scripts/setup.sh installs fonts-ipafont-gothic";
-  EXPECT_FALSE(HasFontFace("Face Found Ahead 4713"));
-  EXPECT_EQ(collected, 1);
-  EXPECT_TRUE(QFontDatabase::removeApplicationFont(added));
-}
-
-TEST(FontFaceTest, FacesFoundAheadOnAThreadAreTheDatabasesAnswers) {
-  const std::vector<std::string> faces = {"IPAPGothic", "No Such Face 4714", "ＭＳ ゴシック",
-                                          "Sans Serif", "DejaVu Sans"};
-  {
-    FontPreload preload;
-    preload.AskFaces(faces);
-    for (const std::string& face : faces) {
-      EXPECT_EQ(HasFontFace(face), QFontDatabase::hasFamily(QString::fromStdString(face))) << face;
-    }
-  }
-  // Never asked, it ends without waiting for anything.
-  FontPreload unasked;
 }
 
 TEST(FontFaceTest, TextHeightIsTheLineHeightOncePerLine) {

@@ -76,6 +76,10 @@ class WindowPlacementTest : public ::testing::Test {
     form.move(corner);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().topLeft() == corner; }));
     ASSERT_EQ(form.frameGeometry().topLeft(), corner);
+    // The window learns its new screen from the window system, which may
+    // tell it after the move (Qt 6.11's offscreen platform does).
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form.screen() == QGuiApplication::screenAt(form.frameGeometry().center()); }));
   }
 
   // `window`'s outer rectangle stands in `relation` to the main window's,

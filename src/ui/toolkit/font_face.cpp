@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QPointer>
 #include <cmath>
-#include <utility>
 
 #include "app/errors.h"
 #include "ui/toolkit/utf8_text.h"
@@ -22,31 +21,20 @@ namespace {
 // A change of the installed or added fonts forgets them.
 QHash<QString, bool> knownFaces;
 QPointer<QGuiApplication> facesAskedIn;
-// Answers found ahead and not taken yet (see ExpectFontFaceAnswers).
-std::function<FontFaceAnswers()> answersAhead;
 
 // The known answers belong to the application object they were asked in.
 void FollowApplication() {
   if (facesAskedIn == qGuiApp) return;
   knownFaces.clear();
-  answersAhead = nullptr;
   facesAskedIn = qGuiApp;
-  QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] {
-    knownFaces.clear();
-    answersAhead = nullptr;
-  });
+  QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                   [] { knownFaces.clear(); });
 }
 
 bool AskFontDatabase(const QString& face) {
   if (qGuiApp == nullptr) return QFontDatabase::hasFamily(face);
   FollowApplication();
-  auto known = knownFaces.constFind(face);
-  if (known == knownFaces.cend() && answersAhead) {
-    const std::function<FontFaceAnswers()> collect = std::move(answersAhead);
-    answersAhead = nullptr;
-    for (const auto& [name, has] : collect()) knownFaces.insert(FromUtf8(name), has);
-    known = knownFaces.constFind(face);
-  }
+  const auto known = knownFaces.constFind(face);
   if (known != knownFaces.cend()) return *known;
   const bool has = QFontDatabase::hasFamily(face);
   knownFaces.insert(face, has);
@@ -57,15 +45,6 @@ bool AskFontDatabase(const QString& face) {
 
 bool HasFontFace(std::string_view face) {
   return !face.empty() && AskFontDatabase(FromUtf8(face));
-}
-
-void ExpectFontFaceAnswers(std::function<FontFaceAnswers()> collect) {
-  if (qGuiApp == nullptr || !collect) {
-    answersAhead = nullptr;
-    return;
-  }
-  FollowApplication();
-  answersAhead = std::move(collect);
 }
 
 std::string ApplicationFontFace() {

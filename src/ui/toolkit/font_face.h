@@ -4,11 +4,8 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace taz {
 
@@ -29,14 +26,6 @@ float FontSizeOf(const QWidget& widget);
 // Whether the font database has this family.
 bool HasFontFace(std::string_view face);
 
-// The database's answers for some faces, found ahead on another thread.
-using FontFaceAnswers = std::vector<std::pair<std::string, bool>>;
-// `collect` is called on this thread the first time HasFontFace is asked a
-// face it has not answered before, and what it returns is taken as the
-// database's answers. Once the installed or added fonts change before that,
-// it is never called and each face is asked as before. Needs the application
-// object; replaces a collector not called yet.
-void ExpectFontFaceAnswers(std::function<FontFaceAnswers()> collect);
 // The family the application's default font really draws with (the default
 // is often an alias such as "Sans Serif" that the database does not list).
 std::string ApplicationFontFace();

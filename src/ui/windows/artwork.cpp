@@ -17,6 +17,9 @@ static void InitWindowsResources() {
 namespace taz::art {
 namespace {
 
+// Without Q_OBJECT (nothing of it is signalled or introspected): it is
+// found as a QObject by its name and taken back by dynamic_cast, since
+// findChild of a class without its own meta-object does not build.
 class KeptIcon : public QObject {
  public:
   using QObject::QObject;
@@ -61,8 +64,8 @@ namespace {
 QIcon KeptProgramIcon(const char* keptName, int largest) {
   QCoreApplication* application = QCoreApplication::instance();
   if (application) {
-    if (auto* kept = application->findChild<KeptIcon*>(QString::fromLatin1(keptName),
-                                                       Qt::FindDirectChildrenOnly)) {
+    if (auto* kept = dynamic_cast<KeptIcon*>(application->findChild<QObject*>(
+            QString::fromLatin1(keptName), Qt::FindDirectChildrenOnly))) {
       return kept->icon;
     }
   }
