@@ -10,6 +10,11 @@
 # Included by CMake, it gives taz_appstream_releases(). Run as a script it
 # writes the Debian changelog:
 #   cmake -DOUTPUT=debian/changelog -P cmake/changelog.cmake
+#
+# The Debian package of a release is VERSION-REVISION (1.2-1): its upstream
+# tarball is the release's source, and the revision counts the packagings of
+# that source. Only the package has the revision: the program, its files and
+# the AppStream metadata name the release (1.2, shown as "1.02").
 
 # Reads the releases of `file`: taz_releases (the versions, newest first),
 # and taz_release_<version>_date and taz_release_<version>_items (a list).
@@ -132,6 +137,17 @@ function(taz_debian_item out text)
   set(${out} "${result}\n" PARENT_SCOPE)
 endfunction()
 
+# Every release is named with the revision of its package, 1 (a package
+# with a revision lists only versions that have one). 1.0.2, and 1.2 at
+# first, were built as native packages without a revision; 1.2-1 sorts
+# above both.
+set(taz_debian_revision 1)
+
+# The Debian package's version of the release `version`: 1.2-1.
+function(taz_debian_version out version)
+  set(${out} ${version}-${taz_debian_revision} PARENT_SCOPE)
+endfunction()
+
 # The whole debian/changelog; the maintainer is debian/control's.
 function(taz_debian_changelog file control out)
   taz_read_changelog(${file})
@@ -139,7 +155,8 @@ function(taz_debian_changelog file control out)
   string(REGEX REPLACE "^Maintainer: " "" maintainer "${maintainer}")
   set(text "")
   foreach(version IN LISTS taz_releases)
-    string(APPEND text "tazmerin (${version}) unstable; urgency=medium\n\n")
+    taz_debian_version(package_version ${version})
+    string(APPEND text "tazmerin (${package_version}) unstable; urgency=medium\n\n")
     foreach(item IN LISTS taz_release_${version}_items)
       taz_debian_item(item "${item}")
       string(APPEND text "${item}")

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the packages scripts/package.sh left in dist/ as a distribution's
-# reviewer would: lintian on the source and binary packages (every tag, also
-# the informational and pedantic ones, printed), hardening-check on both
-# programs, and the desktop entry and AppStream metadata as installed.
+# reviewer would: lintian of this machine (Debian 12) on the source and binary
+# packages (every tag, also the informational and pedantic ones, printed),
+# hardening-check on both programs, and the desktop entry and AppStream
+# metadata as installed. scripts/check_distributions.sh runs the lintian of
+# Debian 13 and of unstable as well.
 #   scripts/check_package.sh
 # Fails on any lintian error or warning, or a hardening check that fails.
 set -euo pipefail
@@ -10,9 +12,10 @@ cd "$(dirname "$0")/.."
 
 scripts/install_packages.sh lintian devscripts appstream desktop-file-utils
 
-changes=(dist/tazmerin_*.changes)
-deb=(dist/tazmerin_*.deb)
-[[ -f ${changes[0]} && -f ${deb[0]} ]] || { echo "no package in dist/: run scripts/package.sh" >&2; exit 1; }
+changes=(dist/tazmerin_*_"$(dpkg --print-architecture)".changes)
+debs=(dist/tazmerin_*.deb dist/tazmerin-convert_*.deb)
+[[ -f ${changes[0]} && -f ${debs[0]} && -f ${debs[1]} ]] ||
+  { echo "no packages in dist/: run scripts/package.sh" >&2; exit 1; }
 
 status=0
 echo "== lintian -I -E --pedantic ${changes[0]}"
@@ -25,7 +28,7 @@ fi
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-dpkg-deb -x "${deb[0]}" "$root"
+for deb in "${debs[@]}"; do dpkg-deb -x "$deb" "$root"; done
 # PIE, stack protector, fortified functions, read-only relocations and
 # immediate binding must all be there. Control-flow protection is not asked
 # for: Debian 12's C library start files carry no IBT/SHSTK note, so no

@@ -71,9 +71,9 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QTemporaryDir programDirectory;  // a first start, its settings file out of the way
   if (!programDirectory.isValid()) return 1;
-  taz::SetProgramDirectory(programDirectory.path().toStdString());
 
   taz::ProgramState state;
+  state.SetProgramDirectory(programDirectory.path().toStdString());
   taz::MainForm form(state.SettingsInForce());
   taz::MainForm_Load(form, state);
   form.show();

@@ -70,7 +70,7 @@ std::string ErrorDescription(int number) {
   return ErrorDescription(number, 0);
 }
 
-int ErrorNumberFromErrno(int errnoValue) {
+ErrorNumber ErrorNumberFromErrno(int errnoValue) {
   switch (errnoValue) {
     case ENOENT:
       return kErrFileNotFound;
@@ -116,14 +116,14 @@ int ErrorNumberFromErrno(int errnoValue) {
   }
 }
 
-int ErrorNumberFromErrorCode(const std::error_code& code) {
+ErrorNumber ErrorNumberFromErrorCode(const std::error_code& code) {
   if (code.category() == std::generic_category() || code.category() == std::system_category()) {
     return ErrorNumberFromErrno(code.value());
   }
   return kErrPathFileAccess;
 }
 
-int ErrorNumberOfCurrentException() noexcept {
+ErrorNumber ErrorNumberOfCurrentException() noexcept {
   try {
     throw;
   } catch (const Failure& failure) {

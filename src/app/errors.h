@@ -13,6 +13,7 @@ namespace taz {
 // path, drive and memory ones in the user's language; the rest get the
 // standard error report.
 enum ErrorNumber : int {
+  kErrNone = 0,  // no failure
   kErrInvalidCall = 5,
   kErrOverflow = 6,
   kErrOutOfMemory = 7,
@@ -43,12 +44,12 @@ enum ErrorNumber : int {
 // detected; caught by the handler's trap (see trap.h).
 class Failure : public std::exception {
  public:
-  explicit Failure(int number) : number_(number) {}
-  int number() const noexcept { return number_; }
+  explicit Failure(ErrorNumber number) : number_(number) {}
+  ErrorNumber number() const noexcept { return number_; }
   const char* what() const noexcept override;
 
  private:
-  int number_;
+  ErrorNumber number_;
 };
 
 // The platform's usual wording for an error number in `language` (1
@@ -61,12 +62,12 @@ std::string ErrorDescription(int number);
 
 // errno value -> error number (ENOENT -> 53, ENOSPC -> 61, EACCES/EPERM/EROFS
 // -> 70, EIO -> 57, ENOTDIR -> 76, ...). Unknown values give 75.
-int ErrorNumberFromErrno(int errnoValue);
-int ErrorNumberFromErrorCode(const std::error_code& code);
+[[nodiscard]] ErrorNumber ErrorNumberFromErrno(int errnoValue);
+[[nodiscard]] ErrorNumber ErrorNumberFromErrorCode(const std::error_code& code);
 
 // The error number of the exception being handled: a Failure's own number,
 // 7 for bad_alloc, the mapped errno for system_error, 51 for anything else.
 // Call only inside a catch block.
-int ErrorNumberOfCurrentException() noexcept;
+[[nodiscard]] ErrorNumber ErrorNumberOfCurrentException() noexcept;
 
 }  // namespace taz

@@ -4,17 +4,9 @@
 
 namespace taz {
 namespace {
-std::string programDirectory;
 // The help file tells the layouts apart.
 constexpr std::string_view kHelpFileName = "Tazmerin.hlp";
 }  // namespace
-
-const std::string& ProgramDirectory() {
-  return programDirectory;
-}
-void SetProgramDirectory(std::string directory) {
-  programDirectory = std::move(directory);
-}
 
 std::string InDirectory(std::string_view directory, std::string_view name) {
   std::string path(directory);

@@ -1,7 +1,7 @@
-// The directory the program runs from, where a portable copy keeps its
-// settings and help files, and whether that directory is an installed
-// layout. The Qt program sets it at start-up; tests point it at a
-// temporary directory.
+// Paths in the directory the program runs from, where a portable copy keeps
+// its settings and help files, and whether that directory is an installed
+// layout. Start-up keeps the directory itself (ProgramState) and hands it to
+// what looks there; tests give it a temporary directory.
 #pragma once
 
 #include <functional>
@@ -11,9 +11,6 @@
 #include "version.h"  // kInstalledDataDirectory
 
 namespace taz {
-
-const std::string& ProgramDirectory();
-void SetProgramDirectory(std::string directory);
 
 // `directory` joined with `name`, a "/" between them where needed.
 std::string InDirectory(std::string_view directory, std::string_view name);

@@ -88,17 +88,23 @@ constexpr bool HasAccessKey(std::string_view text) {
   return false;
 }
 
-// The index of the first row that lacks a language, whose languages hold
-// different placeholders, or that has an access key in one language only;
-// -1 when every row is sound. The compiler shows the index when it fails.
+// Whether a row is sound: both languages present, with the same
+// placeholders, an access key in both or in neither, and a translated row
+// (TAZ_TEXT) whose Japanese is not its English word for word: a text shown
+// alike in both languages says so (TAZ_TEXT_ALIKE), and any other is a
+// translation left out.
+constexpr bool IsSoundRow(const TextRow& row) {
+  return !row.english.empty() && !row.japanese.empty() &&
+         Placeholders(row.english) == Placeholders(row.japanese) &&
+         HasAccessKey(row.english) == HasAccessKey(row.japanese) &&
+         (row.alike || row.english != row.japanese);
+}
+
+// The index of the first row that is not sound; -1 when every row is. The
+// compiler shows the index when it fails.
 constexpr int FirstUnsoundRow() {
   for (std::size_t i = 0; i < std::size(kTextRows); ++i) {
-    const TextRow& row = kTextRows[i];
-    if (row.english.empty() || row.japanese.empty() ||
-        Placeholders(row.english) != Placeholders(row.japanese) ||
-        HasAccessKey(row.english) != HasAccessKey(row.japanese)) {
-      return static_cast<int>(i);
-    }
+    if (!IsSoundRow(kTextRows[i])) return static_cast<int>(i);
   }
   return -1;
 }
@@ -108,7 +114,8 @@ constexpr int FirstUnsoundRow() {
 template <int row>
 struct UnsoundRow {
   static_assert(row == -1,
-                "a text lacks a language, a placeholder or an access key in one of them");
+                "a text lacks a language, a placeholder or an access key in one of them, or "
+                "is the same in both without TAZ_TEXT_ALIKE");
 };
 
 }  // namespace text_checks

@@ -152,7 +152,7 @@ ConversionDisplay ConversionPresenter::LiveConvert(int inputBox, const Conversio
   } else {
     const Outcome<ValueText> result = ConvertBox(fields, inputBox, settings_.Precise);
     display.texts[Slot(outputBox)] = result.value.text;
-    if (result.error != 0) {
+    if (!result.ok()) {
       display.reasonBox = outputBox;
       display.reason = ErrorDescription(result.error, LanguageOf(settings_));
     }
@@ -170,7 +170,7 @@ ConversionDisplay ConversionPresenter::LiveSpeechPauseEnded(const ConversionFiel
   if (!Convertible(fields, inputBox)) return {};
   const Outcome<ValueText> result = ConvertBox(fields, inputBox, settings_.Precise);
   ConversionDisplay display;
-  if (result.error != 0) {
+  if (!result.ok()) {
     display.announcement = ErrorDescription(result.error, LanguageOf(settings_));
   } else {
     display.announcement = TextWithUnit(1 - inputBox, fields);
@@ -201,7 +201,7 @@ AllUnitsRows ConversionPresenter::AllUnitsList(const ConversionFields& fields) c
                   text, source, static_cast<std::int16_t>(UnitCodeAt(language, dimension, u)),
                   precise);
               row.value = result.value.text;
-              if (result.error != 0) row.reason = ErrorDescription(result.error, language);
+              if (!result.ok()) row.reason = ErrorDescription(result.error, language);
             }
             return row;
           }};

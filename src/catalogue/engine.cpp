@@ -323,11 +323,11 @@ std::optional<double> FactorOf(int code) {
 
 Outcome<float> ConvertValue(float value, std::int16_t source, std::int16_t target) {
   const auto dimension = DimensionOfUnitCode(source);
-  if (!dimension) return {value, 0};
+  if (!dimension) return {value, kErrNone};
   try {
-    if (*dimension == kTemperature) return {ConvertTemperature(value, source, target), 0};
-    if (*dimension == kFuelEconomy) return {ConvertFuelEconomy(value, source, target), 0};
-    return {ConvertLinear(value, *dimension, *RowOf(source), target), 0};
+    if (*dimension == kTemperature) return {ConvertTemperature(value, source, target), kErrNone};
+    if (*dimension == kFuelEconomy) return {ConvertFuelEconomy(value, source, target), kErrNone};
+    return {ConvertLinear(value, *dimension, *RowOf(source), target), kErrNone};
   } catch (...) {
     return {value, ErrorNumberOfCurrentException()};
   }
@@ -342,11 +342,13 @@ std::optional<Ratio> PreciseFactorOf(int code) {
 
 Outcome<double> ConvertValuePrecise(double value, std::int16_t source, std::int16_t target) {
   const auto dimension = DimensionOfUnitCode(source);
-  if (!dimension) return {value, 0};
+  if (!dimension) return {value, kErrNone};
   try {
-    if (*dimension == kTemperature) return {ConvertTemperaturePrecise(value, source, target), 0};
-    if (*dimension == kFuelEconomy) return {ConvertFuelEconomyPrecise(value, source, target), 0};
-    return {ConvertLinearPrecise(value, *dimension, source, target), 0};
+    if (*dimension == kTemperature)
+      return {ConvertTemperaturePrecise(value, source, target), kErrNone};
+    if (*dimension == kFuelEconomy)
+      return {ConvertFuelEconomyPrecise(value, source, target), kErrNone};
+    return {ConvertLinearPrecise(value, *dimension, source, target), kErrNone};
   } catch (...) {
     return {value, ErrorNumberOfCurrentException()};
   }

@@ -100,8 +100,8 @@ inline constexpr auto kDimensions = std::to_array<DimensionRow>({
 //
 // The precise conversions use a row's own exact definition where its factor
 // is not one: a fraction (the shakkanho), a product of the definitions above
-// (the factor is their double), or a current definition where the factor is
-// a seeded or older value (IAU 2012, CODATA 2018, the 1985 imperial gallon,
+// (the factor is their double), or a current definition where the original
+// factor is an older value (IAU 2012, CODATA 2018, the 1985 imperial gallon,
 // the thermochemical calorie of 4.184 J for every calorie unit; the
 // refrigeration tons keep their own definitions). The comment on such a row
 // gives the source.

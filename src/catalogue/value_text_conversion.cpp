@@ -18,7 +18,7 @@ Outcome<ValueRead> ReadValueText(std::string_view text) {
     return {{0, NumberReading{}}, ErrorNumberOfCurrentException()};
   }
   try {
-    return {{NarrowToSingle(reading.value), reading}, 0};
+    return {{NarrowToSingle(reading.value), reading}, kErrNone};
   } catch (...) {
     return {{0, reading}, ErrorNumberOfCurrentException()};
   }
@@ -27,7 +27,7 @@ Outcome<ValueRead> ReadValueText(std::string_view text) {
 Outcome<std::string> ConvertToText(float value, std::int16_t source, std::int16_t target) {
   const Outcome<float> converted = ConvertValue(value, source, target);
   if (!converted.ok()) return {{}, converted.error};
-  return {DisplayText(converted.value), 0};
+  return {DisplayText(converted.value), kErrNone};
 }
 
 Outcome<ValueText> ConvertValueText(std::string_view text, std::int16_t source,
@@ -45,7 +45,7 @@ Outcome<ValueText> ConvertValueText(std::string_view text, std::int16_t source,
 
 Outcome<NumberReading> ReadPreciseValueText(std::string_view text) {
   try {
-    return {ReadNumberPrefix(text), 0};
+    return {ReadNumberPrefix(text), kErrNone};
   } catch (...) {
     return {NumberReading{}, ErrorNumberOfCurrentException()};
   }
@@ -54,7 +54,7 @@ Outcome<NumberReading> ReadPreciseValueText(std::string_view text) {
 Outcome<std::string> ConvertToTextPrecise(double value, std::int16_t source, std::int16_t target) {
   const Outcome<double> converted = ConvertValuePrecise(value, source, target);
   if (!converted.ok()) return {{}, converted.error};
-  return {PreciseDisplayText(converted.value), 0};
+  return {PreciseDisplayText(converted.value), kErrNone};
 }
 
 Outcome<ValueText> ConvertValueTextPrecise(std::string_view text, std::int16_t source,

@@ -159,7 +159,7 @@ Outcome<std::string> NormalizeNumberText(std::string_view text) {
       }
       if (r.back() == '.') r.pop_back();
     }
-    return {std::move(r), 0};
+    return {std::move(r), kErrNone};
   } catch (...) {
     return {{}, ErrorNumberOfCurrentException()};
   }

@@ -192,7 +192,7 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-int FileErrorNumber(SettingsFileSystem& files, int errnoValue, const std::string& path) {
+ErrorNumber FileErrorNumber(SettingsFileSystem& files, int errnoValue, const std::string& path) {
   if (errnoValue == ENOENT && !DirectoryExists(files, DirectoryOf(path))) {
     return kErrPathNotFound;
   }

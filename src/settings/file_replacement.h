@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/errors.h"
 #include "settings/settings_file_system.h"
 
 namespace taz {
@@ -14,7 +15,8 @@ namespace taz {
 // not found) when the directory of `path` does not exist and 53 (file not
 // found) when only the file is missing; everything else as
 // ErrorNumberFromErrno (ENOSPC 61, EACCES/EPERM/EROFS 70, EIO 57, ...).
-int FileErrorNumber(SettingsFileSystem& files, int errnoValue, const std::string& path);
+[[nodiscard]] ErrorNumber FileErrorNumber(SettingsFileSystem& files, int errnoValue,
+                                          const std::string& path);
 
 // The directory part of `path` ("." for a bare name, "/" for the root).
 std::string DirectoryOf(const std::string& path);

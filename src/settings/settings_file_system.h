@@ -21,39 +21,41 @@ struct FileInfo {
   std::uint64_t size = 0;     // in bytes
 };
 
-// Every operation returns 0 on success or the errno value of its failure.
+// Every operation returns 0 on success or the errno value of its failure,
+// which no caller may drop unread.
 // Handles are the implementation's; a handle stays valid until Close, which
 // releases it whatever it returns.
 class SettingsFileSystem {
  public:
   virtual ~SettingsFileSystem() = default;
 
-  virtual int Stat(const std::string& path, FileInfo& info) = 0;      // follows links
-  virtual int LinkStat(const std::string& path, FileInfo& info) = 0;  // does not
-  virtual int ReadLink(const std::string& path, std::string& target) = 0;
+  [[nodiscard]] virtual int Stat(const std::string& path, FileInfo& info) = 0;      // follows links
+  [[nodiscard]] virtual int LinkStat(const std::string& path, FileInfo& info) = 0;  // does not
+  [[nodiscard]] virtual int ReadLink(const std::string& path, std::string& target) = 0;
   // 0 when the program may write the existing file at `path`.
-  virtual int CheckWritable(const std::string& path) = 0;
-  virtual int ReadFile(const std::string& path, std::string& bytes) = 0;
+  [[nodiscard]] virtual int CheckWritable(const std::string& path) = 0;
+  [[nodiscard]] virtual int ReadFile(const std::string& path, std::string& bytes) = 0;
   // The names in `directory`, "." and ".." left out.
-  virtual int ListDirectory(const std::string& directory, std::vector<std::string>& names) = 0;
+  [[nodiscard]] virtual int ListDirectory(const std::string& directory,
+                                          std::vector<std::string>& names) = 0;
   // Makes one directory (its parent must exist) with the permission bits
   // `mode`.
-  virtual int MakeDirectory(const std::string& path, unsigned mode) = 0;
+  [[nodiscard]] virtual int MakeDirectory(const std::string& path, unsigned mode) = 0;
 
   // Creates a file that must not exist yet, for writing, with the permission
   // bits `mode` as the umask leaves them.
-  virtual int CreateNew(const std::string& path, unsigned mode, int& handle) = 0;
+  [[nodiscard]] virtual int CreateNew(const std::string& path, unsigned mode, int& handle) = 0;
   // Opens an existing file for writing from its start, without cutting it.
-  virtual int OpenExisting(const std::string& path, int& handle) = 0;
+  [[nodiscard]] virtual int OpenExisting(const std::string& path, int& handle) = 0;
   // Gives the file the permission bits (and, where allowed, the owner) of `like`.
-  virtual int CopyPermissions(int handle, const FileInfo& like) = 0;
-  virtual int Write(int handle, std::string_view bytes) = 0;  // all of them
-  virtual int Truncate(int handle, std::uint64_t size) = 0;
-  virtual int Sync(int handle) = 0;
-  virtual int Close(int handle) = 0;
+  [[nodiscard]] virtual int CopyPermissions(int handle, const FileInfo& like) = 0;
+  [[nodiscard]] virtual int Write(int handle, std::string_view bytes) = 0;  // all of them
+  [[nodiscard]] virtual int Truncate(int handle, std::uint64_t size) = 0;
+  [[nodiscard]] virtual int Sync(int handle) = 0;
+  [[nodiscard]] virtual int Close(int handle) = 0;
 
-  virtual int Rename(const std::string& from, const std::string& to) = 0;
-  virtual int Remove(const std::string& path) = 0;
+  [[nodiscard]] virtual int Rename(const std::string& from, const std::string& to) = 0;
+  [[nodiscard]] virtual int Remove(const std::string& path) = 0;
   // Makes a rename in `directory` durable; failures are ignored.
   virtual void SyncDirectory(const std::string& directory) = 0;
 };

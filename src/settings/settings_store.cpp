@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/errors.h"
@@ -203,13 +204,13 @@ std::string ChooseHome(const std::optional<std::string>& homeVariable,
   return {};
 }
 
-SettingsEnvironment ProcessSettingsEnvironment() {
+SettingsEnvironment ProcessSettingsEnvironment(std::string programDirectory) {
   const auto Variable = [](const char* name) -> std::optional<std::string> {
     const char* value = std::getenv(name);
     return value ? std::optional<std::string>(value) : std::nullopt;
   };
   SettingsEnvironment environment;
-  environment.programDirectory = ProgramDirectory();
+  environment.programDirectory = std::move(programDirectory);
   const std::optional<std::string> home = Variable("HOME");
   environment.home = ChooseHome(home, IsAbsolute(home) ? std::nullopt : AccountHome());
   environment.xdgConfigHome = Variable("XDG_CONFIG_HOME");
@@ -275,7 +276,8 @@ void SettingsStore::Load(const SettingsRecord& settings, const MainWindowGeometr
   }
   if (repair) {
     BuildTemplate(window);
-    Save(settings, window);
+    // A failed repair has been reported; the run goes on with the template.
+    static_cast<void>(Save(settings, window));
     return;
   }
   if (stop) return;

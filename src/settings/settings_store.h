@@ -85,10 +85,10 @@ SettingsLocation DecideSettingsLocation(SettingsFileSystem& files,
 std::string ChooseHome(const std::optional<std::string>& homeVariable,
                        const std::optional<std::string>& accountHome);
 
-// The environment of this process: ProgramDirectory(), the home ChooseHome
-// picks from $HOME and the effective user's account, $XDG_CONFIG_HOME and
-// $XDG_CONFIG_DIRS.
-SettingsEnvironment ProcessSettingsEnvironment();
+// The environment of this process run from `programDirectory`: the home
+// ChooseHome picks from $HOME and the effective user's account,
+// $XDG_CONFIG_HOME and $XDG_CONFIG_DIRS.
+SettingsEnvironment ProcessSettingsEnvironment(std::string programDirectory);
 
 // The settings of one run: the document, the files it is read from and
 // written to, the file system they are reached through, and whether the
@@ -146,7 +146,8 @@ class SettingsStore {
   // only the keys whose values this run changed, every other line kept as
   // it now is; an invalid one is kept as a backup and replaced by the
   // template with the settings in force.
-  SettingsResult Save(const SettingsRecord& settings, const MainWindowGeometry& window);
+  [[nodiscard]] SettingsResult Save(const SettingsRecord& settings,
+                                    const MainWindowGeometry& window);
 
  private:
   struct CollectedValue {

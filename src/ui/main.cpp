@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/message_box.h"
-#include "app/program_directory.h"
 #include "ui/command_line.h"
 #include "ui/desktop_integration.h"
 #include "ui/main_form.h"
@@ -34,7 +33,7 @@ int main(int argc, char** argv) {
   taz::ProgramState state;
   taz::QtMessageBox messageBox(state.SettingsInForce());
   taz::SetMessageBoxService(&messageBox);
-  taz::SetProgramDirectory(taz::ApplicationDirectory());
+  state.SetProgramDirectory(taz::ApplicationDirectory());
 
   // From here a termination signal, also one held since the start, is
   // remembered; it closes the main window once that is shown. It stays

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "app/program_directory.h"
 #include "app/trap.h"
 #include "settings/settings_store.h"
 #include "ui/main_form.h"
@@ -59,13 +58,37 @@ class SmallIconWhileStarting {
   bool swapped_;
 };
 
+// Lights lamp `step` of the splash that loads the main window, if any.
+void MarkStartupProgress(ProgramState& state, int step) {
+  if (RunForm* splash = state.LoadingSplash()) splash->MarkStartupProgress(step);
+}
+
+// `splash` is the state's loading splash for the life of this object.
+class SplashWhileLoading {
+ public:
+  SplashWhileLoading(ProgramState& state, RunForm& splash) : state_(state) {
+    state_.SetLoadingSplash(&splash);
+  }
+  ~SplashWhileLoading() { state_.SetLoadingSplash(nullptr); }
+  SplashWhileLoading(const SplashWhileLoading&) = delete;
+  SplashWhileLoading& operator=(const SplashWhileLoading&) = delete;
+
+ private:
+  ProgramState& state_;
+};
+
 }  // namespace
 
 SettingsStore& ProgramState::Settings() {
   if (!settings_) {
-    settings_.emplace(DecideSettingsLocation(SettingsFiles(), ProcessSettingsEnvironment()));
+    settings_.emplace(
+        DecideSettingsLocation(SettingsFiles(), ProcessSettingsEnvironment(programDirectory_)));
   }
   return *settings_;
+}
+
+RunForm* ProgramState::LoadingSplash() const {
+  return splash_ && splash_->IsLoaded() ? splash_ : nullptr;
 }
 
 void SetStartupProbe(StartupProbe newProbe) {
@@ -83,7 +106,9 @@ std::optional<ActionCode> InitializeDefaults(MainForm& form, ProgramState& state
                 [&form, &state] {
                   form.ChooseUiFont(state.Platform());
                   // The splash's labels take the chosen face too.
-                  SetSplashLabelFace(QString::fromStdString(form.InterfaceFont().name));
+                  if (RunForm* splash = state.LoadingSplash()) {
+                    splash->SetLabelFace(QString::fromStdString(form.InterfaceFont().name));
+                  }
                 }),
           // Nothing has moved the window yet: the template's window lines
           // take its design geometry.
@@ -96,15 +121,15 @@ std::optional<ActionCode> InitializeDefaults(MainForm& form, ProgramState& state
 std::optional<ActionCode> MainForm_Load(MainForm& form, ProgramState& state) {
   return RunTrapped(
       {
-          Named("MarkStartupProgress(0)", [] { MarkStartupProgress(0); }),
+          Named("MarkStartupProgress(0)", [&state] { MarkStartupProgress(state, 0); }),
           Named("Caption", [&form] { form.setWindowTitle(FromUtf8(kProductTitle)); }),
           Named("InitializeDefaults", [&form, &state] { InitializeDefaults(form, state); }),
-          Named("MarkStartupProgress(1)", [] { MarkStartupProgress(1); }),
+          Named("MarkStartupProgress(1)", [&state] { MarkStartupProgress(state, 1); }),
           Named("ComputeMinimumSize", [&form] { form.ComputeMinimumSize(); }),
           Named(
               "LoadSettings",
               [&form, &state] { state.Settings().Load(state.SettingsInForce(), form.Geometry()); }),
-          Named("MarkStartupProgress(2)", [] { MarkStartupProgress(2); }),
+          Named("MarkStartupProgress(2)", [&state] { MarkStartupProgress(state, 2); }),
           Named("ApplyUiFontToControls", [&form] { form.ApplyUiFontToControls(); }),
           Named("DimensionChanged", [&form] { form.SetDimensionChanged(false); }),
           Named("FixLagPanelSizes", [&form] { form.FixLagPanelSizes(); }),
@@ -119,7 +144,10 @@ std::optional<ActionCode> MainForm_Load(MainForm& form, ProgramState& state) {
           Named("ClearValueBoxes", [&form] { form.ClearValueBoxes(); }),
           Named("SetHiddenLabelCaptions", [&form] { form.SetHiddenLabelCaptions(); }),
           Named("RegisterHelpFile",
-                [] { RegisterHelpFile(QString::fromStdString(FindHelpFile(ProgramDirectory()))); }),
+                [&state] {
+                  state.Help().RegisterFile(
+                      QString::fromStdString(FindHelpFile(state.ProgramDirectory())));
+                }),
       },
       ReportTo());
 }
@@ -145,10 +173,13 @@ void MainForm_QueryUnload(MainForm& form, ProgramState& state) {
                     settings.Dimension = 0;
                   }
                 }),
-          Named(
-              "SaveSettings",
-              [&form, &state] { state.Settings().Save(state.SettingsInForce(), form.Geometry()); }),
-          Named("QuitHelp", [] { QuitHelp(); }),
+          // A failed save has been reported; the close goes ahead.
+          Named("SaveSettings",
+                [&form, &state] {
+                  static_cast<void>(
+                      state.Settings().Save(state.SettingsInForce(), form.Geometry()));
+                }),
+          Named("QuitHelp", [&state] { state.Help().Quit(); }),
       },
       ReportTo());
 }
@@ -158,12 +189,12 @@ void ConnectMainFormHandlers(MainForm& form, ProgramState& state) {
   form.OnVerInfoClicked([&form] {
     VerInfo_Click(&form, form.ShownLanguage(), QString::fromStdString(form.InterfaceFont().name));
   });
-  form.OnHelpAliasClicked([&form] { ShowHelpContents(form.ShownLanguage()); });
-  form.OnHelpRequested([&form](int topic) {
+  form.OnHelpAliasClicked([&form, &state] { state.Help().ShowContents(form.ShownLanguage()); });
+  form.OnHelpRequested([&form, &state](int topic) {
     if (topic > 0) {
-      ShowHelpTopic(topic, form.ShownLanguage());
+      state.Help().ShowTopic(topic, form.ShownLanguage());
     } else {
-      ShowHelpContents(form.ShownLanguage());
+      state.Help().ShowContents(form.ShownLanguage());
     }
   });
 }
@@ -190,6 +221,7 @@ bool StartProgram(MainForm& form, ProgramState& state) {
   // Declared first, so the splash is gone when the whole icon comes back.
   const SmallIconWhileStarting smallIcon;
   RunForm splash;
+  const SplashWhileLoading loading(state, splash);
   splash.Load([&form, &state] { MainForm_Load(form, state); }, [&form] { form.show(); });
   return form.isVisible();
 }
@@ -201,6 +233,7 @@ bool StartProgram(std::unique_ptr<MainForm>& form, ProgramState& state,
   // face the interface font will take, so neither lays its texts out twice.
   const std::string face = MainForm::ExpectedUiFace(QueryPlatformVersion());
   RunForm splash(QString::fromStdString(face));
+  const SplashWhileLoading loading(state, splash);
   splash.Load(
       [&] {
         form = std::make_unique<MainForm>(state.SettingsInForce(), face);

@@ -18,37 +18,65 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/report.h"
 #include "app/settings_record.h"
 #include "settings/settings_store.h"
 #include "ui/toolkit/platform_version.h"
+#include "ui/windows/help_viewer.h"
 
 namespace taz {
 
 class MainForm;
+class RunForm;
 class SignalBridge;
 
 // What one run of the desktop program keeps from its start to its close:
-// the settings in force, which the main window (built on them), the message
-// box and the handlers below read and change, and the settings store that
-// the load and close handlers share. Whoever starts the program owns it and
-// hands it to them; it must outlive the main window and the message box.
+// the directory it runs from, the settings in force, which the main window
+// (built on them), the message box and the handlers below read and change,
+// the settings store that the load and close handlers share, the splash
+// while it loads the main window, and the help. Whoever starts the program
+// owns it and hands it to them; it must outlive the main window and the
+// message box.
 class ProgramState {
  public:
+  explicit ProgramState(std::string programDirectory = {})
+      : programDirectory_(std::move(programDirectory)) {}
+
+  // The directory the program runs from: a portable copy keeps its settings
+  // and its help beside the program. Set at start-up, before Settings() is
+  // first asked; empty is the current directory.
+  const std::string& ProgramDirectory() const { return programDirectory_; }
+  void SetProgramDirectory(std::string directory) { programDirectory_ = std::move(directory); }
+
   SettingsRecord& SettingsInForce() { return settingsInForce_; }
   // The first call decides where the settings live (DecideSettingsLocation
-  // over the process's environment as it is then).
+  // over the process's environment as it is then, from the program
+  // directory).
   SettingsStore& Settings();
   // The kernel's version, taken once at start-up; the interface font's
   // first candidate depends on it.
   PlatformVersionRecord& Platform() { return platform_; }
 
+  // The splash while it loads the main window (StartProgram), whose lamps
+  // the load handler lights; nullptr before and after, and when the main
+  // window is loaded without one (as in tests).
+  RunForm* LoadingSplash() const;
+  void SetLoadingSplash(RunForm* splash) { splash_ = splash; }
+
+  // The help file registered at start-up and the one help window.
+  HelpWindow& Help() { return help_; }
+
  private:
+  std::string programDirectory_;
   PlatformVersionRecord platform_;
   SettingsRecord settingsInForce_;
   std::optional<SettingsStore> settings_;
+  RunForm* splash_ = nullptr;
+  HelpWindow help_;
 };
 
 // The defaults before the settings file is read: the platform version, the

@@ -349,7 +349,7 @@ def check_round(orca, environment, window, help_file, expected):
     say(expected["version_item"])
     key(env, "Return")
     orca.wait_for("the version window with its version",
-                  lambda u: "1.02" in u and "Unit converter" in u)
+                  lambda u: expected["version"] in u and "Unit converter" in u)
     key(env, "Escape")
     say(expected["value"][0])
 
@@ -411,7 +411,7 @@ def skip_without_private_pids():
 
 
 def main():
-    program, help_file = sys.argv[1:3]
+    program, help_file, version = sys.argv[1:4]
     skip_without_private_pids()
     environment = in_own_session_bus(__file__, "TAZ_ORCA_INNER")
     processes = Processes()
@@ -431,6 +431,7 @@ def main():
         start_accessibility_bus(processes, environment)
         orca = start_orca(processes, environment, home.name)
         for expected in ROUNDS:
+            expected = dict(expected, version=version)
             try:
                 run_round(processes, environment, orca, program, help_file, expected)
             except (AssertionError, TimeoutError) as failure:

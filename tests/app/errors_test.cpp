@@ -43,7 +43,7 @@ int NumberOf(const std::function<void()>& thrower) {
 }
 
 TEST(ErrorNumbers, OfTheExceptionBeingHandled) {
-  EXPECT_EQ(NumberOf([] { throw Failure(380); }), 380);
+  EXPECT_EQ(NumberOf([] { throw Failure(kErrInvalidPropertyValue); }), 380);
   EXPECT_EQ(NumberOf([] { throw std::bad_alloc(); }), 7);
   EXPECT_EQ(NumberOf([] {
               throw std::filesystem::filesystem_error(

@@ -119,6 +119,13 @@ static_assert(text_checks::Placeholders("%2 only") != text_checks::Placeholders(
 static_assert(text_checks::Placeholders("100% done, %0") == 0);
 static_assert(text_checks::HasAccessKey("&Swap") && text_checks::HasAccessKey("入替(&S)"));
 static_assert(!text_checks::HasAccessKey("Fish && chips") && !text_checks::HasAccessKey("a&"));
+// A translated row whose Japanese is its English is a translation left out;
+// the same text is sound only in a row that says it is alike.
+static_assert(!text_checks::IsSoundRow({TextKey::MenuSwap, "&Swap", "&Swap", false}));
+static_assert(text_checks::IsSoundRow({TextKey::ButtonOk, "OK", "OK", true}));
+static_assert(text_checks::IsSoundRow({TextKey::MenuSwap, "&Swap", "入替(&S)", false}));
+static_assert(!text_checks::IsSoundRow({TextKey::MenuSwap, "&Swap", "入替", false}));
+static_assert(!text_checks::IsSoundRow({TextKey::MenuSwap, "%1 left", "残り", false}));
 static_assert(AlikeText(TextKey::SplashWait) == "Wait a moment... Now Loading.");
 
 }  // namespace

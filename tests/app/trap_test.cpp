@@ -32,7 +32,7 @@ TEST(RunTrapped, RetryRunsTheFailedStepAgainUntilItSucceeds) {
   const auto stop = RunTrapped({[&] { ran.push_back("a"); },
                                 [&] {
                                   ran.push_back("b");
-                                  if (failuresLeft-- > 0) throw Failure(70);
+                                  if (failuresLeft-- > 0) throw Failure(kErrPermissionDenied);
                                 },
                                 [&] { ran.push_back("c"); }},
                                reporter.AsReporter());

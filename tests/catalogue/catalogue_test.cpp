@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "catalogue/name_tables.h"
 #include "catalogue/unit_table.h"
 #include "format/number_text.h"
+#include "support/catalogue_facts.h"
 
 namespace taz {
 namespace {
@@ -17,14 +19,27 @@ namespace {
 class NameTables : public ::testing::Test {};
 
 TEST_F(NameTables, ListsEndAtTheFirstEmptyName) {
-  EXPECT_EQ(UnitCount(0, 0), 27);
+  // Temperature's lists end after its fourth unit in both languages.
+  EXPECT_EQ(UnitCount(0, testing::kTemperature), 4);
+  EXPECT_EQ(UnitCount(1, testing::kTemperature), 4);
+  EXPECT_EQ(UnitNames[0][testing::kTemperature][3], "F(Fahrenheit)");
+  EXPECT_EQ(UnitNames[1][testing::kTemperature][3], "F(華氏)");
+  EXPECT_EQ(UnitNames[0][testing::kTemperature][4], "");
+  EXPECT_EQ(UnitNames[1][testing::kTemperature][4], "");
+  // The English list of LENGTH skips the Japanese-only units from 間 on.
   EXPECT_EQ(UnitNames[0][0][26], "caliber");
-  EXPECT_EQ(UnitCount(1, 0), 35);
-  EXPECT_EQ(UnitNames[1][0][34], "個分(東京タワー)");
-  EXPECT_EQ(UnitNames[0][0][27], "");
+  EXPECT_EQ(UnitNames[1][0][26], "caliber");
   EXPECT_EQ(UnitNames[1][0][27], "間");
+  EXPECT_EQ(UnitNames[1][0][34], "個分(東京タワー)");
   EXPECT_EQ(UnitNames[1][28][3], "年間被曝許容量");
   EXPECT_EQ(UnitNames[0][16][5], "e(a unit of electric charge)");
+  for (int language : {0, 1}) {
+    for (int d = 0; d < kDimensionCount; ++d) {
+      const int count = UnitCount(language, d);
+      EXPECT_NE(UnitNames[language][d][count - 1], "") << language << " " << d;
+      EXPECT_EQ(UnitNames[language][d][count], "") << language << " " << d;
+    }
+  }
   // Past the last slot and the last dimension there is nothing either.
   EXPECT_EQ(UnitNames[1][0][kUnitSlots], "");
   EXPECT_EQ(UnitCount(0, kDimensionCount), 0);
@@ -39,7 +54,7 @@ TEST_F(NameTables, WalkingAListGivesItsNamesInOrder) {
     const int half = language == 1 ? 1 : 0;
     std::vector<std::string_view> dimensions;
     for (std::string_view name : DimensionNames[language]) dimensions.push_back(name);
-    ASSERT_EQ(dimensions.size(), 39u) << language;
+    ASSERT_EQ(dimensions.size(), static_cast<std::size_t>(kDimensionCount)) << language;
     EXPECT_EQ(dimensions[29], half == 0 ? "VISCOSITY" : "粘度") << language;
     EXPECT_EQ(dimensions[38], half == 0 ? "CAPACITANCE" : "静電容量") << language;
     for (int d = 0; d < kDimensionCount; ++d) {
@@ -56,11 +71,14 @@ TEST_F(NameTables, WalkingAListGivesItsNamesInOrder) {
 }
 
 TEST_F(NameTables, CountsPerDimensionAndLanguage) {
-  // English and Japanese list lengths of the 39 dimensions.
+  // English and Japanese list lengths of every dimension: a new unit or
+  // dimension adds its count here.
   const int english[] = {27, 12, 31, 19, 4, 13, 7, 3, 16, 21, 7,  18, 5,  4,  4,  5, 6,  2, 6, 7,
                          2,  3,  12, 10, 5, 5,  4, 3, 5,  5,  13, 7,  15, 11, 10, 5, 10, 9, 5};
   const int japanese[] = {35, 22, 43, 23, 4, 15, 7, 5, 16, 21, 7,  19, 5,  4,  4,  5, 6,  2, 6, 7,
                           2,  3,  12, 10, 5, 5,  4, 3, 6,  5,  13, 7,  15, 11, 10, 5, 10, 9, 5};
+  ASSERT_EQ(std::size(english), static_cast<std::size_t>(kDimensionCount));
+  ASSERT_EQ(std::size(japanese), static_cast<std::size_t>(kDimensionCount));
   int totalEnglish = 0, totalJapanese = 0;
   for (int d = 0; d < kDimensionCount; ++d) {
     EXPECT_EQ(UnitCount(0, d), english[d]) << d;
@@ -128,7 +146,9 @@ TEST_F(NameTables, EnglishPositionsAfterJapaneseOnlyUnits) {
     }
   }
   // Codes no unit has and dimensions past the last.
-  for (int code : {-1, 0, 99, 343, 2906, 3905, 4000}) {
+  for (int code :
+       {-1, 0, 99, testing::FirstFreeCode(2), testing::FirstFreeCode(28),
+        testing::FirstFreeCode(testing::kLastDimension), testing::kCodePastTheLastDimension}) {
     EXPECT_EQ(ListPositionOf(0, code), -1) << code;
     EXPECT_EQ(ListPositionOf(1, code), -1) << code;
   }
@@ -157,7 +177,12 @@ TEST(UnitCodes, DecodeIntoDimensionAndIndex) {
   EXPECT_EQ(DimensionOfUnitCode(1705), 16);
   EXPECT_EQ(DimensionOfUnitCode(3100), 30);
   EXPECT_EQ(DimensionOfUnitCode(3904), 38);
-  for (int code : {0, 99, 135, 199, 222, 343, 3005, 3113, 3905, 4000, -1}) {
+  EXPECT_EQ(DimensionOfUnitCode(testing::FirstFreeCode(testing::kLastDimension) - 1),
+            testing::kLastDimension);
+  for (int code :
+       {0, 99, testing::FirstFreeCode(0), 199, testing::FirstFreeCode(1), testing::FirstFreeCode(2),
+        testing::FirstFreeCode(29), testing::FirstFreeCode(30),
+        testing::FirstFreeCode(testing::kLastDimension), testing::kCodePastTheLastDimension, -1}) {
     EXPECT_FALSE(DimensionOfUnitCode(code).has_value()) << code;
   }
 }

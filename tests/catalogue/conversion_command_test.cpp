@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "app/language.h"
+#include "catalogue/name_tables.h"
 #include "support/scripted_message_box.h"
 
 namespace taz {
@@ -136,7 +138,8 @@ TEST_F(ConversionCommand, PositionsMeanUnitsOfTheListsLanguage) {
       {kLanguageEnglish, 26, "236.5882"},   // cup (US)
       {kLanguageJapanese, 26, "180390"},    // 石
       {kLanguageJapanese, 35, "236.5882"},  // ｶｯﾌﾟ(米)
-      {kLanguageEnglish, 31, "1"},          // past the English list: no unit, the value back
+      // past the English list: no unit, the value back
+      {kLanguageEnglish, UnitCount(kLanguageEnglish, kVolume), "1"},
   };
   for (const auto& c : cases) {
     ConversionRequest request = Request(kVolume, c.from, kMillilitre, "1", "");

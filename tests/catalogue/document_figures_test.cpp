@@ -5,6 +5,8 @@
 // tables hold today; a failure for a hand-written one means its text needs
 // the new figure, for a built one that the build no longer fills it in. The
 // help's two dimension tables must show every dimension as the table has it.
+// The help written by hand follows the tables too: its key tables name every
+// settings key, and its lists of a dimension's units are the unit table's.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -12,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "catalogue/name_tables.h"
 #include "catalogue/unit_aliases.h"
 #include "catalogue/unit_table.h"
+#include "settings/setting_keys.h"
 
 namespace taz {
 namespace {
@@ -146,7 +150,6 @@ TEST(DocumentFigures, ProgramManPageCountsTheDimensionsItDoesNotName) {
   EXPECT_EQ(std::stoul(match[1]), kDimensions.size() - named - 1);
 }
 
-#ifdef TAZ_HELP_DOCUMENT
 std::string HtmlText(std::string text) {
   static const std::pair<const char*, const char*> kEntities[] = {
       {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#x27;", "'"}, {"&amp;", "&"}};
@@ -159,6 +162,75 @@ std::string HtmlText(std::string text) {
   return text;
 }
 
+// The names in the first cells of the rows of the table headed by
+// `header`, up to its end.
+std::set<std::string> FirstCells(const std::string& help, const std::string& header) {
+  std::set<std::string> cells;
+  const std::size_t start = help.find(header);
+  EXPECT_NE(start, std::string::npos) << header;
+  if (start == std::string::npos) return cells;
+  const std::string table = help.substr(start, help.find("</table>", start) - start);
+  static const std::regex kCell(R"(<tr><td>([^<]*)</td>)");
+  for (auto it = std::sregex_iterator(table.begin(), table.end(), kCell);
+       it != std::sregex_iterator(); ++it) {
+    cells.insert(HtmlText((*it)[1]));
+  }
+  return cells;
+}
+
+// Both languages' tables of the settings file hold one row for every key
+// of the settings (setting_keys.h) and none for a key it does not have.
+TEST(HelpKeyTable, NamesEverySettingsKeyInBothLanguages) {
+  const std::string help = ReadFile(TAZ_HELP_SOURCE);
+  const std::set<std::string> keys(kSettingKeyNames.begin(), kSettingKeyNames.end());
+  EXPECT_EQ(FirstCells(help, "<tr><th>Key</th><th>Meaning</th><th>First start</th></tr>"), keys);
+  EXPECT_EQ(FirstCells(help, "<tr><th>キー</th><th>意味</th><th>初回起動時</th></tr>"), keys);
+}
+
+// A dimension's topic in the help opens with its units ("Units: F(Farad),
+// mF, ..." and "単位：F(ﾌｧﾗﾄﾞ)、mF、..."): each list holds the names of that
+// language's list, all of them, in list order.
+TEST(HelpUnitLists, AreTheListsOfTheUnitTable) {
+  const std::string help = HtmlText(ReadFile(TAZ_HELP_SOURCE));
+  const struct {
+    const char* prefix;
+    int language;
+    std::string_view lead, separator, end;
+  } languages[] = {
+      {"en", kLanguageEnglish, "<p>Units: ", ", ", "."},
+      {"ja", kLanguageJapanese, "<p>単位：", "、", "。"},
+  };
+  int lists = 0;
+  for (const auto& language : languages) {
+    for (int d = 0; d < kDimensionCount; ++d) {
+      const std::string anchor =
+          "<a name=\"" + std::string(language.prefix) + "-dimension-" + std::to_string(d) + "\">";
+      const std::size_t topic = help.find(anchor);
+      if (topic == std::string::npos) continue;
+      SCOPED_TRACE(anchor);
+      const std::size_t paragraph = help.find("<p>", topic);
+      ASSERT_NE(paragraph, std::string::npos);
+      const std::string text = help.substr(paragraph, help.find("</p>", paragraph) - paragraph);
+      // Its first paragraph is the list.
+      ASSERT_EQ(text.rfind(language.lead, 0), 0u) << text;
+      ++lists;
+      std::string expected(language.lead);
+      const auto names =
+          UnitNames[static_cast<std::size_t>(language.language)][static_cast<std::size_t>(d)];
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        expected +=
+            (i > 0 ? std::string(language.separator) : std::string()) + std::string(names[i]);
+      }
+      expected += language.end;
+      EXPECT_EQ(text.substr(0, expected.size()), expected);
+    }
+  }
+  // The lists are found: a rewording the scan misses would leave them
+  // unchecked.
+  EXPECT_GT(lists, 0);
+}
+
+#ifdef TAZ_HELP_DOCUMENT
 std::string FirstUnits(int language, int dimension) {
   const auto names =
       UnitNames[static_cast<std::size_t>(language)][static_cast<std::size_t>(dimension)];

@@ -4,6 +4,7 @@
 
 #include "catalogue/unit_table.h"
 #include "format/number_text.h"
+#include "support/catalogue_facts.h"
 #include "support/scripted_message_box.h"
 
 namespace taz {
@@ -83,11 +84,11 @@ TEST(ConvertValue, LinearThroughTheBaseUnit) {
 TEST(ConvertValue, RangeIsChosenBySourceCodeAlone) {
   ExpectConversions({
       {7, 0, 100, "7"},
-      {7, 135, 100, "7"},
+      {7, testing::FirstFreeCode(0), 100, "7"},
       {7, 3100, 100, "7"},
       {7, 99, 100, "7"},
       {2, 101, 200, "2000"},  // a target of another dimension leaves the base unit
-      {2, 101, 135, "2000"},
+      {2, 101, testing::FirstFreeCode(0), "2000"},
   });
 }
 

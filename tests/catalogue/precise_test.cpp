@@ -83,22 +83,22 @@ TEST(ExactRatio, ScalesWithOneCorrectRounding) {
 // reasons.
 TEST(PreciseFactors, DifferFromTheSevenDigitFactorsOnlyWhereListed) {
   const std::map<int, const char*> differing{
-      {115, "IAU 2012 AU; the seeded 1.496e11"},
-      {117, "light-year from the Julian year and c; the seeded 9.46055e15"},
-      {310, "pint (UK) of the 1985 gallon; the seeded pre-1964 4.546087 L"},
+      {115, "IAU 2012 AU; the original factor 1.496e11"},
+      {117, "light-year from the Julian year and c; the original factor 9.46055e15"},
+      {310, "pint (UK) of the 1985 gallon; the original factor, the pre-1964 4.546087 L"},
       {313, "quart (UK) likewise"},
       {316, "gallon (UK) likewise"},
       {319, "peck (UK) likewise"},
       {321, "bushel (UK) likewise"},
-      {415, "atomic mass unit, CODATA 2018; the seeded 1.6605655e-27"},
-      {906, "conventional mmHg 133.322387415 Pa; the seeded 133.322"},
+      {415, "atomic mass unit, CODATA 2018; the original factor 1.6605655e-27"},
+      {906, "conventional mmHg 133.322387415 Pa; the original factor 133.322"},
       {907, "mHg likewise"},
-      {1016, "hartree, CODATA 2018; the seeded 4.359814e-18"},
-      {1205, "horsepower of 550 ft lbf/s; the seeded 745.7"},
-      {1212, "thermochemical calorie per second; the seeded 4.186"},
-      {1213, "thermochemical calorie per hour; the seeded 4.186 / 3600"},
-      {1217, "US refrigeration ton of 12000 BTU/h; the seeded 3516.28"},
-      {1705, "elementary charge of the 2019 SI; the seeded 1.60218e-19"},
+      {1016, "hartree, CODATA 2018; the original factor 4.359814e-18"},
+      {1205, "horsepower of 550 ft lbf/s; the original factor 745.7"},
+      {1212, "thermochemical calorie per second; the original factor 4.186"},
+      {1213, "thermochemical calorie per hour; the original factor 4.186 / 3600"},
+      {1217, "US refrigeration ton of 12000 BTU/h; the original factor 3516.28"},
+      {1705, "elementary charge of the 2019 SI; the original factor 1.60218e-19"},
   };
   // Beside the rows, the rankine's formula: 5/9 K exactly where the 7-digit
   // mode keeps 0.55556 (checked in ConvertValuePrecise below).

@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "app/language.h"
+#include "catalogue/name_tables.h"
+#include "catalogue/unit_table.h"
 #include "cli/captured_output.h"
+#include "support/catalogue_facts.h"
 #include "version.h"
 
 namespace taz {
 namespace {
 
-using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -144,8 +147,10 @@ TEST(RunCli, AllGivesTheValueInEveryUnitOfTheDimension) {
   // Japanese-only units appear in the Japanese list.
   const auto en_lines = Lines(RunWith({"--all", "1", "m"}).out);
   const auto ja_lines = Lines(RunWith({"--all", "1", "m", "--lang", "ja"}).out);
-  EXPECT_EQ(en_lines.size(), 27u);
-  ASSERT_EQ(ja_lines.size(), 35u);
+  EXPECT_EQ(en_lines.size(), static_cast<std::size_t>(UnitCount(kLanguageEnglish, 0)));
+  ASSERT_EQ(ja_lines.size(), static_cast<std::size_t>(UnitCount(kLanguageJapanese, 0)));
+  EXPECT_EQ(en_lines[26], "126\tcaliber\t3937.008");
+  EXPECT_EQ(ja_lines[26], "126\tcaliber\t3937.008");
   EXPECT_EQ(ja_lines[27], "127\t間\t0.55");
   EXPECT_EQ(ja_lines[0], "100\tﾒｰﾄﾙ\t1");
 
@@ -154,7 +159,7 @@ TEST(RunCli, AllGivesTheValueInEveryUnitOfTheDimension) {
   const Outcome overflow = RunWith({"--all", "1e30", "light-year"});
   EXPECT_EQ(overflow.status, kExitConversionFailed);
   const auto rows = Lines(overflow.out);
-  ASSERT_EQ(rows.size(), 27u);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(UnitCount(kLanguageEnglish, 0)));
   EXPECT_EQ(rows[0], "100\tm(meter)\t");
   EXPECT_THAT(rows[17], StartsWith("117\tlight-year\t1000000000000000000000000000000"));
   EXPECT_THAT(overflow.err, HasSubstr("tazmerin-convert: 100 m(meter): Error No. 6\n"
@@ -163,7 +168,7 @@ TEST(RunCli, AllGivesTheValueInEveryUnitOfTheDimension) {
   // An English unit after Japanese-only ones, converted and listed by its code.
   EXPECT_EQ(RunWith({"1", "cup (US)", "ml"}).out, "236.5882\n");
   const auto cup = Lines(RunWith({"--all", "1", "cup (US)"}).out);
-  ASSERT_EQ(cup.size(), 31u);
+  ASSERT_EQ(cup.size(), static_cast<std::size_t>(UnitCount(kLanguageEnglish, 2)));
   EXPECT_EQ(cup[5], "305\tml\t236.5882");
   EXPECT_EQ(cup[25], "325\tstere\t0.0002365882");
   EXPECT_EQ(cup[26], "335\tcup (US)\t1");
@@ -228,53 +233,70 @@ TEST(RunCli, ListsDimensionsAndUnitsInTheChosenLanguage) {
   const Outcome dimensions = RunWith({"--list"});
   EXPECT_EQ(dimensions.status, kExitOk);
   const auto lines = Lines(dimensions.out);
-  ASSERT_EQ(lines.size(), 39u);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kDimensionCount));
   EXPECT_EQ(lines.front(), "0\tLENGTH");
-  EXPECT_EQ(lines.back(), "38\tCAPACITANCE");
-  EXPECT_THAT(RunWith({"--list", "--lang", "ja"}).out, EndsWith("\n38\t静電容量\n"));
+  EXPECT_EQ(lines[38], "38\tCAPACITANCE");
+  EXPECT_THAT(RunWith({"--list", "--lang", "ja"}).out, HasSubstr("\n38\t静電容量\n"));
 
+  // A dimension by number or by name in either language lists the units of
+  // the language asked for, one "code<TAB>name" line each, in list order.
   struct ListCase {
     std::vector<std::string_view> args;
-    std::size_t count;
+    int dimension;
+    int language;
     const char* first;
-    const char* last;
   };
   const ListCase cases[] = {
-      {{"--list", "0"}, 27, "100\tm(meter)", "126\tcaliber"},
-      {{"--list", "LENGTH", "--lang", "ja"}, 35, "100\tﾒｰﾄﾙ", "134\t個分(東京タワー)"},
-      {{"--list", "長さ"}, 27, "100\tm(meter)", "126\tcaliber"},
-      {{"--list", "angle"}, 3, "800\tdegree", "802\tGrad"},
-      {{"--list", "7", "--lang", "ja"}, 5, "800\t度", "804\t秒"},
-      {{"--list", "29"}, 5, "3000\tPas", "3004\tlbfsec/inch^2"},
-      {{"--list", "DATA"}, 15, "3300\tbit", "3314\tGbit"},
-      {{"--list", "燃費", "--lang", "ja"}, 5, "3600\tｷﾛﾒｰﾄﾙ毎ﾘｯﾄﾙ", "3604\tﾏｲﾙ毎ﾘｯﾄﾙ"},
-      {{"--list", "28"}, 5, "2900\tSievert", "2905\tmicro Sv"},
-      {{"--list", "28", "--lang", "ja"}, 6, "2900\tｼｰﾍﾞﾙﾄ", "2905\tμSv"},
+      {{"--list", "0"}, 0, kLanguageEnglish, "100\tm(meter)"},
+      {{"--list", "LENGTH", "--lang", "ja"}, 0, kLanguageJapanese, "100\tﾒｰﾄﾙ"},
+      {{"--list", "長さ"}, 0, kLanguageEnglish, "100\tm(meter)"},
+      {{"--list", "angle"}, 7, kLanguageEnglish, "800\tdegree"},
+      {{"--list", "7", "--lang", "ja"}, 7, kLanguageJapanese, "800\t度"},
+      {{"--list", "29"}, 29, kLanguageEnglish, "3000\tPas"},
+      {{"--list", "DATA"}, 32, kLanguageEnglish, "3300\tbit"},
+      {{"--list", "燃費", "--lang", "ja"}, 35, kLanguageJapanese, "3600\tｷﾛﾒｰﾄﾙ毎ﾘｯﾄﾙ"},
+      {{"--list", "28"}, 28, kLanguageEnglish, "2900\tSievert"},
+      {{"--list", "28", "--lang", "ja"}, 28, kLanguageJapanese, "2900\tｼｰﾍﾞﾙﾄ"},
   };
   for (const auto& c : cases) {
     const Outcome r = RunWith(c.args);
     EXPECT_EQ(r.status, kExitOk) << c.args[1];
     const auto units = Lines(r.out);
-    ASSERT_EQ(units.size(), c.count) << c.args[1];
+    ASSERT_EQ(units.size(), static_cast<std::size_t>(UnitCount(c.language, c.dimension)))
+        << c.args[1];
     EXPECT_EQ(units.front(), c.first);
-    EXPECT_EQ(units.back(), c.last);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      const int position = static_cast<int>(i);
+      EXPECT_EQ(units[i], std::to_string(UnitCodeAt(c.language, c.dimension, position)) + "\t" +
+                              std::string(UnitNames[static_cast<std::size_t>(c.language)]
+                                                   [static_cast<std::size_t>(c.dimension)][i]))
+          << c.args[1];
+    }
   }
+  // A list that does not grow, to its last line: temperature.
+  EXPECT_EQ(RunWith({"--list", "TEMPERATURE"}).out,
+            "500\tK(Kelvin)\n501\tCelsius\n502\tR\n503\tF(Fahrenheit)\n");
+  EXPECT_EQ(RunWith({"--list", "温度", "--lang", "ja"}).out,
+            "500\tK(ｹﾙﾋﾞﾝ)\n501\t℃(摂氏)\n502\tR(絶対華氏)\n503\tF(華氏)\n");
 
   // The English list goes on after the Japanese-only units, with the codes
   // of the units it names.
   const Outcome volume = RunWith({"--list", "2"});
-  EXPECT_EQ(Lines(volume.out).size(), 31u);
-  EXPECT_THAT(volume.out, EndsWith("\n325\tstere\n335\tcup (US)\n336\ttablespoon (US)\n"
-                                   "337\tteaspoon (US)\n338\tfl oz (US)\n339\tfl oz (UK)\n"));
+  EXPECT_EQ(Lines(volume.out).size(), static_cast<std::size_t>(UnitCount(kLanguageEnglish, 2)));
+  EXPECT_THAT(volume.out, HasSubstr("\n325\tstere\n335\tcup (US)\n336\ttablespoon (US)\n"
+                                    "337\tteaspoon (US)\n338\tfl oz (US)\n339\tfl oz (UK)\n"));
 
-  for (const char* dimension : {"39", "parsec", "electric"}) {
+  const std::string past = testing::NumberText(testing::kPastLastDimension);
+  const std::string last = testing::NumberText(testing::kLastDimension);
+  for (const std::string_view dimension :
+       {std::string_view(past), std::string_view("parsec"), std::string_view("electric")}) {
     const Outcome r = RunWith({"--list", dimension});
     EXPECT_EQ(r.status, kExitUsage) << dimension;
     EXPECT_EQ(r.out, "") << dimension;
     EXPECT_THAT(r.err, HasSubstr(dimension));
   }
-  EXPECT_THAT(RunWith({"--list", "39"}).err, HasSubstr("numbered 0 to 38"));
-  EXPECT_THAT(RunWith({"--list", "39", "--lang", "ja"}).err, HasSubstr("0 から 38 です"));
+  EXPECT_THAT(RunWith({"--list", past}).err, HasSubstr("numbered 0 to " + last));
+  EXPECT_THAT(RunWith({"--list", past, "--lang", "ja"}).err, HasSubstr("0 から " + last + " です"));
 }
 
 TEST(RunCli, BatchWritesOneLinePerInputLine) {

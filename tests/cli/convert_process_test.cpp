@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "cli/captured_output.h"
+#include "support/catalogue_facts.h"
 
 namespace {
 
-using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 using ::taz::testing::File;
 using ::taz::testing::Outcome;
@@ -110,13 +111,14 @@ TEST(TazmerinConvert, TakesTheNamesPeopleType) {
 TEST(TazmerinConvert, VersionAndEveryUnitOfADimension) {
   const Outcome version = RunProgram({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "tazmerin-convert 1.02\n");
+  EXPECT_EQ(version.out, "tazmerin-convert " + std::string(taz::testing::kDisplayedVersion) + "\n");
 
   const Outcome all = RunProgram({"--all", "1", "yard"});
   EXPECT_EQ(all.status, 0) << all.err;
   EXPECT_THAT(all.out, HasSubstr("\n102\tcenti meters\t91.44\n"));
   EXPECT_THAT(all.out, HasSubstr("\n110\tyard\t1\n"));
-  EXPECT_THAT(all.out, EndsWith("\n126\tcaliber\t3600\n"));
+  EXPECT_THAT(all.out, HasSubstr("\n126\tcaliber\t3600\n"));
+  EXPECT_THAT(all.out, StartsWith("100\tm(meter)\t0.9144\n"));
 
   const Outcome japanese = RunProgram({"--all", "1", "tsubo", "--lang", "ja"});
   EXPECT_EQ(japanese.status, 0) << japanese.err;
@@ -129,10 +131,15 @@ TEST(TazmerinConvert, VersionAndEveryUnitOfADimension) {
   EXPECT_THAT(twoDimensions.err, HasSubstr("216\t町\t(AREA)"));
 }
 
-TEST(TazmerinConvert, ListsTheJapaneseLengthUnits) {
-  const Outcome r = RunProgram({"--list", "0", "--lang", "ja"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_THAT(r.out, EndsWith("\n134\t個分(東京タワー)\n"));
+TEST(TazmerinConvert, ListsTheJapaneseUnits) {
+  const Outcome length = RunProgram({"--list", "0", "--lang", "ja"});
+  EXPECT_EQ(length.status, 0);
+  EXPECT_THAT(length.out, StartsWith("100\tﾒｰﾄﾙ\n"));
+  EXPECT_THAT(length.out, HasSubstr("\n126\tcaliber\n127\t間\n"));
+  EXPECT_THAT(length.out, HasSubstr("\n134\t個分(東京タワー)\n"));
+  const Outcome temperature = RunProgram({"--list", "4", "--lang", "ja"});
+  EXPECT_EQ(temperature.status, 0);
+  EXPECT_EQ(temperature.out, "500\tK(ｹﾙﾋﾞﾝ)\n501\t℃(摂氏)\n502\tR(絶対華氏)\n503\tF(華氏)\n");
 }
 
 TEST(TazmerinConvert, ExitStatusTellsWhatWentWrong) {

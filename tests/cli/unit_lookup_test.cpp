@@ -6,6 +6,7 @@
 #include "catalogue/name_folding.h"
 #include "catalogue/unit_aliases.h"
 #include "catalogue/unit_table.h"
+#include "support/catalogue_facts.h"
 
 namespace taz {
 namespace {
@@ -162,7 +163,7 @@ TEST(UnitLookup, ResolvesPairs) {
 
 struct ProblemCase {
   const char* from;
-  const char* to;
+  std::string to;
   PairProblem problem;
   int side;
   std::vector<std::int16_t> candidates;
@@ -171,7 +172,7 @@ struct ProblemCase {
 TEST(UnitLookup, ExplainsWhatCannotBeResolved) {
   const ProblemCase cases[] = {
       {"parsec", "m(meter)", PairProblem::kUnknown, 0, {}},
-      {"miles", "135", PairProblem::kUnknown, 1, {}},  // a code no unit has
+      {"miles", CodeText(testing::FirstFreeCode(0)), PairProblem::kUnknown, 1, {}},  // no unit's
       {"", "m(meter)", PairProblem::kUnknown, 0, {}},
       // names that begin with it, that hold it, that it holds
       {"sea", "m(meter)", PairProblem::kUnknown, 0, {111, 112}},
@@ -207,7 +208,7 @@ TEST(UnitLookup, ExplainsWhatCannotBeResolved) {
 }
 
 struct DimensionCase {
-  const char* text;
+  std::string text;
   int index;
   std::vector<int> candidates;
 };
@@ -218,7 +219,8 @@ TEST(UnitLookup, FindsDimensions) {
       {"29", 29, {}},
       {"30", 30, {}},
       {"38", 38, {}},
-      {"39", -1, {}},
+      {CodeText(testing::kLastDimension), testing::kLastDimension, {}},
+      {CodeText(testing::kPastLastDimension), -1, {}},
       {"LENGTH", 0, {}},
       {"長さ", 0, {}},
       {"length", 0, {}},

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include "support/catalogue_facts.h"
+
 namespace taz {
 namespace {
 
@@ -15,7 +17,7 @@ TEST(DesktopIntegration, NamesDesktopEntryAndAnIconInEverySize) {
   IntegrateWithDesktop();
   EXPECT_EQ(QApplication::applicationName(), "tazmerin");
   EXPECT_EQ(QApplication::desktopFileName(), "io.github.tazmerin.Tazmerin");
-  EXPECT_EQ(QApplication::applicationVersion(), "1.02");
+  EXPECT_EQ(QApplication::applicationVersion().toStdString(), testing::kDisplayedVersion);
   EXPECT_TRUE(
       QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).endsWith("/tazmerin"))
       << QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();

@@ -101,23 +101,17 @@ bool WaitUntil(const std::function<bool()>& condition, int ms = 5000) {
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetProgramDirectory(directory_.string());
-    RegisterHelpFile(QString());
     SetStartupProbe([this](std::string_view step) {
       steps_.emplace_back(step);
       if (onStep_) onStep_(std::string(step));
     });
   }
-  void TearDown() override {
-    SetStartupProbe(nullptr);
-    QuitHelp();
-    SetProgramDirectory("");
-  }
+  void TearDown() override { SetStartupProbe(nullptr); }
 
   fs::path SettingsFile() const { return directory_ / "Tazmerin.ini"; }
 
   // Makes `step` fail with `errorNumber` the first `times` times it runs.
-  void FailAt(const std::string& step, int errorNumber, int times = 1) {
+  void FailAt(const std::string& step, ErrorNumber errorNumber, int times = 1) {
     onStep_ = [=, left = times](const std::string& running) mutable {
       if (running == step && left > 0) {
         --left;
@@ -147,17 +141,24 @@ class StartupTest : public ::testing::Test {
 };
 
 TEST_F(StartupTest, FirstStartPreparesTheHiddenWindowBehindTheSplashLampByLamp) {
-  ProgramState state;
+  ProgramState state{directory_.string()};
   MainForm form(state.SettingsInForce());
   ConnectMainFormHandlers(form, state);
   std::vector<std::string> lampsAt;
   bool shownWhileLoading = false;
+  QString splashFaceAfterTheFontWasChosen;
   onStep_ = [&](const std::string& step) {
     lampsAt.push_back(step + " " + LitLamps());
     shownWhileLoading = shownWhileLoading || form.isVisible();
+    if (step == "BuildSettingsTemplate" && LoadedSplash()) {
+      splashFaceAfterTheFontWasChosen = LoadedSplash()->OutLabel(1)->font().family();
+    }
   };
 
   ASSERT_TRUE(StartProgram(form, state));
+  // The splash's labels took the interface font the main window chose.
+  EXPECT_EQ(splashFaceAfterTheFontWasChosen.toStdString(), form.InterfaceFont().name);
+  EXPECT_EQ(state.LoadingSplash(), nullptr);
 
   const std::vector<std::string> expected = {
       "MarkStartupProgress(0) 0000",
@@ -200,7 +201,7 @@ TEST_F(StartupTest, FirstStartPreparesTheHiddenWindowBehindTheSplashLampByLamp) 
   EXPECT_EQ(form.ValText(1).Text(), "");
   EXPECT_EQ(form.HideLabel(0).text(), "&1");
   EXPECT_EQ(form.HideLabel(1).text(), "&2");
-  EXPECT_EQ(RegisteredHelpFile().toStdString(), (directory_ / "Tazmerin.hlp").string());
+  EXPECT_EQ(state.Help().RegisteredFile().toStdString(), (directory_ / "Tazmerin.hlp").string());
 }
 
 // The windows are created with the program icon's small pictures; once the
@@ -211,7 +212,7 @@ TEST_F(StartupTest, TheMainWindowEndsUpWithTheProgramIconInEverySize) {
   using Sizes = QList<QSize>;
   const Sizes small = {{32, 32}, {16, 16}, {48, 48}};
   const Sizes every = {{32, 32}, {16, 16}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
-  ProgramState state;
+  ProgramState state{directory_.string()};
   std::unique_ptr<MainForm> form;
   Sizes splashWhileLoading;
   Sizes mainWhileLoading;
@@ -241,7 +242,7 @@ TEST_F(StartupTest, AFirstStartInAnEnglishLocaleOpensAndSavesEnglish) {
   const testing::ScopedVariable all("LC_ALL", nullptr);
   const testing::ScopedVariable messages("LC_MESSAGES", nullptr);
   const testing::ScopedVariable lang("LANG", "en_US.UTF-8");
-  ProgramState state;
+  ProgramState state{directory_.string()};
   MainForm form(state.SettingsInForce());
   ConnectMainFormHandlers(form, state);
   ASSERT_TRUE(StartProgram(form, state));
@@ -253,7 +254,7 @@ TEST_F(StartupTest, AFirstStartInAnEnglishLocaleOpensAndSavesEnglish) {
 
 TEST_F(StartupTest, ALaterStartOpensWithTheLastRunsSettings) {
   WriteFileBytes(SettingsFile(), LaterStartFile("4"));
-  ProgramState state;
+  ProgramState state{directory_.string()};
   MainForm form(state.SettingsInForce());
   float widthWhenApplied = 0;
   ASSERT_TRUE(StartNotingWidth(form, state, widthWhenApplied));
@@ -266,7 +267,7 @@ TEST_F(StartupTest, ALaterStartOpensWithTheLastRunsSettings) {
 // A step that fails, and what the user answers.
 struct FailingStep {
   const char* step;
-  int errorNumber;
+  ErrorNumber errorNumber;
   std::vector<MessageResult> answers;
   int runsOfStep;       // how often the failing step was started
   bool restRan;         // the steps after it ran
@@ -283,7 +284,7 @@ TEST_P(StartupFailureTest, IsReportedAndObeyedAndTheWindowOpensAsFarAsPrepared) 
   const FailingStep& c = GetParam();
   FailAt(c.step, c.errorNumber);
   for (MessageResult answer : c.answers) messages_.Answer({answer});
-  ProgramState state;
+  ProgramState state{directory_.string()};
   MainForm form(state.SettingsInForce());
   ConnectMainFormHandlers(form, state);
 
@@ -328,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartupTest, AValueBeyondItsRangeIsReportedOnceAndTheKeysBeforeItApply) {
   WriteFileBytes(SettingsFile(), LaterStartFile("99999"));
-  ProgramState state;
+  ProgramState state{directory_.string()};
   MainForm form(state.SettingsInForce());
   float widthWhenApplied = 0;
   ASSERT_TRUE(StartNotingWidth(form, state, widthWhenApplied));
@@ -383,7 +384,7 @@ TEST_F(StartupTest, AValueThatFailsIsReportedOnceAndTheNextStartIsClean) {
     for (int run = 1; run <= 2; ++run) {
       SCOPED_TRACE(run);
       messages_.Clear();
-      ProgramState state;
+      ProgramState state{directory_.string()};
       MainForm form(state.SettingsInForce());
       ConnectMainFormHandlers(form, state);
       ASSERT_TRUE(StartProgram(form, state));
@@ -413,25 +414,25 @@ TEST_F(StartupTest, AValueThatFailsIsReportedOnceAndTheNextStartIsClean) {
 }
 
 TEST_F(StartupTest, CloseSavesTheSelectedDimensionAndClosesTheHelp) {
-  ProgramState state;
+  ProgramState state{directory_.string()};
   MainForm form(state.SettingsInForce());
   ConnectMainFormHandlers(form, state);
   ASSERT_TRUE(StartProgram(form, state));
   form.DimCombo().SetListIndex(4);
   form.HelpAlias().click();
-  ASSERT_NE(OpenHelpViewer(), nullptr);
-  EXPECT_TRUE(OpenHelpViewer()->isVisible());
+  ASSERT_NE(state.Help().OpenViewer(), nullptr);
+  EXPECT_TRUE(state.Help().OpenViewer()->isVisible());
 
   EXPECT_TRUE(form.close());
 
   EXPECT_EQ(state.SettingsInForce().Dimension, 4);
   EXPECT_EQ(SettingLine(ReadFileBytes(SettingsFile()), "DIMENSION"), "DIMENSION=4");
-  EXPECT_EQ(OpenHelpViewer(), nullptr);
+  EXPECT_EQ(state.Help().OpenViewer(), nullptr);
   EXPECT_EQ(Runs("QuitHelp"), 1);
 }
 
 TEST_F(StartupTest, CloseClosesTheAllUnitsWindowBeforeTheSaveAndTheHelp) {
-  ProgramState state;
+  ProgramState state{directory_.string()};
   MainForm form(state.SettingsInForce());
   ConnectMainFormHandlers(form, state);
   ASSERT_TRUE(StartProgram(form, state));
@@ -458,13 +459,13 @@ TEST_F(StartupTest, CloseClosesTheAllUnitsWindowBeforeTheSaveAndTheHelp) {
 }
 
 TEST_F(StartupTest, CloseGoesAheadWhenTheFileCannotBeWritten) {
-  ProgramState state;
+  ProgramState state{directory_.string()};
   MainForm form(state.SettingsInForce());
   ConnectMainFormHandlers(form, state);
   ASSERT_TRUE(StartProgram(form, state));
   const std::string before = ReadFileBytes(SettingsFile());
   form.DimCombo().SetListIndex(4);
-  ShowHelpContents(form.ShownLanguage());
+  state.Help().ShowContents(form.ShownLanguage());
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kCheckWritable, EROFS, 2);
   messages_.Answer({MessageResult::kRetry, MessageResult::kCancel});
@@ -475,12 +476,12 @@ TEST_F(StartupTest, CloseGoesAheadWhenTheFileCannotBeWritten) {
   EXPECT_EQ(files.Calls(FileOp::kCheckWritable), 2);
   EXPECT_EQ(ReadFileBytes(SettingsFile()), before);
   EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(OpenHelpViewer(), nullptr);
+  EXPECT_EQ(state.Help().OpenViewer(), nullptr);
 }
 
 TEST_F(StartupTest, TheHelpButtonAndF1OpenTheHelpAtTheirTopics) {
   fs::copy_file(TAZ_BUILT_HELP_FILE, directory_ / "Tazmerin.hlp");
-  ProgramState state;
+  ProgramState state{directory_.string()};
   MainForm form(state.SettingsInForce());
   ConnectMainFormHandlers(form, state);
   ASSERT_TRUE(StartProgram(form, state));
@@ -490,11 +491,13 @@ TEST_F(StartupTest, TheHelpButtonAndF1OpenTheHelpAtTheirTopics) {
 
   // The topics lie in the file in the order contents, 3000, 5000: each is
   // scrolled to further down.
-  const auto scrolled = [] { return OpenHelpViewer()->Browser()->verticalScrollBar()->value(); };
+  const auto scrolled = [&state] {
+    return state.Help().OpenViewer()->Browser()->verticalScrollBar()->value();
+  };
   QTest::keyClick(&form.ValText(1), Qt::Key_F1);
-  ASSERT_NE(OpenHelpViewer(), nullptr);
-  EXPECT_FALSE(OpenHelpViewer()->ShowsMissingFileNotice());
-  EXPECT_TRUE(OpenHelpViewer()->HasAnchor("ja-3000"));
+  ASSERT_NE(state.Help().OpenViewer(), nullptr);
+  EXPECT_FALSE(state.Help().OpenViewer()->ShowsMissingFileNotice());
+  EXPECT_TRUE(state.Help().OpenViewer()->HasAnchor("ja-3000"));
   const int conversionTopic = scrolled();
 
   // The all-units window's F1 opens its own topic.
@@ -502,11 +505,11 @@ TEST_F(StartupTest, TheHelpButtonAndF1OpenTheHelpAtTheirTopics) {
   AllUnitsForm& allUnits = *form.AllUnitsWindow();
   ASSERT_TRUE(WaitUntil([&] { return allUnits.isActiveWindow(); }));
   QTest::keyClick(&allUnits.Table(), Qt::Key_F1);
-  EXPECT_TRUE(OpenHelpViewer()->HasAnchor("ja-5000"));
+  EXPECT_TRUE(state.Help().OpenViewer()->HasAnchor("ja-5000"));
   EXPECT_GT(scrolled(), conversionTopic);
 
   form.HelpAlias().click();
-  EXPECT_TRUE(OpenHelpViewer()->isVisible());
+  EXPECT_TRUE(state.Help().OpenViewer()->isVisible());
   EXPECT_LT(scrolled(), conversionTopic);
   const QWidgetList windows = QApplication::topLevelWidgets();
   EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
@@ -576,7 +579,7 @@ class BoxWatchdog {
 };
 
 TEST_F(SignalTest, ASignalDuringStartUpClosesTheWindowOnceItIsShown) {
-  ProgramState state;
+  ProgramState state{directory_.string()};
   MainForm form(state.SettingsInForce());
   Wire(form, state);
   onStep_ = [&](const std::string& step) {
@@ -594,7 +597,7 @@ TEST_F(SignalTest, ASignalDuringStartUpClosesTheWindowOnceItIsShown) {
 }
 
 TEST_F(SignalTest, ASignalClosesTheVersionWindowThenTheMainWindow) {
-  ProgramState state;
+  ProgramState state{directory_.string()};
   MainForm form(state.SettingsInForce());
   ASSERT_NO_FATAL_FAILURE(StartArmed(form, state));
   fs::remove(SettingsFile());
@@ -612,7 +615,7 @@ TEST_F(SignalTest, ASignalClosesTheVersionWindowThenTheMainWindow) {
 }
 
 TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOnce) {
-  ProgramState state;
+  ProgramState state{directory_.string()};
   MainForm form(state.SettingsInForce());
   ASSERT_NO_FATAL_FAILURE(StartArmed(form, state));
   FailingSavesReported failing(messages_, state.SettingsInForce());
@@ -637,7 +640,7 @@ TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOn
 }
 
 TEST_F(SignalTest, ASecondSignalAnswersTheReportOfTheCloseTheFirstBegan) {
-  ProgramState state;
+  ProgramState state{directory_.string()};
   MainForm form(state.SettingsInForce());
   ASSERT_NO_FATAL_FAILURE(StartArmed(form, state));
   FailingSavesReported failing(messages_, state.SettingsInForce());

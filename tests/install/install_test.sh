@@ -5,7 +5,11 @@
 #   install_test.sh man PAGE...
 #   install_test.sh completion BASH_FILE ZSH_FILE FISH_FILE
 #   install_test.sh changelog SOURCE_DIR
+# TAZ_DISPLAYED_VERSION is the version the programs show ("1.02"),
+# TAZ_PACKAGE_VERSION the project's (1.2), both as the build has them.
 set -euo pipefail
+: "${TAZ_DISPLAYED_VERSION:?the version the programs show}"
+: "${TAZ_PACKAGE_VERSION:?the version of the project}"
 
 failures=0
 fail() {
@@ -58,7 +62,7 @@ files() {
   # relative to its own directory (nothing beside it).
   [[ ! -e "$root/usr/bin/Tazmerin.hlp" ]] || fail "a help file beside the installed program"
   [[ -s "$root/usr/bin/../share/tazmerin/Tazmerin.hlp" ]] || fail "no help at ../share/tazmerin"
-  grep -q '<h1>Tazmerin 1.02</h1>' "$root/usr/share/tazmerin/Tazmerin.hlp" ||
+  grep -qF "<h1>Tazmerin $TAZ_DISPLAYED_VERSION</h1>" "$root/usr/share/tazmerin/Tazmerin.hlp" ||
     fail "the installed help has no version title"
 
   # Both answer --version and --help as an ordinary user with no display.
@@ -67,7 +71,7 @@ files() {
   if [[ $(id -u) -eq 0 ]]; then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${as_user[@]}")
   fi
-  expect_equal "tazmerin --version" "tazmerin 1.02" \
+  expect_equal "tazmerin --version" "tazmerin $TAZ_DISPLAYED_VERSION" \
     "$("${as_user[@]}" "$root/usr/bin/tazmerin" --version)"
   local usage
   usage=$("${as_user[@]}" "$root/usr/bin/tazmerin" --help)
@@ -117,7 +121,8 @@ validate() {
 
 # debian/changelog is written from CHANGELOG.md (cmake/changelog.cmake) and
 # must be what it writes now; CHANGELOG.md's newest release is the project's
-# version (the configure step checks that).
+# version (the configure step checks that), and the package's version is it
+# with the Debian revision.
 changelog() {
   local source=$1 written
   written=$(mktemp)
@@ -127,8 +132,13 @@ changelog() {
   fi
   rm -f "$written"
   if command -v dpkg-parsechangelog >/dev/null; then
-    expect_equal "the package's version" 1.2 \
+    # Every release is packaged with the Debian revision 1.
+    expect_equal "the package's version" "$TAZ_PACKAGE_VERSION-1" \
       "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)"
+    expect_equal "the versions of the packages" \
+      "$(sed -n 's/^## \([0-9.]*\) (.*/\1-1/p' "$source/CHANGELOG.md" | paste -sd' ')" \
+      "$(dpkg-parsechangelog -l "$source/debian/changelog" --format rfc822 --all |
+        sed -n 's/^Version: //p' | paste -sd' ')"
   fi
 }
 
@@ -141,7 +151,7 @@ man_pages() {
     for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES EXAMPLES; do
       [[ $text == *"$section"* ]] || fail "$page has no $section"
     done
-    [[ $text == *1.02* ]] || fail "$page names no version"
+    [[ $text == *"$TAZ_DISPLAYED_VERSION"* ]] || fail "$page names no version"
     # The companion fails on a VALUE without a digit; its page must say so.
     if [[ $page == *tazmerin-convert.1 && $text != *"has no digit"* ]]; then
       fail "$page does not say that a VALUE without a digit fails"

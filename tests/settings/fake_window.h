@@ -19,7 +19,7 @@ class FakeWindow : public MainWindowGeometry {
   WindowGeometry laidOut;
   // When set, SetTop throws this error number, as a window does with a
   // value it does not accept.
-  std::optional<int> refuseTop;
+  std::optional<ErrorNumber> refuseTop;
 
   float Left() const override { return left; }
   float Top() const override { return top; }

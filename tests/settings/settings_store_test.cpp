@@ -1109,9 +1109,36 @@ TEST_F(SettingsPlacesTest, AConfigFolderTheUserMayNotWriteIsReportedAsAnyOtherFi
   }
 }
 
-// LIVE_CONVERSION is written only once the user has turned the option on,
+// The options the user turns on and off from the context menu, kept only
+// once the user has changed them (kOnceChanged): their keys and their
+// fields.
+struct OnceChangedOption {
+  std::string_view key;
+  bool SettingsRecord::*field;
+};
+constexpr OnceChangedOption kOnceChangedOptions[] = {
+    {"LIVE_CONVERSION", &SettingsRecord::LiveConversion},
+    {"PRECISE", &SettingsRecord::Precise},
+};
+
+// `pattern` with "KEY" replaced by `key` and "key" by it in lower case.
+std::string WithKey(std::string_view pattern, std::string_view key) {
+  std::string lower(key);
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  std::string text(pattern);
+  for (const auto& [from, to] :
+       {std::pair{std::string("KEY"), std::string(key)}, std::pair{std::string("key"), lower}}) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+      text.replace(at, from.size(), to);
+      at += to.size();
+    }
+  }
+  return text;
+}
+
+// Each option's key is written only once the user has turned the option on,
 // and otherwise as the file had it.
-TEST_F(SettingsStoreTest, TheLiveConversionKeyIsWrittenOnlyWhenTheUserChangesTheOption) {
+TEST_F(SettingsStoreTest, AnOptionsKeyIsWrittenOnlyWhenTheUserChangesTheOption) {
   const struct {
     const char* name;
     const char* line;              // added at the end of the file read; "" none
@@ -1121,79 +1148,82 @@ TEST_F(SettingsStoreTest, TheLiveConversionKeyIsWrittenOnlyWhenTheUserChangesThe
     const char* failing = "";      // a line that fails to apply, put in front
   } cases[] = {
       {"absent and left off", "", std::nullopt, false, ""},
-      {"absent, turned on: added at the end", "", true, false, "LIVE_CONVERSION=1"},
-      {"on and left on", "LIVE_CONVERSION=1", std::nullopt, true, "LIVE_CONVERSION=1"},
-      {"on, turned off", "LIVE_CONVERSION=1", false, true, "LIVE_CONVERSION=0"},
-      {"off, turned on", "LIVE_CONVERSION=0", true, false, "LIVE_CONVERSION=1"},
-      {"another text is off and kept", "LIVE_CONVERSION=yes", std::nullopt, false,
-       "LIVE_CONVERSION=yes"},
-      {"another text, turned on", "live_conversion = 2", true, false, "LIVE_CONVERSION = 1"},
-      {"quoted", "LIVE_CONVERSION=\"1\"", std::nullopt, true, "LIVE_CONVERSION=\"1\""},
-      {"kept after a failing window key", "LIVE_CONVERSION=1", std::nullopt, true,
-       "LIVE_CONVERSION=1", "WINDOW_WIDTH=1E+39"},
-      {"not applied after an earlier failure, kept", "LIVE_CONVERSION=1", std::nullopt, false,
-       "LIVE_CONVERSION=1", "LANGUAGE=40000"},
-      {"not applied, then turned on", "LIVE_CONVERSION=0", true, false, "LIVE_CONVERSION=1",
+      {"absent, turned on: added at the end", "", true, false, "KEY=1"},
+      {"on and left on", "KEY=1", std::nullopt, true, "KEY=1"},
+      {"on, turned off", "KEY=1", false, true, "KEY=0"},
+      {"off, turned on", "KEY=0", true, false, "KEY=1"},
+      {"another text is off and kept", "KEY=yes", std::nullopt, false, "KEY=yes"},
+      {"another text, turned on", "key = 2", true, false, "KEY = 1"},
+      {"quoted", "KEY=\"1\"", std::nullopt, true, "KEY=\"1\""},
+      {"kept after a failing window key", "KEY=1", std::nullopt, true, "KEY=1",
+       "WINDOW_WIDTH=1E+39"},
+      {"not applied after an earlier failure, kept", "KEY=1", std::nullopt, false, "KEY=1",
        "LANGUAGE=40000"},
+      {"not applied, then turned on", "KEY=0", true, false, "KEY=1", "LANGUAGE=40000"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string text = EnglishFile();
-    if (*c.failing) {
-      const std::string key = std::string(c.failing).substr(0, std::string(c.failing).find('='));
-      text.insert(0, std::string(c.failing) + "\r\n");
+  for (const OnceChangedOption& option : kOnceChangedOptions) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(option.key) + ": " + c.name);
+      const std::string line = WithKey(c.line, option.key);
+      const std::string expected = WithKey(c.saved, option.key);
+      std::string text = EnglishFile();
+      if (*c.failing) text.insert(0, std::string(c.failing) + "\r\n");
+      if (!line.empty()) text += line + "\r\n";
+      WriteFileBytes(Path(), text);
+      settings = {};
+      window.laidOut = {};
+      store = SettingsStore(BesideTheProgramIn(dir));
+      store.BuildTemplate(window);
+      store.Load(settings, window);
+      if (*c.failing) {
+        EXPECT_THROW(store.Apply(settings, window), Failure);
+      } else {
+        store.Apply(settings, window);
+      }
+      EXPECT_EQ(settings.*option.field, c.on);
+      if (c.userSets) settings.*option.field = *c.userSets;
+      ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+      const std::string saved = ReadFileBytes(Path());
+      const std::size_t last = saved.rfind("\r\n", saved.size() - 3);
+      const std::string lastLine = saved.substr(last + 2, saved.size() - last - 4);
+      EXPECT_EQ(expected.empty() ? std::string() : lastLine, expected) << saved;
+      if (expected.empty()) {
+        EXPECT_EQ(saved.find(option.key), std::string::npos);
+      }
+      EXPECT_EQ(saved.find(option.key), saved.rfind(option.key));
     }
-    if (*c.line) text += std::string(c.line) + "\r\n";
-    WriteFileBytes(Path(), text);
-    settings = {};
-    window.laidOut = {};
-    store = SettingsStore(BesideTheProgramIn(dir));
-    store.BuildTemplate(window);
-    store.Load(settings, window);
-    if (*c.failing) {
-      EXPECT_THROW(store.Apply(settings, window), Failure);
-    } else {
-      store.Apply(settings, window);
-    }
-    EXPECT_EQ(settings.LiveConversion, c.on);
-    if (c.userSets) settings.LiveConversion = *c.userSets;
-    ASSERT_EQ(store.Save(settings, window), kSettingsDone);
-    const std::string saved = ReadFileBytes(Path());
-    const std::size_t last = saved.rfind("\r\n", saved.size() - 3);
-    const std::string lastLine = saved.substr(last + 2, saved.size() - last - 4);
-    EXPECT_EQ(*c.saved ? lastLine : std::string(), c.saved) << saved;
-    if (!*c.saved) {
-      EXPECT_EQ(saved.find("LIVE_CONVERSION"), std::string::npos);
-    }
-    EXPECT_EQ(saved.find("LIVE_CONVERSION"), saved.rfind("LIVE_CONVERSION"));
   }
 }
 
-TEST_F(SettingsStoreTest, TheLiveConversionOptionRoundTripsAndIsAddedOnce) {
+TEST_F(SettingsStoreTest, AnOptionRoundTripsAndIsAddedOnce) {
   // Run after run: what the user leaves the option at, and the file's last
   // line after the close.
   const struct {
     std::optional<bool> userSets;
     const char* lastLine;
   } runs[] = {
-      {std::nullopt, "WINDOW_TOP=1215"},   {true, "LIVE_CONVERSION=1"},
-      {std::nullopt, "LIVE_CONVERSION=1"}, {false, "LIVE_CONVERSION=0"},
-      {std::nullopt, "LIVE_CONVERSION=0"}, {true, "LIVE_CONVERSION=1"},
+      {std::nullopt, "WINDOW_TOP=1215"}, {true, "KEY=1"}, {std::nullopt, "KEY=1"}, {false, "KEY=0"},
+      {std::nullopt, "KEY=0"},           {true, "KEY=1"},
   };
-  for (const auto& run : runs) {
-    settings = {};
-    window.laidOut = {};
-    store = SettingsStore(BesideTheProgramIn(dir));
-    store.BuildTemplate(window);
-    store.Load(settings, window);
-    store.Apply(settings, window);
-    if (run.userSets) settings.LiveConversion = *run.userSets;
-    const bool inForce = settings.LiveConversion;
-    ASSERT_EQ(store.Save(settings, window), kSettingsDone);
-    const std::string saved = ReadFileBytes(Path());
-    EXPECT_EQ(saved.substr(0, 805), JapaneseFile().substr(0, 805));
-    EXPECT_EQ(saved.substr(805),
-              inForce || saved.size() > 805 ? std::string(run.lastLine) + "\r\n" : std::string());
+  for (const OnceChangedOption& option : kOnceChangedOptions) {
+    SCOPED_TRACE(option.key);
+    std::filesystem::remove(Path());
+    for (const auto& run : runs) {
+      settings = {};
+      window.laidOut = {};
+      store = SettingsStore(BesideTheProgramIn(dir));
+      store.BuildTemplate(window);
+      store.Load(settings, window);
+      store.Apply(settings, window);
+      if (run.userSets) settings.*option.field = *run.userSets;
+      const bool inForce = settings.*option.field;
+      ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+      const std::string saved = ReadFileBytes(Path());
+      EXPECT_EQ(saved.substr(0, 805), JapaneseFile().substr(0, 805));
+      EXPECT_EQ(saved.substr(805), inForce || saved.size() > 805
+                                       ? WithKey(run.lastLine, option.key) + "\r\n"
+                                       : std::string());
+    }
   }
   EXPECT_TRUE(box.shown().empty());
 }
@@ -1503,8 +1533,9 @@ TEST(ChooseHome, OnlyAnAbsoluteHomeIsUsed) {
     EXPECT_EQ(ChooseHome(c.variable, c.account), c.home) << c.variable.value_or("(unset)");
   }
   const testing::ScopedVariable home("HOME", "relhome");
-  const std::string chosen = ProcessSettingsEnvironment().home;
-  EXPECT_TRUE(chosen.empty() || chosen.front() == '/') << chosen;
+  const SettingsEnvironment environment = ProcessSettingsEnvironment("/opt/tazmerin/bin");
+  EXPECT_TRUE(environment.home.empty() || environment.home.front() == '/') << environment.home;
+  EXPECT_EQ(environment.programDirectory, "/opt/tazmerin/bin");
 }
 
 TEST_F(SettingsPlacesTest, WithoutAnAbsoluteHomeTheSettingsStayBesideTheProgram) {

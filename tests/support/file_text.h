@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "version.h"
+
 namespace taz::testing {
 
 // The bytes of the file at `path`; empty when it cannot be read.
@@ -24,11 +26,20 @@ inline void WriteFileBytes(const std::filesystem::path& path, std::string_view b
 }
 
 #ifdef TAZ_TEST_DATA_DIR
-// A file of tests/data/settings, e.g. "first_start.ini".
+// A file of tests/data/settings, e.g. "first_start.ini", with the version the
+// program shows put for each "@TAZ_PRODUCT_VERSION@" (the first-start file's
+// banner names it).
 inline std::string SettingsFixture(const std::string& name) {
   const std::filesystem::path path = std::filesystem::path(TAZ_TEST_DATA_DIR) / "settings" / name;
   EXPECT_TRUE(std::filesystem::is_regular_file(path)) << name;
-  return ReadFileBytes(path);
+  std::string bytes = ReadFileBytes(path);
+  constexpr std::string_view kVersion = "@TAZ_PRODUCT_VERSION@";
+  for (std::size_t at = bytes.find(kVersion); at != std::string::npos;
+       at = bytes.find(kVersion, at)) {
+    bytes.replace(at, kVersion.size(), kProductVersion);
+    at += kProductVersion.size();
+  }
+  return bytes;
 }
 #endif
 

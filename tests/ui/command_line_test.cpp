@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "support/catalogue_facts.h"
+
 namespace taz {
 namespace {
+
+// What --version prints: the program's name and the version it shows.
+const std::string kVersionLine = "tazmerin " + std::string(testing::kDisplayedVersion) + "\n";
 
 TEST(ProgramOptions, OurOptionsAnswerQtsGoToQtAnythingElseIsRefused) {
   const struct {
@@ -25,9 +30,9 @@ TEST(ProgramOptions, OurOptionsAnswerQtsGoToQtAnythingElseIsRefused) {
        "",
        ""},
       {"a value that looks like an option", {"-qwindowtitle", "-h"}, std::nullopt, "", ""},
-      {"version", {"--version"}, 0, "tazmerin 1.02\n", ""},
-      {"short version", {"-v"}, 0, "tazmerin 1.02\n", ""},
-      {"version after Qt's", {"-platform", "offscreen", "--version"}, 0, "tazmerin 1.02\n", ""},
+      {"version", {"--version"}, 0, kVersionLine, ""},
+      {"short version", {"-v"}, 0, kVersionLine, ""},
+      {"version after Qt's", {"-platform", "offscreen", "--version"}, 0, kVersionLine, ""},
       {"help", {"--help"}, 0, "Usage: tazmerin [-h | --help | -v | --version]", ""},
       {"short help", {"-h"}, 0, "Usage: tazmerin", ""},
       {"the first of them decides", {"-h", "--version"}, 0, "Usage: tazmerin", ""},

@@ -896,7 +896,7 @@ TEST_F(MainFormFeaturesTest, EnglishUnitsAfterJapaneseOnlyOnesAreTheUnitsShown) 
   constexpr int kVolume = 2;
   InLanguage(0);
   form.DimCombo().SetListIndex(kVolume);
-  ASSERT_EQ(form.UnitCombo(0).ListCount(), 31);
+  ASSERT_EQ(form.UnitCombo(0).ListCount(), UnitCount(0, kVolume));
   EXPECT_EQ(form.UnitCombo(0).itemText(26), "cup (US)");
   ChooseUnits("cup (US)", "ml");
   Convert(0, "1");

@@ -55,7 +55,7 @@ class LoadedMainForm : public ::testing::Test {
   ProgramState state;
   ScriptedMessageBox messages{state.SettingsInForce()};  // installed for the form's whole life
   ScopedVariable locale{"LC_ALL", "C.UTF-8"};
-  TemporaryProgramDirectory directory;
+  TemporaryProgramDirectory directory{state};
   MainForm form{state.SettingsInForce()};
 };
 

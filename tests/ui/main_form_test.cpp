@@ -24,6 +24,7 @@
 
 #include "app/message_box.h"
 #include "catalogue/name_tables.h"
+#include "support/catalogue_facts.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
 #include "support/temporary_program_directory.h"
@@ -375,10 +376,14 @@ TEST_F(MainFormTest, StoredDimensionIsClampedOrLeavesTheListsEmpty) {
     std::int16_t storedAfter;
     std::size_t reports;  // each an "Error No. 380" report
   };
+  constexpr auto kLast = static_cast<std::int16_t>(testing::kLastDimension);
+  constexpr auto kPastLast = static_cast<std::int16_t>(testing::kPastLastDimension);
   const Case cases[] = {
-      {29, 29, 29, 0}, {38, 38, 38, 0},
-      {39, 38, 38, 0},  // beyond the last: the last, stored back
-      {99, 38, 38, 0}, {-1, -1, -1, 0},
+      {29, 29, 29, 0},
+      {kLast, kLast, kLast, 0},
+      {kPastLast, kLast, kLast, 0},  // beyond the last: the last, stored back
+      {99, kLast, kLast, 0},
+      {-1, -1, -1, 0},
       {-2, -1, -2, 1},  // not a position at all: reported once, then as -1
   };
   for (const Case& c : cases) {

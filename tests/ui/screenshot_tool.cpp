@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
   // A first start, with its settings file out of the way.
   QTemporaryDir programDirectory;
   if (!programDirectory.isValid()) return 1;
-  taz::SetProgramDirectory(programDirectory.path().toStdString());
   taz::ProgramState state;
+  state.SetProgramDirectory(programDirectory.path().toStdString());
   taz::MainForm form(state.SettingsInForce());
   taz::MainForm_Load(form, state);
   form.show();

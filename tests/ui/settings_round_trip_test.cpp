@@ -40,6 +40,7 @@ class SettingsRoundTripTest : public ::testing::Test {
   // stands for what the user does meanwhile.
   void Run(const std::function<void(MainForm&)>& use) {
     ProgramState state;
+    directory_.Of(state);
     MainForm form(state.SettingsInForce());
     ASSERT_FALSE(MainForm_Load(form, state).has_value());
     form.show();

@@ -128,7 +128,7 @@ class WindowPlacementTest : public ::testing::Test {
   ProgramState state;
   testing::ScriptedMessageBox messages{state.SettingsInForce()};
   testing::ScopedVariable locale{"LC_ALL", "C.UTF-8"};
-  testing::TemporaryProgramDirectory directory;
+  testing::TemporaryProgramDirectory directory{state};
   MainForm form{state.SettingsInForce()};
 };
 

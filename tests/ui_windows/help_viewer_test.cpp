@@ -59,13 +59,10 @@ TEST(FindHelpFileTest, BesideTheProgramFirstThenTheInstalledDataDirectory) {
 
 class HelpViewerTest : public ::testing::Test {
  protected:
-  void SetUp() override { RegisterHelpFile(TAZ_BUILT_HELP_FILE); }
-  void TearDown() override {
-    QuitHelp();
-    RegisterHelpFile(QString());
-  }
-  void ShowContents() { ShowHelpContents(helpLanguage); }
-  void ShowTopic(int contextNumber) { ShowHelpTopic(contextNumber, helpLanguage); }
+  void SetUp() override { help.RegisterFile(TAZ_BUILT_HELP_FILE); }
+  void ShowContents() { help.ShowContents(helpLanguage); }
+  void ShowTopic(int contextNumber) { help.ShowTopic(contextNumber, helpLanguage); }
+  HelpViewer* OpenHelpViewer() const { return help.OpenViewer(); }
   static int HelpWindowCount() {
     int count = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -73,8 +70,10 @@ class HelpViewerTest : public ::testing::Test {
     }
     return count;
   }
-  static int ScrollPosition() { return OpenHelpViewer()->Browser()->verticalScrollBar()->value(); }
+  int ScrollPosition() const { return OpenHelpViewer()->Browser()->verticalScrollBar()->value(); }
 
+  // The help of the run: its window closes with it, at the end of each test.
+  HelpWindow help;
   int helpLanguage = kLanguageEnglish;
 };
 
@@ -152,7 +151,7 @@ TEST_F(HelpViewerTest, JapaneseOpensTheJapaneseContentsAndTopics) {
 TEST_F(HelpViewerTest, MissingFileMakesTheWindowSaySo) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/Tazmerin.hlp";
-  RegisterHelpFile(path);
+  help.RegisterFile(path);
   ShowContents();
   HelpViewer* viewer = OpenHelpViewer();
   ASSERT_NE(viewer, nullptr);
@@ -171,7 +170,7 @@ TEST_F(HelpViewerTest, MissingFileMakesTheWindowSaySo) {
 TEST_F(HelpViewerTest, MissingFileNoticeShowsThePathAsTyped) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/a%1 <b>x</b> %2/Tazmerin.hlp";
-  RegisterHelpFile(path);
+  help.RegisterFile(path);
   for (const int language : {0, 1}) {
     helpLanguage = language;
     ShowContents();
@@ -186,11 +185,19 @@ TEST_F(HelpViewerTest, MissingFileNoticeShowsThePathAsTyped) {
 }
 
 TEST_F(HelpViewerTest, QuitClosesTheWindow) {
-  QuitHelp();  // nothing open: nothing to do
+  help.Quit();  // nothing open: nothing to do
   ShowContents();
   ASSERT_EQ(HelpWindowCount(), 1);
-  QuitHelp();
+  help.Quit();
   EXPECT_EQ(OpenHelpViewer(), nullptr);
+  EXPECT_EQ(HelpWindowCount(), 0);
+  // The window goes with the help of its run.
+  {
+    HelpWindow ofAnotherRun;
+    ofAnotherRun.RegisterFile(TAZ_BUILT_HELP_FILE);
+    ofAnotherRun.ShowContents(kLanguageEnglish);
+    ASSERT_EQ(HelpWindowCount(), 1);
+  }
   EXPECT_EQ(HelpWindowCount(), 0);
 }
 

@@ -81,7 +81,7 @@ TEST(RunFormTest, LabelsTakeTheInterfaceFaceChosenWhileTheSplashIsUp) {
   int rightEdge = 0;
   splash.Load(
       [&] {
-        SetSplashLabelFace(QStringLiteral("IPAPGothic"));
+        splash.SetLabelFace(QStringLiteral("IPAPGothic"));
         for (int i = 0; i < 2; ++i) faces[i] = splash.OutLabel(i)->font().family();
         rightEdge = splash.OutLabel(1)->x() + splash.OutLabel(1)->width();
         EXPECT_TRUE(splash.OutLabel(1)->font().bold());
@@ -160,7 +160,7 @@ TEST(RunFormTest, ProgressLampsLightLeftToRightWhileTheMainWindowLoads) {
         order.push_back("load");
         litAtEachStage.push_back(lit());
         for (int step = 0; step < 3; ++step) {
-          MarkStartupProgress(step);
+          splash.MarkStartupProgress(step);
           litAtEachStage.push_back(lit());
         }
       },
@@ -178,8 +178,6 @@ TEST(RunFormTest, ProgressLampsLightLeftToRightWhileTheMainWindowLoads) {
     EXPECT_EQ(splash.OffIcons(i)->pixmap().size(), QSize(32, 32)) << i;
   }
   EXPECT_THROW(splash.MarkStartupProgress(4), Failure);
-  // Once the splash is gone the free function has nothing to light.
-  MarkStartupProgress(0);
 }
 
 // Failures while the main window loads or shows: the splash closes whatever
@@ -187,8 +185,8 @@ TEST(RunFormTest, ProgressLampsLightLeftToRightWhileTheMainWindowLoads) {
 TEST(RunFormTest, TrapReportsFailuresAndAlwaysUnloadsTheSplash) {
   struct Case {
     const char* name;
-    bool failInShow;            // else in the load step
-    std::vector<int> failures;  // errors thrown on successive calls of the step
+    bool failInShow;                    // else in the load step
+    std::vector<ErrorNumber> failures;  // errors thrown on successive calls of the step
     std::vector<MessageResult> answers;
     std::optional<ActionCode> stop;
     int loadCalls, showCalls, boxes;

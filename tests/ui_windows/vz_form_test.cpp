@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "app/language.h"
+#include "support/catalogue_facts.h"
 #include "support/scripted_message_box.h"
 #include "ui/ui_font.h"
 #include "ui/windows/image_control.h"
@@ -20,6 +21,10 @@ namespace taz {
 namespace {
 
 using testing::ScriptedMessageBox;
+
+// The version the window shows when it is given none: the program's.
+const QString kShownVersion = QString::fromUtf8(
+    testing::kDisplayedVersion.data(), static_cast<qsizetype>(testing::kDisplayedVersion.size()));
 
 int Rounded(double value) {
   return static_cast<int>(std::lround(value));
@@ -46,11 +51,11 @@ TEST_F(VZFormTest, ActionValuesTakeDefaultsAndClampTheProductNumber) {
     QString shownName, shownVersion;
   };
   const Case cases[] = {
-      {"all omitted", {}, {}, {}, 0, "Title Of The Application", "1.02"},
+      {"all omitted", {}, {}, {}, 0, "Title Of The Application", kShownVersion},
       {"given", 2, "Tazmerin", "9.99", 2, "Tazmerin", "9.99"},
       {"last product", 3, "Tazmerin", "1.02", 3, "Tazmerin", "1.02"},
-      {"above the range", 5, {}, {}, 0, "Title Of The Application", "1.02"},
-      {"below the range", -1, {}, {}, 0, "Title Of The Application", "1.02"},
+      {"above the range", 5, {}, {}, 0, "Title Of The Application", kShownVersion},
+      {"below the range", -1, {}, {}, 0, "Title Of The Application", kShownVersion},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,7 +89,7 @@ TEST_F(VZFormTest, ProductNumberBeyondSixteenBitsIsReportedAndShowsProductZero) 
 TEST(VersionTextTest, MinorAndRevisionFollowEachOtherWithoutSeparator) {
   EXPECT_EQ(VersionText(1, 0, 2), "1.02");
   EXPECT_EQ(VersionText(2, 10, 5), "2.105");
-  EXPECT_EQ(ProgramVersionText(), "1.02");
+  EXPECT_EQ(ProgramVersionText(), kShownVersion);
 }
 
 TEST_F(VZFormTest, CaptionIsInTheLanguageItIsGiven) {
@@ -208,7 +213,7 @@ TEST_F(VZFormTest, VersionButtonShowsTheWindowModallyUntilOk) {
       EXPECT_EQ(form->SymbolZoom(), 0);
       EXPECT_EQ(mainWindow.cursor().shape(), Qt::WaitCursor);
       EXPECT_EQ(form->windowTitle(), "Tazmerin - Version Information");
-      EXPECT_EQ(form->AppVer(1)->text(), "1.02");
+      EXPECT_EQ(form->AppVer(1)->text(), kShownVersion);
       EXPECT_EQ(form->vzLNo(), 0);
       EXPECT_TRUE(QTest::qWaitFor([form] { return form->SymbolZoom() == 100; }, 5000));
       EXPECT_FALSE(form->vzTimer()->isActive());

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -494,9 +495,13 @@ int main(int argc, char** argv) {
 
   // Version window.
   Draw("symbol", 102, 84, [](QPainter& p) { Emblem(p, QRectF(4, 5, 84, 76), 36); });
-  Draw("trdmark", 16, 7, [](QPainter& p) { PixelText(p, 1, 1, "1.02", kNavy); });
+  Draw("trdmark", 16, 7, [](QPainter& p) { PixelText(p, 1, 1, TAZ_SHOWN_VERSION, kNavy); });
   Draw("maker_icon", 32, 32, [](QPainter& p) { Emblem(p, QRectF(1, 3, 29, 25), 12); });
-  NoticeLine("notice_exp", 120, taz::AlikeText(taz::TextKey::NoticeProduct));
+  const std::string_view product = taz::AlikeText(taz::TextKey::NoticeProduct);
+  NoticeLine("notice_exp", 120,
+             QString::fromUtf8(product.data(), static_cast<qsizetype>(product.size()))
+                 .arg(TAZ_SHOWN_VERSION)
+                 .toStdString());
   NoticeLine("notice_librgh", 280, taz::AlikeText(taz::TextKey::NoticeLibrary));
   NoticeLine("notice_right_0", 276, taz::AlikeText(taz::TextKey::NoticeLicence));
   NoticeLine("notice_right_1", 303, taz::AlikeText(taz::TextKey::NoticeLicenceJapanese));
@@ -506,7 +511,8 @@ int main(int argc, char** argv) {
   Draw("product_icon_1", 32, 32, ListIcon);
   Draw("product_icon_2", 32, 32, LanguagesIcon);
   Draw("product_icon_3", 32, 32, Cog);
-  ProductPicture("product_picture_0", {"Tazmerin", "version 1.02", "unit converter"});
+  ProductPicture("product_picture_0",
+                 {"Tazmerin", QString("version %1").arg(TAZ_SHOWN_VERSION), "unit converter"});
   ProductPicture("product_picture_1",
                  {"Catalogue", QString("%1 dimensions").arg(taz::kDimensionCount),
                   QString("%1 units").arg(taz::kUnits.size())});

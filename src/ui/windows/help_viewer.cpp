@@ -22,9 +22,6 @@
 namespace taz {
 namespace {
 
-QString helpFile;
-QPointer<HelpViewer> viewer;
-
 // Anchors of the help file: "en" and "ja" open each language's contents,
 // "en-3000" and "ja-3000" its topics.
 QString LanguagePrefix(int language) {
@@ -35,21 +32,21 @@ QString ViewerTitle(int language) {
   return FromUtf8(kProductTitle) + UiText(TextKey::HelpTitle, LanguageIndex(language));
 }
 
-void ShowAt(const QString& anchor, int language) {
-  if (!viewer) viewer = new HelpViewer();
-  viewer->setWindowTitle(ViewerTitle(language));
+}  // namespace
+
+void HelpWindow::ShowAt(const QString& anchor, int language) {
+  if (!viewer_) viewer_ = new HelpViewer();
+  viewer_->setWindowTitle(ViewerTitle(language));
   // Opened before it shows, so that a screen reader finds the reading point
   // at the topic when the window gets the focus.
-  viewer->Open(helpFile, anchor, language);
-  viewer->show();
-  if (viewer->isMinimized()) viewer->showNormal();
-  viewer->raise();
-  viewer->activateWindow();
+  viewer_->Open(file_, anchor, language);
+  viewer_->show();
+  if (viewer_->isMinimized()) viewer_->showNormal();
+  viewer_->raise();
+  viewer_->activateWindow();
   // Scrolled again at the window's own size.
-  viewer->ScrollToReadingPoint();
+  viewer_->ScrollToReadingPoint();
 }
-
-}  // namespace
 
 std::string HelpFilePath(std::string_view directory) {
   std::string path(directory);
@@ -70,29 +67,22 @@ std::string FindHelpFile(std::string_view programDirectory) {
   return beside;
 }
 
-void RegisterHelpFile(const QString& path) {
-  helpFile = path;
-}
-const QString& RegisteredHelpFile() {
-  return helpFile;
-}
-
-void ShowHelpContents(int language) {
+void HelpWindow::ShowContents(int language) {
   ShowAt(LanguagePrefix(language), language);
 }
 
-void ShowHelpTopic(int contextNumber, int language) {
+void HelpWindow::ShowTopic(int contextNumber, int language) {
   ShowAt(LanguagePrefix(language) + QLatin1Char('-') + QString::number(contextNumber), language);
 }
 
-void QuitHelp() {
-  if (!viewer) return;
-  viewer->close();
-  delete viewer;
+void HelpWindow::Quit() {
+  if (!viewer_) return;
+  viewer_->close();
+  delete viewer_;
 }
 
-HelpViewer* OpenHelpViewer() {
-  return viewer;
+HelpViewer* HelpWindow::OpenViewer() const {
+  return viewer_;
 }
 
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {

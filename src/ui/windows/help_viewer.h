@@ -1,9 +1,10 @@
-// The program's help: the path of its help file, the application-wide help
-// file setting, and the help window that shows the file (contents, or a topic
-// by its context number), comes to the front when already open and is closed
-// by the help quit at shutdown.
+// The program's help: the path of its help file, the help of one run (its
+// registered file and its one window, which shows the file at its contents
+// or at a topic by its context number, comes to the front when already open
+// and is closed by the help quit at shutdown).
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -26,24 +27,6 @@ std::string HelpFilePath(std::string_view directory);
 // relative to the program's directory; when neither exists, the path beside
 // the program, so that the help window names that place.
 std::string FindHelpFile(std::string_view programDirectory);
-
-// The application's help file, empty until registered at start-up.
-void RegisterHelpFile(const QString& path);
-const QString& RegisteredHelpFile();
-
-// Opens the help window on the registered file at its contents in
-// `language`, or brings the open window to the front at the contents. A
-// missing or unreadable file makes the window say so.
-void ShowHelpContents(int language);
-// The same at the topic with help context number `contextNumber`; a number
-// the file has no topic for shows the contents.
-void ShowHelpTopic(int contextNumber, int language);
-// Closes the help window, if open. The program no longer needs help.
-void QuitHelp();
-
-// The open help window, or nullptr.
-class HelpViewer;
-HelpViewer* OpenHelpViewer();
 
 class Announcer;
 
@@ -76,6 +59,39 @@ class HelpViewer : public QWidget {
   Announcer* announcer_;
   QString readingAnchor_;
   bool missing_ = false;
+};
+
+// The help of one run: the file registered at start-up and the one help
+// window, made on the first request and reused; the window goes with it.
+class HelpWindow {
+ public:
+  HelpWindow() = default;
+  ~HelpWindow() { Quit(); }
+  HelpWindow(const HelpWindow&) = delete;
+  HelpWindow& operator=(const HelpWindow&) = delete;
+
+  // The help file, empty until registered at start-up.
+  void RegisterFile(const QString& path) { file_ = path; }
+  const QString& RegisteredFile() const { return file_; }
+
+  // Opens the help window on the registered file at its contents in
+  // `language`, or brings the open window to the front at the contents. A
+  // missing or unreadable file makes the window say so.
+  void ShowContents(int language);
+  // The same at the topic with help context number `contextNumber`; a number
+  // the file has no topic for shows the contents.
+  void ShowTopic(int contextNumber, int language);
+  // Closes the help window, if open. The program no longer needs help.
+  void Quit();
+
+  // The open help window, or nullptr.
+  HelpViewer* OpenViewer() const;
+
+ private:
+  void ShowAt(const QString& anchor, int language);
+
+  QString file_;
+  QPointer<HelpViewer> viewer_;
 };
 
 }  // namespace taz

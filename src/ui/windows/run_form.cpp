@@ -26,8 +26,6 @@ namespace {
 using windows::ImageControl;
 using windows::PixelRect;
 
-RunForm* loadedSplash = nullptr;
-
 const QColor kWhite(255, 255, 255);
 const QColor kBlue(0, 0, 255);
 
@@ -96,9 +94,7 @@ RunForm::RunForm(const QString& labelFace, QWidget* parent)
   outLabels_[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-RunForm::~RunForm() {
-  if (loadedSplash == this) loadedSplash = nullptr;
-}
+RunForm::~RunForm() = default;
 
 QWidget* RunForm::Border() const {
   return border_;
@@ -107,7 +103,6 @@ QWidget* RunForm::Border() const {
 std::optional<ActionCode> RunForm::Load(const Step& loadMainForm, const Step& showMainForm,
                                         const Reporter& report) {
   loaded_ = true;
-  loadedSplash = this;
   int sw = 0;
   int sh = 0;
   const std::optional<ActionCode> stop = RunTrapped(
@@ -197,7 +192,6 @@ std::optional<ActionCode> RunForm::Load(const Step& loadMainForm, const Step& sh
 void RunForm::Unload() {
   close();
   loaded_ = false;
-  if (loadedSplash == this) loadedSplash = nullptr;
 }
 
 void RunForm::SetLabelFace(const QString& face) {
@@ -238,14 +232,6 @@ void RunForm::paintEvent(QPaintEvent*) {
   if (image_.isNull()) return;
   QPainter painter(this);
   painter.drawImage(0, 0, image_);
-}
-
-void MarkStartupProgress(int step) {
-  if (loadedSplash) loadedSplash->MarkStartupProgress(step);
-}
-
-void SetSplashLabelFace(const QString& face) {
-  if (loadedSplash) loadedSplash->SetLabelFace(face);
 }
 
 }  // namespace taz

@@ -24,7 +24,7 @@ class RunForm : public QWidget {
 
  public:
   // `labelFace` is the face of the two labels; when empty, the application
-  // font's family (SetSplashLabelFace gives the chosen face later).
+  // font's family (SetLabelFace gives the chosen face later).
   explicit RunForm(const QString& labelFace = QString(), QWidget* parent = nullptr);
   ~RunForm() override;
 
@@ -74,11 +74,5 @@ class RunForm : public QWidget {
   std::array<windows::ImageControl*, 4> onIcons_{};
   std::array<windows::ImageControl*, 2> appIcons_{};
 };
-
-// MarkStartupProgress on the splash that is loaded now; does nothing when
-// none is (a main window loaded without a splash, as in tests).
-void MarkStartupProgress(int step);
-// SetLabelFace on the splash that is loaded now, if any.
-void SetSplashLabelFace(const QString& face);
 
 }  // namespace taz

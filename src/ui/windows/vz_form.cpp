@@ -23,7 +23,8 @@
 namespace taz {
 namespace {
 
-// What the notice pictures say (tools/make_art draws them), top to bottom.
+// What the notice pictures say (tools/make_art draws them), top to bottom;
+// "%1" is the program's version.
 constexpr std::string_view kNoticeTexts[] = {
     AlikeText(TextKey::NoticeProduct), AlikeText(TextKey::NoticeLibrary),
     AlikeText(TextKey::NoticeLicence), AlikeText(TextKey::NoticeLanguages)};
@@ -207,7 +208,9 @@ void VZForm::Load() {
             // The notices are pictures: a screen reader reads the window's
             // texts from its description when the window opens.
             QStringList texts{appName_->text(), appVer_[0]->text() + QLatin1Char(' ') + vzAVer_};
-            for (const std::string_view notice : kNoticeTexts) texts.append(FromUtf8(notice));
+            for (const std::string_view notice : kNoticeTexts) {
+              texts.append(FromUtf8(FormatText(notice, {kProductVersion})));
+            }
             setAccessibleDescription(texts.join(QStringLiteral(". ")));
           },
           [this] {
