@@ -1,12 +1,13 @@
 // What the settings need of the main window: its outer geometry in twips,
-// its state and the screen's twips per pixel. The Qt main window implements
-// it; tests use a plain fake.
+// its state and the screen's twips per pixel. The main window's
+// OuterGeometry implements it; tests use a plain fake.
 #pragma once
 
 namespace taz {
 
 // A window's outer position and size in twips (1440 per inch), frame
-// included. The defaults are the main window's first placement.
+// included. The defaults are the main window's first placement, the one
+// place it is written.
 struct WindowGeometry {
   float Width = 6225;
   float Height = 2850;

@@ -19,11 +19,9 @@
 namespace taz {
 namespace {
 
-// The design client area and initial outer position, twips.
+// The design client area, twips.
 constexpr float kDesignClientWidth = 6735;
 constexpr float kDesignClientHeight = 2835;
-constexpr float kInitialLeft = 1005;
-constexpr float kInitialTop = 1215;
 
 }  // namespace
 
@@ -43,8 +41,11 @@ MainForm::MainForm(SettingsRecord& settings, const std::string& interfaceFace)
   }
 
   resize(PixelsX(kDesignClientWidth), PixelsY(kDesignClientHeight));
-  geometry_->SetLeft(kInitialLeft);
-  geometry_->SetTop(kInitialTop);
+  constexpr WindowGeometry kFirst;
+  geometry_->SetLeft(kFirst.Left);
+  geometry_->SetTop(kFirst.Top);
+  // A hidden window gets no resize event; the layout runs all the same.
+  geometry_->OnSizeSetWhileHidden([this] { LayOutMainWindow(); });
 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::WindowShortcut);
@@ -60,24 +61,6 @@ MainForm::~MainForm() = default;
 Label& MainForm::ExpLabel(int index) {
   if (index != 0) throw std::out_of_range("ExpLabel has one element");
   return *expLabel_;
-}
-
-float MainForm::TwipsPerPixelX() const {
-  return taz::TwipsPerPixelX();
-}
-float MainForm::TwipsPerPixelY() const {
-  return taz::TwipsPerPixelY();
-}
-
-void MainForm::SetWidth(float twips) {
-  geometry_->SetWidth(twips);
-  // A hidden window gets no resize event; the layout runs all the same.
-  if (!isVisible()) LayOutMainWindow();
-}
-
-void MainForm::SetHeight(float twips) {
-  geometry_->SetHeight(twips);
-  if (!isVisible()) LayOutMainWindow();
 }
 
 void MainForm::VerInfo_Click() {

@@ -4,9 +4,17 @@
 // Every control carries its name as its object name ("ValText(1)") and, in
 // the property "helpTopic", the help topic F1 opens for it, and a tooltip in
 // the language in force naming its key (a unit list's: its unit's full
-// name). The window's outer geometry is in twips (MainWindowGeometry); everything inside it is
-// in pixels. The load steps are public so that start-up can run them in its
-// own order; until they have run the lists are empty.
+// name). The window's outer geometry is in twips, kept by its OuterGeometry
+// (Geometry(), what the settings read and set); everything inside it is in
+// pixels. The load steps are public so that start-up can run them in its own
+// order; until they have run the lists are empty.
+//
+// The window keeps the widgets; its ConversionPresenter (Presenter(), in the
+// core) keeps the decisions: which box is the input, what converts when,
+// what the all-units window lists and what a screen reader is told. Each
+// event of the value boxes, the unit lists, the convert, swap and precise
+// controls and the dimension list goes to it with what the controls hold
+// (Fields()), and the window shows the ConversionDisplay it gives back.
 //
 // What the names mean. Windows end in Form: MainForm this window, RunForm
 // the splash shown while it loads, VZForm the version window, AllUnitsForm
@@ -37,7 +45,8 @@
 // The class is one, its implementation split by job: main_form.cpp
 // (construction, geometry, events), main_form_layout.cpp, main_form_texts.cpp
 // (the catalogue's texts put on the controls), main_form_language.cpp,
-// main_form_conversion.cpp, main_form_features.cpp and main_form_speech.cpp.
+// main_form_conversion.cpp (the presenter's events and what it shows),
+// main_form_features.cpp and main_form_speech.cpp.
 #pragma once
 
 #include <QWidget>
@@ -46,7 +55,7 @@
 
 #include "app/language.h"
 #include "app/settings_record.h"
-#include "settings/main_window_geometry.h"
+#include "catalogue/conversion_presenter.h"
 #include "ui/help_topics.h"
 #include "ui/toolkit/drop_down_list.h"
 #include "ui/toolkit/icon_button.h"
@@ -71,12 +80,12 @@ class UnitListSearch;
 // Help topics stored on the controls.
 inline constexpr const char* kHelpTopicProperty = "helpTopic";
 
-class MainForm : public QWidget, public MainWindowGeometry {
+class MainForm : public QWidget {
   Q_OBJECT
 
  public:
-  // Hidden, at 1005, 1215 twips with its design size, controls at their
-  // design places holding their placeholder texts. The window shows and
+  // Hidden, at its first position (WindowGeometry's) with its design size,
+  // controls at their design places holding their placeholder texts. The window shows and
   // changes `settings` (the language, the dimension, live conversion), which
   // must outlive it.
   // `interfaceFace`, when not empty, is the face ChooseUiFont is expected to
@@ -107,6 +116,12 @@ class MainForm : public QWidget, public MainWindowGeometry {
   UnitListSearch& UnitSearch(int index) { return *unitSearch_.at(static_cast<std::size_t>(index)); }
   // The all-units window, or nullptr until it is first opened.
   AllUnitsForm* AllUnitsWindow() const;
+  // The window's outer geometry in twips: what the settings read and set.
+  OuterGeometry& Geometry() { return *geometry_; }
+  const OuterGeometry& Geometry() const { return *geometry_; }
+  // The decisions about converting, and what the controls hold for it now.
+  ConversionPresenter& Presenter() { return presenter_; }
+  ConversionFields Fields() const;
 
   // Load steps.
   // Tries the candidate faces on the window until one is accepted and keeps
@@ -149,22 +164,15 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void VerInfo_Click();
   void HelpAlias_Click();
 
-  // Swap (Alt+S): the selected units and the texts of the two boxes change
-  // places, and the input moves with its text, so the direction flips. With
-  // both boxes empty only the units change places. Nothing is converted.
+  // Swap (Alt+S): ConversionPresenter::Swap.
   void Swap_Click();
   // All units (Alt+A): opens the all-units window, or brings it to the
   // front. It shows the last conversion's input (with live conversion on,
   // what is typed) in every unit of the dimension.
   void AllUnits_Click();
   void CloseAllUnitsWindow();
-  // The box converted from by the next conversion, and the other one.
-  int InputBox() const;
-  int OutputBox() const { return 1 - InputBox(); }
-  // "8046.72 m(meter)": the box's text and its unit's name; "" when the box
-  // is empty. CopyWithUnit puts it on the clipboard (Ctrl+Shift+C: the
-  // output box).
-  std::string TextWithUnit(int box) const;
+  // Puts "8046.72 m(meter)", the box's text and its unit's name, on the
+  // clipboard (Ctrl+Shift+C: the output box); nothing when the box is empty.
   void CopyWithUnit(int box);
   // Live conversion: the user's edits and unit picks convert at once, with
   // no report; a failure empties the output and puts the reason in its
@@ -183,24 +191,15 @@ class MainForm : public QWidget, public MainWindowGeometry {
   // menu deletes itself when closed.
   QMenu* ShowContextMenu(int box, const QPoint& globalPosition);
 
-  // Screen readers. The result of every conversion
-  // the user asks for, and of a swap, is spoken as "6.61157 平方ﾒｰﾄﾙ"; with
+  // Screen readers hear what the presenter announces (the result of every
+  // conversion the user asks for, and of a swap, as "6.61157 平方ﾒｰﾄﾙ"; with
   // live conversion on, the result or the reason it has none once typing
-  // has paused for kLiveSpeechDelayMs. Alt+L switches the language as a
-  // double-click on the language panel does, and the switch is spoken.
-  static constexpr int kLiveSpeechDelayMs = 500;
+  // has paused). Alt+L switches the language as a double-click on the
+  // language panel does, and the switch is spoken.
   Announcer& Speech() { return *announcer_; }
-  void SpeakResult(int outputBox);
   void SwitchLanguage();
 
-  // The code of the unit at `position` of the unit lists; -1 for none. A
-  // position means a unit of the language the lists were filled in (the
-  // English list leaves out the Japanese-only units).
-  int UnitCodeAtPosition(int position) const;
-
   // State.
-  bool ReverseDirection() const { return reverseDirection_; }
-  void SetReverseDirection(bool reverse) { reverseDirection_ = reverse; }
   bool DimensionChanged() const { return dimensionChanged_; }
   void SetDimensionChanged(bool changed) { dimensionChanged_ = changed; }
   float MinWindowWidth() const { return minWindowWidth_; }    // twips
@@ -214,22 +213,6 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void OnHelpRequested(std::function<void(int topic)> handler) {
     helpRequested_ = std::move(handler);
   }
-
-  // MainWindowGeometry: the outer geometry in twips. Setting a size runs the
-  // layout at once, also while the window is hidden.
-  float Left() const override { return geometry_->Left(); }
-  float Top() const override { return geometry_->Top(); }
-  float Width() const override { return geometry_->Width(); }
-  float Height() const override { return geometry_->Height(); }
-  void SetLeft(float twips) override { geometry_->SetLeft(twips); }
-  void SetTop(float twips) override { geometry_->SetTop(twips); }
-  void SetWidth(float twips) override;
-  void SetHeight(float twips) override;
-  bool IsNormalState() const override { return geometry_->IsNormalState(); }
-  // Recorded by LayOutMainWindow whenever it runs in the normal state.
-  WindowGeometry NormalGeometry() const override { return normalGeometry_; }
-  float TwipsPerPixelX() const override;
-  float TwipsPerPixelY() const override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -258,29 +241,34 @@ class MainForm : public QWidget, public MainWindowGeometry {
   void ApplyLanguageToFeatures(int language);
   void ApplyLanguageToSpeech(int language);
 
+  // main_form_language.cpp
+  // The code of the unit at `position` of the unit lists; -1 for none. A
+  // position means a unit of the language the lists were filled in (the
+  // English list leaves out the Japanese-only units).
+  int UnitCodeAtPosition(int position) const;
+
   // main_form_conversion.cpp
+  // What the presenter decided, put on the controls.
+  void Show(const ConversionDisplay& display);
   void UnitCombo_UserPick(int index);
   void ValText_Edited(int index);
-  void LiveConvert(int inputBox);
   void PreciseToggled(bool on);
-
-  // main_form_features.cpp
-  void ShowContextMenuForFocus();
-  void AfterConversion(int inputBox);
-  void AfterDimensionChange();
-  // What the all-units window shows: the text and unit of `inputBox` now.
-  void RecordAllUnitsInput(int inputBox);
+  // The all-units window's rows as the presenter lists them.
   void RefreshAllUnits();
   void ChooseAllUnitsRow(int row);
 
+  // main_form_features.cpp
+  void ShowContextMenuForFocus();
+  // "8046.72 m(meter)": ConversionPresenter::TextWithUnit of the box now.
+  std::string TextWithUnit(int box) const;
+
   // main_form_speech.cpp
   void AddSpeechMenuItems(QMenu& menu);
-  void ScheduleLiveSpeech();
-  void SpeakLiveResult();
   void SpeakLanguage();
   void DescribeListSelection(DropDownList& list);
 
   SettingsRecord& settings_;
+  ConversionPresenter presenter_{settings_};
   OuterGeometry* geometry_ = nullptr;
   Label* expLabel_ = nullptr;
   DropDownList* dimCombo_ = nullptr;
@@ -306,15 +294,10 @@ class MainForm : public QWidget, public MainWindowGeometry {
   QTimer* liveSpeechTimer_ = nullptr;
   QAction* languageAction_ = nullptr;
   QAction* versionAction_ = nullptr;
-  std::string allUnitsText_;
-  int allUnitsUnit_ = 0;
-
-  bool reverseDirection_ = false;
   bool dimensionChanged_ = false;
   int unitListLanguage_ = kLanguageJapanese;  // the language the unit lists were filled in
   UiFont uiFont_;
   float minWindowWidth_ = 0;
-  WindowGeometry normalGeometry_;
   float minWindowHeight_ = 0;
 
   std::function<void()> closeRequested_;

@@ -1,20 +1,59 @@
-// Converting: the convert button and Enter, the dimension list's choice,
-// which box is the input, and live conversion as the user edits a box or
-// picks a unit.
+// Converting: the events of the value boxes, the unit lists, the convert
+// button and the dimension list handed to the conversion presenter with what
+// the controls hold, and what it decides shown on them.
+#include <QTimer>
 #include <string>
 
-#include "app/errors.h"
-#include "app/report.h"
-#include "app/trap.h"
-#include "catalogue/conversion_command.h"
-#include "catalogue/unit_table.h"
-#include "catalogue/value_text_conversion.h"
+#include "catalogue/name_tables.h"
+#include "ui/all_units_form.h"
 #include "ui/main_form.h"
+#include "ui/toolkit/announcer.h"
 #include "ui/toolkit/key_press.h"
 #include "ui/toolkit/mouse_pointer.h"
 #include "ui/toolkit/utf8_text.h"
 
 namespace taz {
+
+ConversionFields MainForm::Fields() const {
+  ConversionFields fields;
+  fields.dimension = dimCombo_->ListIndex();
+  fields.listLanguage = unitListLanguage_;
+  for (std::size_t i = 0; i < 2; ++i) {
+    fields.units[i] = unitCombo_[i]->ListIndex();
+    fields.texts[i] = valText_[i]->Text();
+  }
+  return fields;
+}
+
+void MainForm::Show(const ConversionDisplay& display) {
+  for (int i = 0; i < 2; ++i) {
+    const auto& position = display.units[static_cast<std::size_t>(i)];
+    if (position) UnitCombo(i).SetListIndex(*position);
+  }
+  for (int i = 0; i < 2; ++i) {
+    const auto& text = display.texts[static_cast<std::size_t>(i)];
+    if (text) ValText(i).SetText(*text);
+  }
+  if (display.focusBox >= 0) {
+    TextBox& input = ValText(display.focusBox);
+    input.SetSelection(0, static_cast<int>(input.text().size()));
+    input.setFocus(Qt::OtherFocusReason);
+  }
+  if (display.resetTips) SetToolTips(ShownLanguage());
+  if (display.reasonBox >= 0) ValText(display.reasonBox).setToolTip(FromUtf8(display.reason));
+  if (display.allUnitsChanged) RefreshAllUnits();
+  switch (display.speechPause) {
+    case SpeechPause::kLeave:
+      break;
+    case SpeechPause::kRestart:
+      liveSpeechTimer_->start();
+      break;
+    case SpeechPause::kStop:
+      liveSpeechTimer_->stop();
+      break;
+  }
+  if (!display.announcement.empty()) announcer_->Announce(FromUtf8(display.announcement));
+}
 
 void MainForm::ClearValueBoxes() {
   valText_[0]->SetText("");
@@ -26,9 +65,7 @@ void MainForm::DimCombo_Click() {
   dimensionChanged_ = true;
   ApplyLanguage(false);
   dimensionChanged_ = false;
-  valText_[0]->SetText("");
-  valText_[1]->SetText("");
-  AfterDimensionChange();
+  Show(presenter_.DimensionChanged());
 }
 
 void MainForm::ValText_GotFocus(int index) {
@@ -38,11 +75,10 @@ void MainForm::ValText_GotFocus(int index) {
 
 void MainForm::ValText_KeyPress(int index, int& keyAscii) {
   // Enter converts from this box. Any other key makes it the input only by
-  // changing its text (ValText_Edited): selecting, copying or moving the
-  // cursor in the result must not turn the conversion around.
+  // changing its text (ValText_Edited).
   if (keyAscii == kKeyEnter) {
-    reverseDirection_ = index == 1;
-    Conversion_Click();
+    const BusyPointer busy(*this);
+    Show(presenter_.EnterPressed(index, Fields()));
     keyAscii = 0;
   }
 }
@@ -53,40 +89,18 @@ void MainForm::UnitCombo_KeyPress(int, int& keyAscii) {
 
 void MainForm::Conversion_Click() {
   const BusyPointer busy(*this);
-  ConversionRequest request;
-  request.dimensionPosition = dimCombo_->ListIndex();
-  request.language = unitListLanguage_;
-  for (std::size_t i = 0; i < 2; ++i) {
-    request.unitPositions[i] = unitCombo_[i]->ListIndex();
-    request.texts[i] = valText_[i]->Text();
-  }
-  request.reverseDirection = reverseDirection_;
-  request.precise = settings_.Precise;
-  // A failure is reported as a failing step: Retry runs the command again,
-  // Continue writes its result (0), Cancel and Abandon write nothing.
-  Outcome<ConversionResult> outcome;
-  const auto stop = RunReportedStep(
-      [&] {
-        outcome = RunConversionCommand(request);
-        return outcome.error;
-      },
-      ReportTo());
-  const ConversionResult& result = outcome.value;
-  reverseDirection_ = result.reverseDirection;
-  if (stop) return;
-  ValText(result.outputBox).SetText(result.outputText);
-  TextBox& input = ValText(result.inputBox);
-  input.SetSelection(0, static_cast<int>(input.text().size()));
-  input.setFocus(Qt::OtherFocusReason);
-  AfterConversion(result.inputBox);
-  SpeakResult(result.outputBox);
+  Show(presenter_.Convert(Fields()));
 }
 
-int MainForm::InputBox() const {
-  return reverseDirection_ || IsBlankValueText(valText_[0]->Text()) ? 1 : 0;
+void MainForm::ValText_Edited(int index) {
+  Show(presenter_.TextEdited(index, Fields()));
 }
 
-// --- Live conversion ------------------------------------------------------
+void MainForm::UnitCombo_UserPick(int index) {
+  Show(presenter_.UnitPicked(index, Fields()));
+}
+
+// --- Live conversion and the precise mode ---------------------------------
 
 bool MainForm::LiveConversion() const {
   return settings_.LiveConversion;
@@ -96,46 +110,6 @@ void MainForm::SetLiveConversion(bool on) {
   liveConversionAction_->setChecked(on);
   settings_.LiveConversion = on;
 }
-
-void MainForm::ValText_Edited(int index) {
-  // The box edited last is the next input.
-  if (!settings_.LiveConversion) {
-    reverseDirection_ = index == 1;
-    return;
-  }
-  // A blank box changes nothing but the output, the direction included.
-  if (!IsBlankValueText(ValText(index).Text())) reverseDirection_ = index == 1;
-  LiveConvert(index);
-}
-
-void MainForm::UnitCombo_UserPick(int) {
-  if (settings_.LiveConversion) LiveConvert(InputBox());
-}
-
-void MainForm::LiveConvert(int inputBox) {
-  const int outputBox = 1 - inputBox;
-  TextBox& output = ValText(outputBox);
-  SetToolTips(ShownLanguage());
-  const std::string input = ValText(inputBox).Text();
-  const int dimension = dimCombo_->ListIndex();
-  const int from = UnitCombo(inputBox).ListIndex();
-  const int to = UnitCombo(outputBox).ListIndex();
-  if (IsBlankValueText(input) || dimension < 0 || from < 0 || to < 0) {
-    output.SetText("");
-  } else {
-    const Outcome<ValueText> result =
-        ConvertValueText(input, static_cast<std::int16_t>(UnitCodeAtPosition(from)),
-                         static_cast<std::int16_t>(UnitCodeAtPosition(to)), settings_.Precise);
-    output.SetText(result.value.text);
-    if (result.error != 0) {
-      output.setToolTip(FromUtf8(ErrorDescription(result.error, ShownLanguage())));
-    }
-  }
-  RecordAllUnitsInput(inputBox);
-  ScheduleLiveSpeech();
-}
-
-// --- The precise mode -----------------------------------------------------
 
 bool MainForm::Precise() const {
   return settings_.Precise;
@@ -147,16 +121,29 @@ void MainForm::SetPrecise(bool on) {
 }
 
 void MainForm::PreciseToggled(bool on) {
-  if (settings_.Precise == on) return;
-  settings_.Precise = on;
-  // What follows the input converts again in the new mode; the result of
-  // Convert stays until the next conversion.
-  const int inputBox = InputBox();
-  if (settings_.LiveConversion && !IsBlankValueText(ValText(inputBox).Text())) {
-    LiveConvert(inputBox);
-  } else {
-    RefreshAllUnits();
+  Show(presenter_.PreciseChanged(on, Fields()));
+}
+
+// --- All units ------------------------------------------------------------
+
+void MainForm::RefreshAllUnits() {
+  if (!allUnitsForm_) return;
+  AllUnitsRows rows = presenter_.AllUnitsList(Fields());
+  if (!rows.row) {
+    allUnitsForm_->SetRows(0, nullptr);
+    return;
   }
+  allUnitsForm_->SetRows(rows.count, [row = std::move(rows.row)](int u) {
+    const AllUnitsRow made = row(u);
+    return AllUnitsForm::Row{FromUtf8(made.value), FromUtf8(made.unit), FromUtf8(made.reason)};
+  });
+}
+
+void MainForm::ChooseAllUnitsRow(int row) {
+  const std::optional<UnitChoice> choice = presenter_.AllUnitsRowChosen(row, Fields());
+  if (!choice) return;
+  UnitCombo(choice->box).SetListIndex(choice->position);
+  Conversion_Click();
 }
 
 }  // namespace taz

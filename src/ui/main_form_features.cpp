@@ -5,13 +5,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <algorithm>
 
-#include "app/errors.h"
-#include "catalogue/conversion_command.h"
-#include "catalogue/name_tables.h"
-#include "catalogue/unit_table.h"
-#include "catalogue/value_text_conversion.h"
 #include "ui/all_units_form.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/mouse_pointer.h"
@@ -23,30 +17,13 @@ namespace taz {
 // --- Swap -----------------------------------------------------------------
 
 void MainForm::Swap_Click() {
-  const int units[2] = {unitCombo_[0]->ListIndex(), unitCombo_[1]->ListIndex()};
-  for (int i = 0; i < 2; ++i) {
-    if (units[1 - i] >= 0) UnitCombo(i).SetListIndex(units[1 - i]);
-  }
-  const std::string texts[2] = {valText_[0]->Text(), valText_[1]->Text()};
-  if (texts[0].empty() && texts[1].empty()) return;
-  const int input = InputBox();
-  valText_[0]->SetText(texts[1]);
-  valText_[1]->SetText(texts[0]);
-  // The input's text is now in the other box, and the input with it.
-  reverseDirection_ = input == 0;
-  SetToolTips(ShownLanguage());
-  RecordAllUnitsInput(1 - input);
-  SpeakResult(OutputBox());
+  Show(presenter_.Swap(Fields()));
 }
 
 // --- Copy with the unit ---------------------------------------------------
 
 std::string MainForm::TextWithUnit(int box) const {
-  const std::string text = valText_.at(static_cast<std::size_t>(box))->Text();
-  if (text.empty()) return {};
-  const DropDownList& list = *unitCombo_.at(static_cast<std::size_t>(box));
-  if (list.ListIndex() < 0) return text;
-  return text + " " + list.currentText().toStdString();
+  return ConversionPresenter::TextWithUnit(box, Fields());
 }
 
 void MainForm::CopyWithUnit(int box) {
@@ -83,59 +60,6 @@ void MainForm::AllUnits_Click() {
 
 void MainForm::CloseAllUnitsWindow() {
   if (allUnitsForm_) allUnitsForm_->close();
-}
-
-void MainForm::AfterConversion(int inputBox) {
-  SetToolTips(ShownLanguage());
-  RecordAllUnitsInput(inputBox);
-}
-
-void MainForm::AfterDimensionChange() {
-  allUnitsText_.clear();
-  allUnitsUnit_ = 0;
-  RefreshAllUnits();
-}
-
-void MainForm::RecordAllUnitsInput(int inputBox) {
-  allUnitsText_ = ValText(inputBox).Text();
-  allUnitsUnit_ = UnitCombo(inputBox).ListIndex();
-  RefreshAllUnits();
-}
-
-void MainForm::RefreshAllUnits() {
-  if (!allUnitsForm_) return;
-  const int language = ShownLanguage();
-  const int dimension = dimCombo_->ListIndex();
-  if (dimension < 0) {
-    allUnitsForm_->SetRows(0, nullptr);
-    return;
-  }
-  const bool blank = IsBlankValueText(allUnitsText_) || allUnitsUnit_ < 0;
-  const auto source = static_cast<std::int16_t>(UnitCodeAtPosition(std::max(allUnitsUnit_, 0)));
-  const bool precise = settings_.Precise;
-  // The window converts a row only when it shows it.
-  allUnitsForm_->SetRows(UnitCount(language, dimension), [language, dimension, blank, source,
-                                                          precise, text = allUnitsText_](int u) {
-    AllUnitsForm::Row row;
-    row.unit = FromUtf8(
-        UnitNames[language][static_cast<std::size_t>(dimension)][static_cast<std::size_t>(u)]);
-    if (!blank) {
-      const Outcome<ValueText> result = ConvertValueText(
-          text, source, static_cast<std::int16_t>(UnitCodeAt(language, dimension, u)), precise);
-      row.value = FromUtf8(result.value.text);
-      if (result.error != 0) row.reason = FromUtf8(ErrorDescription(result.error, language));
-    }
-    return row;
-  });
-}
-
-void MainForm::ChooseAllUnitsRow(int row) {
-  DropDownList& output = UnitCombo(OutputBox());
-  const int code = UnitCodeAt(ShownLanguage(), dimCombo_->ListIndex(), row);
-  const int position = ListPositionOf(unitListLanguage_, code);
-  if (position < 0 || position >= output.ListCount()) return;
-  output.SetListIndex(position);
-  Conversion_Click();
 }
 
 // --- Context menu ---------------------------------------------------------

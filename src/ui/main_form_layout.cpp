@@ -271,8 +271,8 @@ void MainForm::CreateFeatureControls() {
   };
   swapAction_ = action(QKeySequence(Qt::ALT | Qt::Key_S), [this] { Swap_Click(); });
   allUnitsAction_ = action(QKeySequence(Qt::ALT | Qt::Key_A), [this] { AllUnits_Click(); });
-  copyWithUnitAction_ =
-      action(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyWithUnit(OutputBox()); });
+  copyWithUnitAction_ = action(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                               [this] { CopyWithUnit(presenter_.OutputBox(Fields())); });
   liveConversionAction_ = new CheckAction(this);
   liveConversionAction_->setShortcutContext(Qt::WindowShortcut);
   addAction(liveConversionAction_);
@@ -488,9 +488,7 @@ void MainForm::LayOutMainWindow() {
           Place(*hideLabel_[i], LeftOf(*valText_[i]), TopOf(*valText_[i]), 4, 2);
         }
       },
-      [&] {
-        if (IsNormalState()) normalGeometry_ = CurrentGeometry();
-      },
+      [&] { geometry_->KeepNormalGeometry(); },
   });
 }
 

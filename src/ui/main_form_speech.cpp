@@ -1,16 +1,11 @@
-// What a screen reader hears beyond the controls' names: the result of each
-// conversion, the entry each list stands on, the language switch, and the
-// context menu's items for the language and the version window.
+// What a screen reader hears beyond the controls' names: the entry each list
+// stands on, the live speech's pause (what is said, and when, the presenter
+// decides), the language switch, and the context menu's items for the
+// language and the version window.
 #include <QAction>
 #include <QMenu>
 #include <QTimer>
-#include <array>
 
-#include "app/errors.h"
-#include "app/texts.h"
-#include "catalogue/conversion_command.h"
-#include "catalogue/unit_table.h"
-#include "catalogue/value_text_conversion.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/announcer.h"
@@ -22,8 +17,9 @@ void MainForm::CreateSpeechControls() {
 
   liveSpeechTimer_ = new QTimer(this);
   liveSpeechTimer_->setSingleShot(true);
-  liveSpeechTimer_->setInterval(kLiveSpeechDelayMs);
-  connect(liveSpeechTimer_, &QTimer::timeout, this, [this] { SpeakLiveResult(); });
+  liveSpeechTimer_->setInterval(ConversionPresenter::kLiveSpeechPauseMs);
+  connect(liveSpeechTimer_, &QTimer::timeout, this,
+          [this] { Show(presenter_.LiveSpeechPauseEnded(Fields())); });
 
   languageAction_ = new QAction(this);
   languageAction_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
@@ -59,37 +55,8 @@ void MainForm::DescribeListSelection(DropDownList& list) {
   list.setAccessibleDescription(list.currentText());
 }
 
-void MainForm::SpeakResult(int outputBox) {
-  liveSpeechTimer_->stop();
-  announcer_->Announce(FromUtf8(TextWithUnit(outputBox)));
-}
-
 void MainForm::SpeakLanguage() {
-  announcer_->Announce(UiText(TextKey::AccessibleLanguage, ShownLanguage()) + QLatin1Char(' ') +
-                       lagPanel_->text());
-}
-
-void MainForm::ScheduleLiveSpeech() {
-  // Restarted by every key, so only a pause in typing is spoken.
-  liveSpeechTimer_->start();
-}
-
-void MainForm::SpeakLiveResult() {
-  if (!settings_.LiveConversion) return;
-  const int inputBox = InputBox();
-  const std::string input = ValText(inputBox).Text();
-  const int dimension = dimCombo_->ListIndex();
-  const int from = UnitCombo(inputBox).ListIndex();
-  const int to = UnitCombo(1 - inputBox).ListIndex();
-  if (IsBlankValueText(input) || dimension < 0 || from < 0 || to < 0) return;
-  const Outcome<ValueText> result =
-      ConvertValueText(input, static_cast<std::int16_t>(UnitCodeAtPosition(from)),
-                       static_cast<std::int16_t>(UnitCodeAtPosition(to)), settings_.Precise);
-  if (result.error != 0) {
-    announcer_->Announce(FromUtf8(ErrorDescription(result.error, ShownLanguage())));
-    return;
-  }
-  announcer_->Announce(FromUtf8(TextWithUnit(1 - inputBox)));
+  announcer_->Announce(FromUtf8(presenter_.LanguageAnnouncement()));
 }
 
 }  // namespace taz

@@ -112,7 +112,8 @@ std::optional<ActionCode> InitializeDefaults(MainForm& form, ProgramState& state
                 }),
           // Nothing has moved the window yet: the template's window lines
           // take its design geometry.
-          Named("BuildSettingsTemplate", [&form, &state] { state.Settings().BuildTemplate(form); }),
+          Named("BuildSettingsTemplate",
+                [&form, &state] { state.Settings().BuildTemplate(form.Geometry()); }),
       },
       ReportTo());
 }
@@ -125,8 +126,9 @@ std::optional<ActionCode> MainForm_Load(MainForm& form, ProgramState& state) {
           Named("InitializeDefaults", [&form, &state] { InitializeDefaults(form, state); }),
           Named("MarkStartupProgress(1)", [&state] { MarkStartupProgress(state, 1); }),
           Named("ComputeMinimumSize", [&form] { form.ComputeMinimumSize(); }),
-          Named("LoadSettings",
-                [&form, &state] { state.Settings().Load(state.SettingsInForce(), form); }),
+          Named(
+              "LoadSettings",
+              [&form, &state] { state.Settings().Load(state.SettingsInForce(), form.Geometry()); }),
           Named("MarkStartupProgress(2)", [&state] { MarkStartupProgress(state, 2); }),
           Named("ApplyUiFontToControls", [&form] { form.ApplyUiFontToControls(); }),
           Named("DimensionChanged", [&form] { form.SetDimensionChanged(false); }),
@@ -134,8 +136,10 @@ std::optional<ActionCode> MainForm_Load(MainForm& form, ProgramState& state) {
           // A value that fails here is reported by this trap; the keys after
           // it keep the defaults.
           Named("ApplySettings",
-                [&form, &state] { state.Settings().Apply(state.SettingsInForce(), form); }),
-          Named("ReverseDirection", [&form] { form.SetReverseDirection(false); }),
+                [&form, &state] {
+                  state.Settings().Apply(state.SettingsInForce(), form.Geometry());
+                }),
+          Named("ReverseDirection", [&form] { form.Presenter().SetReverseDirection(false); }),
           Named("ApplyLanguage", [&form] { form.ApplyLanguage(); }),
           Named("ClearValueBoxes", [&form] { form.ClearValueBoxes(); }),
           Named("SetHiddenLabelCaptions", [&form] { form.SetHiddenLabelCaptions(); }),
@@ -172,7 +176,8 @@ void MainForm_QueryUnload(MainForm& form, ProgramState& state) {
           // A failed save has been reported; the close goes ahead.
           Named("SaveSettings",
                 [&form, &state] {
-                  static_cast<void>(state.Settings().Save(state.SettingsInForce(), form));
+                  static_cast<void>(
+                      state.Settings().Save(state.SettingsInForce(), form.Geometry()));
                 }),
           Named("QuitHelp", [&state] { state.Help().Quit(); }),
       },

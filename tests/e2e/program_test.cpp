@@ -100,7 +100,9 @@ std::optional<int> WaitForExit(pid_t pid, Clock::duration patience) {
   return std::nullopt;
 }
 
-// An X server of our own on a free display.
+// An X server of our own on a free display. It does not reset when its
+// last client has gone (between two starts of the program): a connection
+// made while it resets fails.
 class Xvfb {
  public:
   Xvfb() {
@@ -108,9 +110,9 @@ class Xvfb {
     if (::pipe(fds) != 0) return;
     const std::string size =
         std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
-    pid_ = Spawn(
-        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten", "tcp"},
-        {}, {}, fds[1]);
+    pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten",
+                  "tcp", "-noreset"},
+                 {}, {}, fds[1]);
     ::close(fds[1]);
     std::string number;
     pollfd ready{fds[0], POLLIN, 0};
@@ -592,6 +594,7 @@ TEST_F(ProgramTest, FirstStartWritesTheFileAndTheNextStartReadsItBack) {
   WriteFileBytes(SettingsFile(), edited);
   {
     WindowWatcher watcher(xvfb_->display());
+    ASSERT_TRUE(watcher.ok());
     Start();
     const WindowEvent main = ExpectSplashThenMainWindow(watcher);
     EXPECT_EQ(main.width, 500);

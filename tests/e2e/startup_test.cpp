@@ -124,7 +124,7 @@ class StartupTest : public ::testing::Test {
   // the settings had been applied.
   bool StartNotingWidth(MainForm& form, ProgramState& state, float& widthWhenApplied) {
     onStep_ = [window = &form, width = &widthWhenApplied](const std::string& step) {
-      if (step == "ReverseDirection") *width = window->Width();
+      if (step == "ReverseDirection") *width = window->Geometry().Width();
     };
     return StartProgram(form, state);
   }
@@ -407,7 +407,7 @@ TEST_F(StartupTest, AValueThatFailsIsReportedOnceAndTheNextStartIsClean) {
       }
       if (c.ownWidth) {
         EXPECT_EQ(SettingLine(saved, "WINDOW_WIDTH"),
-                  "WINDOW_WIDTH=" + SettingNumberText(form.NormalGeometry().Width));
+                  "WINDOW_WIDTH=" + SettingNumberText(form.Geometry().NormalGeometry().Width));
       }
     }
   }

@@ -131,14 +131,14 @@ TEST_F(MainFormFeaturesTest, SwapExchangesUnitsAndTextsAndTheInputMovesWithItsTe
   ChooseUnits("miles", "m(meter)");
   Convert(0, "5");
   ASSERT_EQ(Text(1), "8046.72");
-  ASSERT_FALSE(form.ReverseDirection());
+  ASSERT_FALSE(form.Presenter().ReverseDirection());
 
   QTest::keyClick(&form.ValText(0), Qt::Key_S, Qt::AltModifier);
   EXPECT_EQ(Unit(0), "m(meter)");
   EXPECT_EQ(Unit(1), "miles");
   EXPECT_EQ(Text(0), "8046.72");
   EXPECT_EQ(Text(1), "5");
-  EXPECT_TRUE(form.ReverseDirection()) << "5 miles is still the input";
+  EXPECT_TRUE(form.Presenter().ReverseDirection()) << "5 miles is still the input";
   // The next conversion starts from the input's text.
   QTest::mouseClick(&form.Conversion(), Qt::LeftButton);
   EXPECT_EQ(Text(0), "8046.72");
@@ -147,13 +147,13 @@ TEST_F(MainFormFeaturesTest, SwapExchangesUnitsAndTextsAndTheInputMovesWithItsTe
   // With both boxes empty only the units change places, by mouse as well.
   form.DimCombo().SetListIndex(0);
   ChooseUnits("miles", "inch");
-  const bool reverse = form.ReverseDirection();
+  const bool reverse = form.Presenter().ReverseDirection();
   QTest::mouseClick(&form.Swap(), Qt::LeftButton);
   EXPECT_EQ(Unit(0), "inch");
   EXPECT_EQ(Unit(1), "miles");
   EXPECT_EQ(Text(0), "");
   EXPECT_EQ(Text(1), "");
-  EXPECT_EQ(form.ReverseDirection(), reverse);
+  EXPECT_EQ(form.Presenter().ReverseDirection(), reverse);
 }
 
 TEST_F(MainFormFeaturesTest, SwapAfterAnInputInTheSecondBoxAloneKeepsThatTextTheInput) {
@@ -164,7 +164,7 @@ TEST_F(MainFormFeaturesTest, SwapAfterAnInputInTheSecondBoxAloneKeepsThatTextThe
   QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
   EXPECT_EQ(Text(0), "5");
   EXPECT_EQ(Text(1), "");
-  EXPECT_FALSE(form.ReverseDirection());
+  EXPECT_FALSE(form.Presenter().ReverseDirection());
   QTest::mouseClick(&form.Conversion(), Qt::LeftButton);
   EXPECT_EQ(Text(1), "0.003106856");
 }
@@ -190,8 +190,8 @@ TEST_F(MainFormFeaturesTest, NewButtonsSitInTheIconRowWithTooltipsAndNamesInEach
   }
   // Same size as the other icon buttons, in their row left of the language
   // panel, at the design size and at a larger one.
-  for (const float width : {form.Width(), form.Width() * 1.5f}) {
-    form.SetWidth(width);
+  for (const float width : {form.Geometry().Width(), form.Geometry().Width() * 1.5f}) {
+    form.Geometry().SetWidth(width);
     QApplication::processEvents();
     for (const Case& c : cases) {
       EXPECT_EQ(c.button->size(), form.VerInfo().size());
@@ -607,11 +607,11 @@ TEST_F(MainFormFeaturesTest, LiveConversionFollowsTheUsersEditsOnly) {
   // direction stays.
   Type(1, "1000");
   EXPECT_EQ(Text(0), "0.6213712");
-  ASSERT_TRUE(form.ReverseDirection());
+  ASSERT_TRUE(form.Presenter().ReverseDirection());
   form.ValText(1).selectAll();
   QTest::keyClick(&form.ValText(1), Qt::Key_Delete);
   EXPECT_EQ(Text(0), "");
-  EXPECT_TRUE(form.ReverseDirection());
+  EXPECT_TRUE(form.Presenter().ReverseDirection());
   EXPECT_TRUE(messages.shown().empty());
 
   // Enter converts as it always did: input selected.

@@ -68,7 +68,7 @@ TEST_F(MainFormTest, FiveMilesAreMetresWithTheInputSelected) {
   PressEnter(form.ValText(0));
   EXPECT_EQ(Text(1), "8046.72");
   EXPECT_EQ(Text(0), "5") << "the input box is never rewritten";
-  EXPECT_FALSE(form.ReverseDirection());
+  EXPECT_FALSE(form.Presenter().ReverseDirection());
   ExpectInputSelectedAndFocused(0);
   EXPECT_TRUE(messages.shown().empty());
 }
@@ -79,7 +79,7 @@ TEST_F(MainFormTest, TheBoxTypedIntoLastIsTheInput) {
   Type(1, "8046.72");
   PressEnter(form.ValText(1));
   EXPECT_EQ(Text(0), "5");
-  EXPECT_TRUE(form.ReverseDirection());
+  EXPECT_TRUE(form.Presenter().ReverseDirection());
   ExpectInputSelectedAndFocused(1);
 
   Type(0, "2");  // a key in the first box turns the direction forward again
@@ -91,7 +91,7 @@ TEST_F(MainFormTest, TheBoxTypedIntoLastIsTheInput) {
   QInputMethodEvent commit;
   commit.setCommitString(QStringLiteral("1"));
   QApplication::sendEvent(&form.ValText(1), &commit);
-  EXPECT_TRUE(form.ReverseDirection());
+  EXPECT_TRUE(form.Presenter().ReverseDirection());
 }
 
 // Looking at the result, selecting it, copying it or clicking into it
@@ -161,7 +161,7 @@ TEST_F(MainFormTest, OnlyAnEditOrEnterMakesABoxTheInput) {
       {"undo of an edit made before the first box was typed into",
        [&] {
          key(Qt::Key_End), key(Qt::Key_9);
-         form.SetReverseDirection(false);
+         form.Presenter().SetReverseDirection(false);
          ctrl(Qt::Key_Z);
        }},
       {"Enter", [&] { key(Qt::Key_Return); }},
@@ -176,7 +176,7 @@ TEST_F(MainFormTest, OnlyAnEditOrEnterMakesABoxTheInput) {
       Type(0, "5");
       PressEnter(form.ValText(0));
       ASSERT_EQ(Text(1), "8046.72");
-      ASSERT_FALSE(form.ReverseDirection());
+      ASSERT_FALSE(form.Presenter().ReverseDirection());
     };
     // Live conversion converts at the pick already, by the same rule.
     for (int round = 0; round < 2 * static_cast<int>(std::size(looking)); ++round) {
@@ -186,7 +186,7 @@ TEST_F(MainFormTest, OnlyAnEditOrEnterMakesABoxTheInput) {
       form.SetLiveConversion(live);
       start();
       a.act();
-      EXPECT_FALSE(form.ReverseDirection());
+      EXPECT_FALSE(form.Presenter().ReverseDirection());
       // Another unit for the result, by the keyboard, then Enter in its list.
       form.UnitCombo(1).setFocus();
       QTest::keyClick(&form.UnitCombo(1), Qt::Key_Down);
@@ -203,8 +203,8 @@ TEST_F(MainFormTest, OnlyAnEditOrEnterMakesABoxTheInput) {
       SCOPED_TRACE(a.name);
       start();
       a.act();
-      EXPECT_TRUE(form.ReverseDirection());
-      EXPECT_EQ(form.InputBox(), 1);
+      EXPECT_TRUE(form.Presenter().ReverseDirection());
+      EXPECT_EQ(form.Presenter().InputBox(form.Fields()), 1);
     }
   }
   EXPECT_TRUE(messages.shown().empty());
@@ -232,11 +232,11 @@ TEST_F(MainFormTest, ABlankFirstBoxConvertsBackward) {
   for (const Case& c : cases) {
     form.ValText(0).SetText(c.first);
     form.ValText(1).SetText(c.second);
-    form.SetReverseDirection(false);
+    form.Presenter().SetReverseDirection(false);
     QTest::mouseClick(&form.Conversion(), Qt::LeftButton);
     EXPECT_EQ(Text(0), c.firstAfter) << c.name;
     EXPECT_EQ(Text(1), c.secondAfter) << c.name;
-    EXPECT_EQ(form.ReverseDirection(), c.reverseAfter) << c.name;
+    EXPECT_EQ(form.Presenter().ReverseDirection(), c.reverseAfter) << c.name;
   }
 }
 
@@ -246,7 +246,7 @@ TEST_F(MainFormTest, EnterInAUnitListConvertsInTheDirectionTheBoxesSet) {
   Type(1, "1609.344");
   PressEnter(form.UnitCombo(0));
   EXPECT_EQ(Text(0), "1");
-  EXPECT_TRUE(form.ReverseDirection()) << "the list leaves the direction alone";
+  EXPECT_TRUE(form.Presenter().ReverseDirection()) << "the list leaves the direction alone";
   ExpectInputSelectedAndFocused(1);
 
   Type(0, "2");
@@ -460,8 +460,8 @@ TEST_F(MainFormTest, LayoutAtTwoSizes) {
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(form.HideLabel(i).geometry(), QRect(form.ValText(i).pos(), QSize(4, 2)));
     }
-    EXPECT_FLOAT_EQ(form.NormalGeometry().Width, form.Width());
-    EXPECT_FLOAT_EQ(form.NormalGeometry().Height, form.Height());
+    EXPECT_FLOAT_EQ(form.Geometry().NormalGeometry().Width, form.Geometry().Width());
+    EXPECT_FLOAT_EQ(form.Geometry().NormalGeometry().Height, form.Geometry().Height());
   }
 }
 
@@ -487,29 +487,29 @@ TEST_F(MainFormTest, MinimumSizeIsTheWindowsOwn) {
   EXPECT_FLOAT_EQ(form.MinWindowHeight(), static_cast<float>(108 + 3 * ch) * 15);
   form.resize(20, 20);  // dragged far too small
   EXPECT_EQ(form.frameGeometry().size(), QSize(257, 108 + 3 * ch));
-  EXPECT_FLOAT_EQ(form.NormalGeometry().Width, 3855);
+  EXPECT_FLOAT_EQ(form.Geometry().NormalGeometry().Width, 3855);
 }
 
 TEST_F(MainFormTest, PlacementKeepsTheLastNormalGeometryWhileMaximised) {
   form.resize(500, 240);
-  const WindowGeometry normal = form.NormalGeometry();
+  const WindowGeometry normal = form.Geometry().NormalGeometry();
   form.showMaximized();
   QCoreApplication::processEvents();
-  ASSERT_FALSE(form.IsNormalState());
+  ASSERT_FALSE(form.Geometry().IsNormalState());
   ASSERT_GT(form.width(), 500);
   EXPECT_EQ(form.VerInfo().geometry().right() + 1, form.width() - 11) << "laid out all the same";
-  EXPECT_EQ(form.NormalGeometry().Width, normal.Width);
-  EXPECT_EQ(form.NormalGeometry().Height, normal.Height);
-  EXPECT_EQ(form.NormalGeometry().Left, normal.Left);
-  EXPECT_EQ(form.NormalGeometry().Top, normal.Top);
+  EXPECT_EQ(form.Geometry().NormalGeometry().Width, normal.Width);
+  EXPECT_EQ(form.Geometry().NormalGeometry().Height, normal.Height);
+  EXPECT_EQ(form.Geometry().NormalGeometry().Left, normal.Left);
+  EXPECT_EQ(form.Geometry().NormalGeometry().Top, normal.Top);
 }
 
 TEST(MainFormGeometryTest, StartsAtItsInitialPlaceAndGivesBackWhatWasApplied) {
   SettingsRecord settings;
   {
     const MainForm untouched(settings);
-    EXPECT_FLOAT_EQ(untouched.Left(), 1005);
-    EXPECT_FLOAT_EQ(untouched.Top(), 1215);
+    EXPECT_FLOAT_EQ(untouched.Geometry().Left(), 1005);
+    EXPECT_FLOAT_EQ(untouched.Geometry().Top(), 1215);
   }
   const WindowGeometry placements[] = {
       {6225, 2850, 1005, 1215},
@@ -521,20 +521,22 @@ TEST(MainFormGeometryTest, StartsAtItsInitialPlaceAndGivesBackWhatWasApplied) {
     for (int run = 1; run <= 3; ++run) {
       MainForm form(settings);
       form.ComputeMinimumSize();
-      form.SetWidth(applied.Width);
-      form.SetHeight(applied.Height);
-      form.SetLeft(applied.Left);
-      form.SetTop(applied.Top);
+      form.Geometry().SetWidth(applied.Width);
+      form.Geometry().SetHeight(applied.Height);
+      form.Geometry().SetLeft(applied.Left);
+      form.Geometry().SetTop(applied.Top);
       form.show();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
       QCoreApplication::processEvents();
-      const WindowGeometry collected{form.Width(), form.Height(), form.Left(), form.Top()};
+      const WindowGeometry collected{form.Geometry().Width(), form.Geometry().Height(),
+                                     form.Geometry().Left(), form.Geometry().Top()};
       SCOPED_TRACE(::testing::Message() << start.Width << " x " << start.Height << ", run " << run);
       EXPECT_EQ(collected.Width, start.Width);
       EXPECT_EQ(collected.Height, start.Height);
       EXPECT_EQ(collected.Left, start.Left);
       EXPECT_EQ(collected.Top, start.Top);
-      EXPECT_EQ(form.NormalGeometry().Width, start.Width) << "the layout saw the outer size";
+      EXPECT_EQ(form.Geometry().NormalGeometry().Width, start.Width)
+          << "the layout saw the outer size";
       applied = collected;
     }
   }

@@ -67,10 +67,10 @@ TEST_F(SettingsRoundTripTest, GeometryComesBackUnchangedRunAfterRun) {
 
   // The user moves and resizes the window, then closes it.
   Run([](MainForm& form) {
-    form.SetWidth(8010);
-    form.SetHeight(4005);
-    form.SetLeft(1500);
-    form.SetTop(900);
+    form.Geometry().SetWidth(8010);
+    form.Geometry().SetHeight(4005);
+    form.Geometry().SetLeft(1500);
+    form.Geometry().SetTop(900);
     QCoreApplication::processEvents();
   });
   const std::string moved = FileText();

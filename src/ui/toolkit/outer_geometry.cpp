@@ -54,6 +54,18 @@ bool OuterGeometry::IsNormalState() const {
            (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
+void OuterGeometry::KeepNormalGeometry() {
+  if (IsNormalState()) normalGeometry_ = CurrentGeometry();
+}
+
+float OuterGeometry::TwipsPerPixelX() const {
+  return taz::TwipsPerPixelX();
+}
+
+float OuterGeometry::TwipsPerPixelY() const {
+  return taz::TwipsPerPixelY();
+}
+
 int OuterGeometry::OuterPixels(Part part) const {
   const QRect outer = window_.frameGeometry();
   switch (part) {
@@ -74,7 +86,8 @@ float OuterGeometry::Read(Part part) const {
   if (!placesWindow_ && (part == kLeft || part == kTop) && given.valid) return given.twips;
   const int pixels = OuterPixels(part);
   if (given.valid && given.pixels == pixels) return given.twips;
-  const float perPixel = (part == kLeft || part == kWidth) ? TwipsPerPixelX() : TwipsPerPixelY();
+  const float perPixel =
+      (part == kLeft || part == kWidth) ? taz::TwipsPerPixelX() : taz::TwipsPerPixelY();
   return static_cast<float>(pixels) * perPixel;
 }
 
@@ -96,32 +109,34 @@ float OuterGeometry::Height() const {
 }
 
 void OuterGeometry::SetLeft(float twips) {
-  const int x = CheckedPixels(twips, TwipsPerPixelX(), false);
+  const int x = CheckedPixels(twips, taz::TwipsPerPixelX(), false);
   if (placesWindow_) window_.move(x, window_.pos().y());
   Remember(kLeft, twips, x);
 }
 
 void OuterGeometry::SetTop(float twips) {
-  const int y = CheckedPixels(twips, TwipsPerPixelY(), false);
+  const int y = CheckedPixels(twips, taz::TwipsPerPixelY(), false);
   if (placesWindow_) window_.move(window_.pos().x(), y);
   Remember(kTop, twips, y);
 }
 
 void OuterGeometry::SetWidth(float twips) {
-  const int outer = CheckedPixels(twips, TwipsPerPixelX(), true);
+  const int outer = CheckedPixels(twips, taz::TwipsPerPixelX(), true);
   window_.resize(std::max(0, outer - FrameWidth(frame_)), window_.height());
   Remember(kWidth, twips, outer);
+  if (!window_.isVisible() && sizeSetWhileHidden_) sizeSetWhileHidden_();
 }
 
 void OuterGeometry::SetHeight(float twips) {
-  const int outer = CheckedPixels(twips, TwipsPerPixelY(), true);
+  const int outer = CheckedPixels(twips, taz::TwipsPerPixelY(), true);
   window_.resize(window_.width(), std::max(0, outer - FrameHeight(frame_)));
   Remember(kHeight, twips, outer);
+  if (!window_.isVisible() && sizeSetWhileHidden_) sizeSetWhileHidden_();
 }
 
 void OuterGeometry::SetMinimumSize(float widthTwips, float heightTwips) {
-  minimumOuter_ = QSize(CheckedPixels(widthTwips, TwipsPerPixelX(), true),
-                        CheckedPixels(heightTwips, TwipsPerPixelY(), true));
+  minimumOuter_ = QSize(CheckedPixels(widthTwips, taz::TwipsPerPixelX(), true),
+                        CheckedPixels(heightTwips, taz::TwipsPerPixelY(), true));
   ApplyMinimum();
 }
 

@@ -1,5 +1,6 @@
 // A top-level window's outer position and size in twips, frame included,
-// and its minimum outer size.
+// and its minimum outer size: what the settings read and set of the main
+// window (MainWindowGeometry).
 //
 // Qt sizes a window by its client area and learns the frame only once the
 // window system has framed the shown window (the offscreen platform and
@@ -19,6 +20,9 @@
 #include <QSize>
 #include <QWidget>
 #include <array>
+#include <functional>
+
+#include "settings/main_window_geometry.h"
 
 namespace taz {
 
@@ -27,7 +31,7 @@ namespace taz {
 // ignored.
 bool WindowsPlaceThemselves(const QString& platformName);
 
-class OuterGeometry : public QObject {
+class OuterGeometry : public QObject, public MainWindowGeometry {
   Q_OBJECT
 
  public:
@@ -38,23 +42,36 @@ class OuterGeometry : public QObject {
   explicit OuterGeometry(
       QWidget& window, bool placesWindow = WindowsPlaceThemselves(QGuiApplication::platformName()));
 
-  float Left() const;
-  float Top() const;
-  float Width() const;
-  float Height() const;
+  float Left() const override;
+  float Top() const override;
+  float Width() const override;
+  float Height() const override;
   // A value that is not finite, a position or size beyond 32767 pixels, or a
   // negative size fails with Failure(380) and changes nothing.
-  void SetLeft(float twips);
-  void SetTop(float twips);
-  void SetWidth(float twips);
-  void SetHeight(float twips);
+  void SetLeft(float twips) override;
+  void SetTop(float twips) override;
+  void SetWidth(float twips) override;
+  void SetHeight(float twips) override;
+  // A hidden window gets no resize event: `handler` runs after each size set
+  // while the window is hidden.
+  void OnSizeSetWhileHidden(std::function<void()> handler) {
+    sizeSetWhileHidden_ = std::move(handler);
+  }
 
   // Kept as the window's minimum client size for the frame it has, so the
   // window system itself never shrinks the window below it.
   void SetMinimumSize(float widthTwips, float heightTwips);
 
   // Neither minimised, maximised nor full screen.
-  bool IsNormalState() const;
+  bool IsNormalState() const override;
+  // Keeps the geometry as it is now as the normal geometry, while the window
+  // is in the normal state (the window's layout calls it each time it runs).
+  void KeepNormalGeometry();
+  // The geometry last kept; the first placement (WindowGeometry's defaults)
+  // until then.
+  WindowGeometry NormalGeometry() const override { return normalGeometry_; }
+  float TwipsPerPixelX() const override;
+  float TwipsPerPixelY() const override;
   // The frame the window system has added, in pixels (none before showing).
   QMargins Frame() const;
 
@@ -80,6 +97,8 @@ class OuterGeometry : public QObject {
   QMargins frame_;
   QSize minimumOuter_;  // pixels; invalid while none is set
   std::array<Given, 4> given_;
+  WindowGeometry normalGeometry_;
+  std::function<void()> sizeSetWhileHidden_;
 };
 
 }  // namespace taz

@@ -1,0 +1,237 @@
+#include "catalogue/conversion_presenter.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "app/errors.h"
+#include "app/texts.h"
+#include "app/trap.h"
+#include "catalogue/conversion_command.h"
+#include "catalogue/name_tables.h"
+#include "catalogue/value_text_conversion.h"
+
+namespace taz {
+namespace {
+
+std::size_t Slot(int box) {
+  return static_cast<std::size_t>(box);
+}
+
+// The code of the unit at `position` of the fields' unit lists; -1 for none.
+int CodeAt(const ConversionFields& fields, int position) {
+  return UnitCodeAt(fields.listLanguage, fields.dimension, position);
+}
+
+// Whether `inputBox` can be converted into the other box at all.
+bool Convertible(const ConversionFields& fields, int inputBox) {
+  return !IsBlankValueText(fields.texts[Slot(inputBox)]) && fields.dimension >= 0 &&
+         fields.units[Slot(inputBox)] >= 0 && fields.units[Slot(1 - inputBox)] >= 0;
+}
+
+Outcome<ValueText> ConvertBox(const ConversionFields& fields, int inputBox, bool precise) {
+  return ConvertValueText(
+      fields.texts[Slot(inputBox)],
+      static_cast<std::int16_t>(CodeAt(fields, fields.units[Slot(inputBox)])),
+      static_cast<std::int16_t>(CodeAt(fields, fields.units[Slot(1 - inputBox)])), precise);
+}
+
+}  // namespace
+
+int ConversionPresenter::InputBox(const ConversionFields& fields) const {
+  return reverseDirection_ || IsBlankValueText(fields.texts[0]) ? 1 : 0;
+}
+
+ConversionDisplay ConversionPresenter::TextEdited(int box, const ConversionFields& fields) {
+  if (!settings_.LiveConversion) {
+    reverseDirection_ = box == 1;
+    return {};
+  }
+  // A blank box changes nothing but the output, the direction included.
+  if (!IsBlankValueText(fields.texts[Slot(box)])) reverseDirection_ = box == 1;
+  return LiveConvert(box, fields);
+}
+
+ConversionDisplay ConversionPresenter::EnterPressed(int box, const ConversionFields& fields) {
+  reverseDirection_ = box == 1;
+  return Convert(fields);
+}
+
+ConversionDisplay ConversionPresenter::Convert(const ConversionFields& fields) {
+  ConversionRequest request;
+  request.dimensionPosition = fields.dimension;
+  request.language = fields.listLanguage;
+  request.unitPositions = fields.units;
+  request.texts = fields.texts;
+  request.reverseDirection = reverseDirection_;
+  request.precise = settings_.Precise;
+  // A failure is reported as a failing step: Retry runs the command again,
+  // Continue writes its result (0), Cancel and Abandon write nothing.
+  Outcome<ConversionResult> outcome;
+  const auto stop = RunReportedStep(
+      [&] {
+        outcome = RunConversionCommand(request);
+        return outcome.error;
+      },
+      ReportTo());
+  const ConversionResult& result = outcome.value;
+  reverseDirection_ = result.reverseDirection;
+  if (stop) return {};
+
+  ConversionFields shown = fields;
+  shown.texts[Slot(result.outputBox)] = result.outputText;
+  ConversionDisplay display;
+  display.texts[Slot(result.outputBox)] = result.outputText;
+  display.focusBox = result.inputBox;
+  display.resetTips = true;
+  RecordAllUnitsInput(result.inputBox, shown);
+  display.allUnitsChanged = true;
+  display.speechPause = SpeechPause::kStop;
+  display.announcement = TextWithUnit(result.outputBox, shown);
+  return display;
+}
+
+ConversionDisplay ConversionPresenter::UnitPicked(int, const ConversionFields& fields) {
+  if (!settings_.LiveConversion) return {};
+  return LiveConvert(InputBox(fields), fields);
+}
+
+ConversionDisplay ConversionPresenter::DimensionChanged() {
+  allUnitsText_.clear();
+  allUnitsUnit_ = 0;
+  ConversionDisplay display;
+  display.texts = {std::string(), std::string()};
+  display.allUnitsChanged = true;
+  return display;
+}
+
+ConversionDisplay ConversionPresenter::Swap(const ConversionFields& fields) {
+  ConversionDisplay display;
+  ConversionFields shown = fields;
+  for (int i = 0; i < 2; ++i) {
+    const int other = fields.units[Slot(1 - i)];
+    if (other < 0) continue;
+    shown.units[Slot(i)] = other;
+    display.units[Slot(i)] = other;
+  }
+  if (fields.texts[0].empty() && fields.texts[1].empty()) return display;
+  const int input = InputBox(fields);
+  std::swap(shown.texts[0], shown.texts[1]);
+  display.texts = {shown.texts[0], shown.texts[1]};
+  // The input's text is now in the other box, and the input with it.
+  reverseDirection_ = input == 0;
+  display.resetTips = true;
+  RecordAllUnitsInput(1 - input, shown);
+  display.allUnitsChanged = true;
+  display.speechPause = SpeechPause::kStop;
+  display.announcement = TextWithUnit(OutputBox(shown), shown);
+  return display;
+}
+
+ConversionDisplay ConversionPresenter::PreciseChanged(bool on, const ConversionFields& fields) {
+  if (settings_.Precise == on) return {};
+  settings_.Precise = on;
+  // What follows the input converts again in the new mode; the result of
+  // Convert stays until the next conversion.
+  const int inputBox = InputBox(fields);
+  if (settings_.LiveConversion && !IsBlankValueText(fields.texts[Slot(inputBox)])) {
+    return LiveConvert(inputBox, fields);
+  }
+  ConversionDisplay display;
+  display.allUnitsChanged = true;
+  return display;
+}
+
+ConversionDisplay ConversionPresenter::LiveConvert(int inputBox, const ConversionFields& fields) {
+  const int outputBox = 1 - inputBox;
+  ConversionDisplay display;
+  display.resetTips = true;
+  if (!Convertible(fields, inputBox)) {
+    display.texts[Slot(outputBox)] = std::string();
+  } else {
+    const Outcome<ValueText> result = ConvertBox(fields, inputBox, settings_.Precise);
+    display.texts[Slot(outputBox)] = result.value.text;
+    if (!result.ok()) {
+      display.reasonBox = outputBox;
+      display.reason = ErrorDescription(result.error, LanguageOf(settings_));
+    }
+  }
+  RecordAllUnitsInput(inputBox, fields);
+  display.allUnitsChanged = true;
+  // Restarted by every key, so only a pause in typing is spoken.
+  display.speechPause = SpeechPause::kRestart;
+  return display;
+}
+
+ConversionDisplay ConversionPresenter::LiveSpeechPauseEnded(const ConversionFields& fields) const {
+  if (!settings_.LiveConversion) return {};
+  const int inputBox = InputBox(fields);
+  if (!Convertible(fields, inputBox)) return {};
+  const Outcome<ValueText> result = ConvertBox(fields, inputBox, settings_.Precise);
+  ConversionDisplay display;
+  if (!result.ok()) {
+    display.announcement = ErrorDescription(result.error, LanguageOf(settings_));
+  } else {
+    display.announcement = TextWithUnit(1 - inputBox, fields);
+  }
+  return display;
+}
+
+void ConversionPresenter::RecordAllUnitsInput(int inputBox, const ConversionFields& fields) {
+  allUnitsText_ = fields.texts[Slot(inputBox)];
+  allUnitsUnit_ = fields.units[Slot(inputBox)];
+}
+
+AllUnitsRows ConversionPresenter::AllUnitsList(const ConversionFields& fields) const {
+  const int language = LanguageOf(settings_);
+  const int dimension = fields.dimension;
+  if (dimension < 0) return {};
+  const bool blank = IsBlankValueText(allUnitsText_) || allUnitsUnit_ < 0;
+  const auto source = static_cast<std::int16_t>(CodeAt(fields, std::max(allUnitsUnit_, 0)));
+  const bool precise = settings_.Precise;
+  // A row is converted only when the window shows it.
+  return {UnitCount(language, dimension),
+          [language, dimension, blank, source, precise, text = allUnitsText_](int u) {
+            AllUnitsRow row;
+            row.unit = UnitNames[static_cast<std::size_t>(language)]
+                                [static_cast<std::size_t>(dimension)][static_cast<std::size_t>(u)];
+            if (!blank) {
+              const Outcome<ValueText> result = ConvertValueText(
+                  text, source, static_cast<std::int16_t>(UnitCodeAt(language, dimension, u)),
+                  precise);
+              row.value = result.value.text;
+              if (!result.ok()) row.reason = ErrorDescription(result.error, language);
+            }
+            return row;
+          }};
+}
+
+std::optional<UnitChoice> ConversionPresenter::AllUnitsRowChosen(
+    int row, const ConversionFields& fields) const {
+  const int code = UnitCodeAt(LanguageOf(settings_), fields.dimension, row);
+  const int position = ListPositionOf(fields.listLanguage, code);
+  if (position < 0 || position >= UnitCount(fields.listLanguage, fields.dimension)) {
+    return std::nullopt;
+  }
+  return UnitChoice{OutputBox(fields), position};
+}
+
+std::string ConversionPresenter::TextWithUnit(int box, const ConversionFields& fields) {
+  const std::string& text = fields.texts.at(Slot(box));
+  if (text.empty()) return {};
+  const int position = fields.units.at(Slot(box));
+  if (position < 0) return text;
+  const std::string_view unit =
+      UnitNames[static_cast<std::size_t>(fields.listLanguage)]
+               [static_cast<std::size_t>(fields.dimension)][static_cast<std::size_t>(position)];
+  return text + " " + std::string(unit);
+}
+
+std::string ConversionPresenter::LanguageAnnouncement() const {
+  const int language = LanguageOf(settings_);
+  return std::string(Text(TextKey::AccessibleLanguage, language)) + " " +
+         std::string(Text(TextKey::LanguagePanel, language));
+}
+
+}  // namespace taz
