@@ -82,9 +82,12 @@ class Processes:
 
 
 def start_x_server(processes):
+    """An X server on a free display; a key held down is not repeated for an
+    hour, so a test may hold one while it waits."""
     read_end, write_end = os.pipe()
     processes.start(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+         "-ardelay", "3600000"],
         pass_fds=[write_end],
     )
     os.close(write_end)

@@ -178,6 +178,20 @@ def key(environment, *keys):
     subprocess.run(["xdotool", "key", "--delay", "60", *keys], env=environment, check=True)
 
 
+def key_held_until(environment, name, happened):
+    """Presses `name` and lets it go once `happened()` has returned, as a
+    person's key is down for a while. Orca 43 takes the active window from
+    the accessibility tree when it handles a key; where it handles the
+    release before the event of the window's activation, it drops that
+    event as one of the window already active and never names the window.
+    The X server repeats no held key (start_x_server)."""
+    subprocess.run(["xdotool", "keydown", name], env=environment, check=True)
+    try:
+        return happened()
+    finally:
+        subprocess.run(["xdotool", "keyup", name], env=environment, check=True)
+
+
 def type_text(environment, text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], env=environment, check=True)
 
@@ -292,8 +306,7 @@ def check_round(orca, environment, window, help_file, expected):
     key(env, "Down", "Down", "Return")
     wait_until("the picked unit", lambda: window.unit_list(0) != before)
     say(result_speech(window, 0))
-    key(env, "Escape")
-    say(expected["frame"])
+    key_held_until(env, "Escape", lambda: say(expected["frame"]))
 
     # 7. After a message box the focus is back where it was.
     key(env, "alt+1", "ctrl+a")
@@ -369,8 +382,7 @@ def check_round(orca, environment, window, help_file, expected):
     say(next_topic)
     key(env, "shift+h")
     say(topic)
-    key(env, "Escape")
-    say(expected["frame"])
+    key_held_until(env, "Escape", lambda: say(expected["frame"]))
 
 
 def run_round(processes, environment, orca, program, help_file, expected):
