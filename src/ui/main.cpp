@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
   taz::HoldTerminationSignals();
   if (const auto answered = taz::AnswerProgramOptions(argc, argv)) return *answered;
 
+  // The settings of this run, from the load to the close; fontconfig loads
+  // its configuration while Qt connects to the display.
+  taz::ProgramState state;
+  state.LoadFontConfigurationAhead();
   QApplication application(argc, argv);
   // Qt takes the user's locale from the environment; numbers are read and
   // written with "." whatever it says.
@@ -28,9 +32,7 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale::c());
   taz::IntegrateWithDesktop();
 
-  // The settings of this run, from the load to the close; the message box
-  // speaks their language.
-  taz::ProgramState state;
+  // The message box speaks the language of the settings.
   taz::QtMessageBox messageBox(state.SettingsInForce());
   taz::SetMessageBoxService(&messageBox);
   state.SetProgramDirectory(taz::ApplicationDirectory());
@@ -56,5 +58,8 @@ int main(int argc, char** argv) {
     form->close();
   }
   taz::SetMessageBoxService(nullptr);
+  // The state outlives the application object (its thread starts first):
+  // the help window goes while the application is still there.
+  state.Help().Quit();
   return status;
 }

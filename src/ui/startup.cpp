@@ -1,10 +1,13 @@
 #include "ui/startup.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <system_error>
 #include <utility>
 
 #include "app/trap.h"
@@ -78,6 +81,19 @@ class SplashWhileLoading {
 };
 
 }  // namespace
+
+ProgramState::~ProgramState() {
+  if (fontConfiguration_.joinable()) fontConfiguration_.join();
+}
+
+void ProgramState::LoadFontConfigurationAhead() {
+  if (fontConfiguration_.joinable()) return;
+  try {
+    fontConfiguration_ = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread: Qt loads the configuration when it first needs it.
+  }
+}
 
 SettingsStore& ProgramState::Settings() {
   if (!settings_) {

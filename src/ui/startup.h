@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "app/report.h"
@@ -45,12 +46,26 @@ class ProgramState {
  public:
   explicit ProgramState(std::string programDirectory = {})
       : programDirectory_(std::move(programDirectory)) {}
+  // Waits for the thread of LoadFontConfigurationAhead.
+  ~ProgramState();
+  ProgramState(const ProgramState&) = delete;
+  ProgramState& operator=(const ProgramState&) = delete;
 
   // The directory the program runs from: a portable copy keeps its settings
   // and its help beside the program. Set at start-up, before Settings() is
   // first asked; empty is the current directory.
   const std::string& ProgramDirectory() const { return programDirectory_; }
   void SetProgramDirectory(std::string directory) { programDirectory_ = std::move(directory); }
+
+  // Loads fontconfig's configuration (its files parsed, its caches of the
+  // installed fonts read: the largest part of the first text a window lays
+  // out, and nothing of Qt) on a thread of its own, so that it is done
+  // while the application object connects to the display. Qt's font
+  // database finds it loaded: fontconfig installs the configuration it
+  // loads with an atomic exchange and keeps one already there. Call once,
+  // before the application object is built; when no thread can be started,
+  // Qt loads it when it first needs it.
+  void LoadFontConfigurationAhead();
 
   SettingsRecord& SettingsInForce() { return settingsInForce_; }
   // The first call decides where the settings live (DecideSettingsLocation
@@ -77,6 +92,7 @@ class ProgramState {
   std::optional<SettingsStore> settings_;
   RunForm* splash_ = nullptr;
   HelpWindow help_;
+  std::thread fontConfiguration_;
 };
 
 // The defaults before the settings file is read: the platform version, the

@@ -798,6 +798,10 @@ TEST_F(MainFormTest, BuiltInTheExpectedFaceItLoadsToTheSameFontsAndPlacesAsBuilt
   MainForm plain(plainState.SettingsInForce());
   ASSERT_FALSE(MainForm_Load(plain, plainState).has_value());
   ProgramState builtState;
+  // Fontconfig's configuration loaded again on the state's thread meanwhile
+  // (asked twice: one thread), as the program's start does.
+  builtState.LoadFontConfigurationAhead();
+  builtState.LoadFontConfigurationAhead();
   MainForm built(builtState.SettingsInForce(), face);
   ASSERT_FALSE(MainForm_Load(built, builtState).has_value());
 
