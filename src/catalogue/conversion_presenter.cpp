@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "app/errors.h"
@@ -22,6 +23,12 @@ std::size_t Slot(int box) {
 // The code of the unit at `position` of the fields' unit lists; -1 for none.
 int CodeAt(const ConversionFields& fields, int position) {
   return UnitCodeAt(fields.listLanguage, fields.dimension, position);
+}
+
+// The name at `position` of `language`'s list of `dimension`.
+std::string_view UnitNameAt(int language, int dimension, int position) {
+  return UnitNames[static_cast<std::size_t>(language)][static_cast<std::size_t>(dimension)]
+                  [static_cast<std::size_t>(position)];
 }
 
 // Whether `inputBox` can be converted into the other box at all.
@@ -194,8 +201,7 @@ AllUnitsRows ConversionPresenter::AllUnitsList(const ConversionFields& fields) c
   return {UnitCount(language, dimension),
           [language, dimension, blank, source, precise, text = allUnitsText_](int u) {
             AllUnitsRow row;
-            row.unit = UnitNames[static_cast<std::size_t>(language)]
-                                [static_cast<std::size_t>(dimension)][static_cast<std::size_t>(u)];
+            row.unit = UnitNameAt(language, dimension, u);
             if (!blank) {
               const Outcome<ValueText> result = ConvertValueText(
                   text, source, static_cast<std::int16_t>(UnitCodeAt(language, dimension, u)),
@@ -222,10 +228,7 @@ std::string ConversionPresenter::TextWithUnit(int box, const ConversionFields& f
   if (text.empty()) return {};
   const int position = fields.units.at(Slot(box));
   if (position < 0) return text;
-  const std::string_view unit =
-      UnitNames[static_cast<std::size_t>(fields.listLanguage)]
-               [static_cast<std::size_t>(fields.dimension)][static_cast<std::size_t>(position)];
-  return text + " " + std::string(unit);
+  return text + " " + std::string(UnitNameAt(fields.listLanguage, fields.dimension, position));
 }
 
 std::string ConversionPresenter::LanguageAnnouncement() const {
