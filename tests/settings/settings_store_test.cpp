@@ -251,14 +251,22 @@ TEST_F(SettingsStoreTest, UnusableFilesAreRepairedSilentlyAndTheirBytesKept) {
     store.Apply(settings, window);
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
-    EXPECT_EQ(ReadFileBytes(BackupPath()), c.backedUp ? c.old : "older backup");
+    // A backup never replaces another: the next number is taken.
+    EXPECT_EQ(ReadFileBytes(BackupPath()), "older backup");
+    if (c.backedUp) {
+      EXPECT_EQ(ReadFileBytes(BackupPath() + ".1"), c.old);
+    }
     EXPECT_EQ(settings.Language, 1);  // nothing of the old file applied
     EXPECT_EQ(settings.Dimension, 0);
-    EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak"}));
+    std::set<std::string> entries{"Tazmerin.ini", "Tazmerin.ini.bak"};
+    if (c.backedUp) entries.insert("Tazmerin.ini.bak.1");
+    EXPECT_EQ(Entries(), entries);
     // The repaired file mirrors the document: the next save needs no backup.
     fs::remove(BackupPath());
+    fs::remove(BackupPath() + ".1");
+    settings.Dimension = 2;
     EXPECT_EQ(store.Save(settings, window), kSettingsDone);
-    EXPECT_FALSE(fs::exists(BackupPath()));
+    EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
   }
 }
 
@@ -598,6 +606,7 @@ TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
   EXPECT_TRUE(box.shown().empty());
 
   // What a save cut short leaves is named with this host and process.
+  settings.Language = 0;
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kRename, EIO);
   files.FailNext(FileOp::kRemove, EIO, 1, ".tmp");
@@ -608,14 +617,15 @@ TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
 }
 
 // A backup cut short leaves its temporary file beside the settings; the
-// saves after it need no backup, and remove it all the same.
-TEST_F(SettingsStoreTest, ASaveWithoutABackupRemovesWhatACutShortBackupLeft) {
-  LoadEnglishFile();
+// next start, which needs no backup, removes it all the same, whichever
+// backup it was.
+TEST_F(SettingsStoreTest, AStartRemovesWhatACutShortBackupLeft) {
+  WriteFileBytes(BackupPath(), "a first backup");
   const std::string leftover =
       TemporaryFileName("Tazmerin.ini.bak", ThisHostName(), EndedProcess(), 0);
   WriteFileBytes(dir + "/" + leftover, "partial");
-  EXPECT_EQ(store.Save(settings, window), kSettingsDone);
-  EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
+  LoadEnglishFile();
+  EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak"}));
 }
 
 TEST_F(SettingsStoreTest, ARetriedSaveWritesTheNewSettings) {
@@ -640,9 +650,14 @@ TEST_F(SettingsStoreTest, LoadFailuresAreReportedAndRetryReadsAgain) {
     std::vector<int> reported;
     bool parsed;
   } cases[] = {
-      {"I/O error reading, retried", FileOp::kReadFile, EIO, {MessageResult::kRetry}, {57}, true},
+      {"I/O error reading, retried",
+       FileOp::kReadFileUpTo,
+       EIO,
+       {MessageResult::kRetry},
+       {57},
+       true},
       {"I/O error reading, cancelled",
-       FileOp::kReadFile,
+       FileOp::kReadFileUpTo,
        EIO,
        {MessageResult::kCancel},
        {57},
@@ -654,7 +669,7 @@ TEST_F(SettingsStoreTest, LoadFailuresAreReportedAndRetryReadsAgain) {
        {70, 70},
        false},
       {"no permission to read, retried",
-       FileOp::kReadFile,
+       FileOp::kReadFileUpTo,
        EACCES,
        {MessageResult::kRetry},
        {70},
@@ -682,7 +697,7 @@ TEST_F(SettingsStoreTest, TheSaveAfterAFailedReadKeepsTheOldFileAsBackup) {
   WriteFileBytes(Path(), SettingsFixture("user_layout.ini"));
   {
     testing::InjectingFileSystem files;
-    files.FailNext(FileOp::kReadFile, EIO);
+    files.FailNext(FileOp::kReadFileUpTo, EIO, 1, "/Tazmerin.ini");
     box.Answer({MessageResult::kCancel});
     store.Load(settings, window);
   }
@@ -1337,14 +1352,14 @@ TEST_F(RunningStoreTest, TwoInstancesClosingOneAfterTheOtherKeepEachOthersChange
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 }
 
-TEST_F(RunningStoreTest, AFileBrokenWhileTheProgramRunsIsKeptAndNoBackupOfARunReplacesAnother) {
+TEST_F(RunningStoreTest, AFileBrokenWhileTheProgramRunsIsKeptAndNoBackupEverReplacesAnother) {
   WriteFileBytes(BackupPath(), "a backup of an earlier run");
   const std::string first = "[foreign]\r\nat the start\r\n";
-  Start(first);  // repaired: the first backup of the run
-  EXPECT_EQ(ReadFileBytes(BackupPath()), first);
+  Start(first);  // repaired: the next number after the earlier backup
+  EXPECT_EQ(ReadFileBytes(BackupPath() + ".1"), first);
   settings.Language = 0;
   settings.Dimension = 3;
-  for (const std::string number : {"1", "2"}) {
+  for (const std::string number : {"2", "3"}) {
     SCOPED_TRACE(number);
     const std::string broken = "[foreign]\r\nbefore save " + number + "\r\n";
     WriteFileBytes(Path(), broken);
@@ -1353,14 +1368,17 @@ TEST_F(RunningStoreTest, AFileBrokenWhileTheProgramRunsIsKeptAndNoBackupOfARunRe
     // Repaired as at a start: the template with the settings in force.
     EXPECT_EQ(ReadFileBytes(Path()), EnglishFileWithDimension3());
   }
-  EXPECT_EQ(ReadFileBytes(BackupPath()), first);
-  // A new run starts again at Tazmerin.ini.bak.
+  // A new run takes the next number too, and a text kept already is not
+  // kept twice.
   const std::string next = "[foreign]\r\nnext run\r\n";
   Start(next);
-  EXPECT_EQ(ReadFileBytes(BackupPath()), next);
-  EXPECT_EQ(ReadFileBytes(BackupPath() + ".1"), "[foreign]\r\nbefore save 1\r\n");
+  Start(first);
+  EXPECT_EQ(ReadFileBytes(BackupPath()), "a backup of an earlier run");
+  EXPECT_EQ(ReadFileBytes(BackupPath() + ".1"), first);
+  EXPECT_EQ(ReadFileBytes(BackupPath() + ".4"), next);
   EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak",
-                                              "Tazmerin.ini.bak.1", "Tazmerin.ini.bak.2"}));
+                                              "Tazmerin.ini.bak.1", "Tazmerin.ini.bak.2",
+                                              "Tazmerin.ini.bak.3", "Tazmerin.ini.bak.4"}));
   EXPECT_TRUE(box.shown().empty());
 }
 
@@ -1433,14 +1451,14 @@ TEST_F(SettingsStoreTest, ALinkToAnythingButASettingsFileIsReplacedAndItsTargetL
       EXPECT_EQ(ReadFileBytes(target), *c.target);
       EXPECT_EQ(ModeOf(target), 0640u);
       EXPECT_EQ(Entries(dir + "/real"), std::set<std::string>{"notes.txt"});
-      // Beside the link, what was read through it, as private as it was.
-      EXPECT_EQ(ReadFileBytes(BackupPath()), *c.target);
-      EXPECT_EQ(ModeOf(BackupPath()), 0640u);
-      EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak", "real"}));
     } else {
       EXPECT_EQ(Entries(dir + "/real"), std::set<std::string>{});
-      EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "real"}));
     }
+    // Kept is the link itself, never a copy of what it leads to (which may
+    // be anybody's file).
+    EXPECT_TRUE(fs::is_symlink(BackupPath()));
+    EXPECT_EQ(fs::read_symlink(BackupPath()), "real/notes.txt");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak", "real"}));
   }
 }
 
@@ -1476,6 +1494,7 @@ TEST_F(SettingsStoreTest, ALinkToAFileTheUserMayNotReadOrWriteIsNeverWrittenArou
                 box.Answer({MessageResult::kCancel});
                 box.Answer({MessageResult::kCancel});
                 store.Load(settings, window);
+                settings.Language = 1;  // something to write
                 return SaveFacts();
               }),
               expected);
@@ -1502,8 +1521,8 @@ TEST_F(SettingsStoreTest, BackupsAndTemporaryFilesAreNoMoreOpenThanTheFile) {
     store = SettingsStore(BesideTheProgramIn(dir));
     store.BuildTemplate(window);
     store.Load(settings, window);  // repaired: backed up, then replaced
-    EXPECT_EQ(ReadFileBytes(BackupPath()), "[foreign]\r\n");
-    EXPECT_EQ(ModeOf(BackupPath()), mode);
+    EXPECT_EQ(ReadFileBytes(BackupPath() + ".1"), "[foreign]\r\n");
+    EXPECT_EQ(ModeOf(BackupPath() + ".1"), mode);
     EXPECT_EQ(ModeOf(Path()), mode);
     // Not even while they were being written.
     EXPECT_EQ(files.CreatedModes().size(), 2u);
