@@ -106,7 +106,8 @@ class SettingsStoreTest : public ::testing::Test {
   ShownMessage Expected(int number, std::string_view path) const {
     const MessageTexts& texts = MessageCatalogue[kLanguageEnglish];
     const std::string file(path);
-    const std::string drive = DriveLine(path, kLanguageEnglish);
+    // The drive, then the file concerned.
+    const std::string drive = DriveLine(path, kLanguageEnglish) + (path.empty() ? "" : "\r" + file);
     const std::string warning = "Tazmerin - Warning!";
     switch (number) {
       case 52:
@@ -717,7 +718,7 @@ TEST_F(SettingsStoreTest, NoBackupNoReplacement) {
   settings.Language = 0;
   box.Answer({MessageResult::kCancel});
   store.Load(settings, window);
-  ExpectShown({57}, Path());
+  ExpectShown({57}, BackupPath());  // names the file it could not write
   EXPECT_EQ(ReadFileBytes(Path()), foreign);
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
   // At the end of the run the backup is tried again before the file is replaced.
