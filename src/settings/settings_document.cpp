@@ -242,13 +242,15 @@ std::string SettingsDocument::FormatLine(std::size_t lineIndex) {
 }
 
 std::string SettingsDocument::Format() {
-  std::string text;
+  std::string text(byteOrderMark_ ? kByteOrderMark : std::string_view{});
   for (std::size_t i = 0; i < lines_.size(); ++i) text += FormatLine(i);
   return text;
 }
 
 SettingsResult SettingsDocument::Parse(std::string_view text) {
   lines_.clear();
+  byteOrderMark_ = text.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+  if (byteOrderMark_) text.remove_prefix(kByteOrderMark.size());
   // After the last CR LF a line that would make the text invalid is kept,
   // so that one added with a plain line feed, or none, does not cost the
   // file. A text without any CR LF is no settings file at all.
@@ -294,6 +296,9 @@ void SettingsDocument::Set(std::int16_t keyIndex, std::string value) {
 }
 
 bool LosesTypedText(std::string_view text, SettingsDocument& written) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
   SettingsDocument read;
   read.Parse(text);
   std::size_t crLfLines = 0;

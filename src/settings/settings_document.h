@@ -29,6 +29,8 @@ inline constexpr SettingsResult kSettingsFailed = -2;  // failed, or not a valid
 
 // Ends and splits the lines of the settings file.
 inline constexpr std::string_view LineBreak = "\r\n";
+// The UTF-8 byte order mark a file may start with.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct SettingsLine {
   int Indent = 0;              // spaces before the key
@@ -54,7 +56,9 @@ class SettingsDocument {
   void AddTemplateLine(std::int16_t keyIndex, std::string value, std::string comment,
                        std::optional<int> commentColumn = std::nullopt);
 
-  // Replaces the lines by those of `text`. Lines end at CR LF; after the
+  // Replaces the lines by those of `text`. A UTF-8 byte order mark at its
+  // start (some editors write one) is no part of the first line; the
+  // document keeps it, and Format writes it back. Lines end at CR LF; after the
   // last CR LF each LF and the end of the text end a line too (a text
   // without any CR LF has no lines). Returns kSettingsDone when the text is
   // a settings file (its uppermost VERSION line carries "MORVEL"), else
@@ -92,6 +96,7 @@ class SettingsDocument {
  private:
   std::vector<SettingsLine> lines_;
   int lastTemplateColumn_ = 0;
+  bool byteOrderMark_ = false;
 };
 
 // Whether writing `written` in place of `text` would lose characters of

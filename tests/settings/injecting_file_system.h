@@ -36,6 +36,7 @@ enum class FileOp {
   kRenameNoReplace,
   kMakeLink,
   kPause,
+  kListDirectory,
 };
 
 class InjectingFileSystem : public PosixSettingsFileSystem {
@@ -57,6 +58,9 @@ class InjectingFileSystem : public PosixSettingsFileSystem {
   void Before(FileOp op, std::function<void()> action, int times = 1, std::string pathPart = "") {
     actions_.push_back({op, std::move(action), times, std::move(pathPart)});
   }
+  // Runs `observe` before every call, with the operation: what a kill at
+  // that moment would leave is on disk then.
+  void BeforeEvery(std::function<void(FileOp)> observe) { observe_ = std::move(observe); }
   int Calls(FileOp op) const {
     auto it = calls_.find(op);
     return it == calls_.end() ? 0 : it->second;
@@ -151,6 +155,10 @@ class InjectingFileSystem : public PosixSettingsFileSystem {
     if (int e = Injected(FileOp::kMakeLink, path)) return e;
     return PosixSettingsFileSystem::MakeLink(target, path);
   }
+  int ListDirectory(const std::string& directory, std::vector<std::string>& names) override {
+    if (int e = Injected(FileOp::kListDirectory, directory)) return e;
+    return PosixSettingsFileSystem::ListDirectory(directory, names);
+  }
   void Pause(int milliseconds) override {
     static_cast<void>(Injected(FileOp::kPause, ""));
     paused_ += milliseconds;
@@ -175,6 +183,7 @@ class InjectingFileSystem : public PosixSettingsFileSystem {
 
   int Injected(FileOp op, const std::string& path) {
     ++calls_[op];
+    if (observe_) observe_(op);
     for (Action& a : actions_) {
       if (a.op != op || a.times == 0 || path.find(a.pathPart) == std::string::npos) continue;
       --a.times;
@@ -195,6 +204,7 @@ class InjectingFileSystem : public PosixSettingsFileSystem {
   std::vector<Plan> plans_;
   std::vector<Action> actions_;
   int paused_ = 0;
+  std::function<void(FileOp)> observe_;
   std::map<FileOp, int> calls_;
   std::map<int, std::string> handlePaths_;
   std::map<std::string, unsigned> createdModes_;

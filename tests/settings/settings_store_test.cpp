@@ -1,5 +1,6 @@
 #include "settings/settings_store.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -1532,6 +1533,269 @@ TEST_F(SettingsStoreTest, BackupsAndTemporaryFilesAreNoMoreOpenThanTheFile) {
     }
   }
   ::umask(mask);
+  EXPECT_TRUE(box.shown().empty());
+}
+
+// Another program's edit landing in the moment between the save's reading
+// of the file and the new file taking its place: the edit happens just before
+// the exchange, or, for an editor that empties the file and then writes it,
+// partly there and partly in the pause the save gives a file found shorter.
+TEST_F(RunningStoreTest, AnEditInTheLastMomentOfASaveIsMergedOrKept) {
+  const std::string added = "'added in the last moment\r\n";
+  const std::string dimension5 = Replaced(EnglishFile(), "DIMENSION=0", "DIMENSION=5");
+  const std::string foreign = "[foreign]\r\nnot settings\r\n";
+  // An editor holding the file open, as one that truncates and then writes.
+  struct Editor {
+    int fd = -1;
+    void Open(const std::string& path) { fd = ::open(path.c_str(), O_WRONLY | O_TRUNC); }
+    void Write(const std::string& text) {
+      EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+      ::close(fd);
+    }
+  };
+  const struct {
+    const char* name;
+    FileOp when;                      // the editor acts just before this call
+    bool truncateThenWrite;           // the rest of its text arrives in the pause
+    std::string edited;               // what the editor writes
+    std::string saved;                // the file after the save
+    std::optional<std::string> kept;  // the backup kept
+  } cases[] = {
+      {"an append just before the exchange", FileOp::kExchange, false, EnglishFile() + added,
+       Replaced(EnglishFile() + added, "LANGUAGE=0", "LANGUAGE=1"), std::nullopt},
+      {"a rename-replace just before the exchange", FileOp::kExchange, false, dimension5,
+       Replaced(dimension5, "LANGUAGE=0", "LANGUAGE=1"), std::nullopt},
+      {"truncate, exchange, then write", FileOp::kExchange, true, dimension5,
+       Replaced(dimension5, "LANGUAGE=0", "LANGUAGE=1"), std::nullopt},
+      {"truncate, read, then write", FileOp::kReadFileUpTo, true, dimension5,
+       Replaced(dimension5, "LANGUAGE=0", "LANGUAGE=1"), std::nullopt},
+      {"no settings file just before the exchange", FileOp::kExchange, false, foreign,
+       Replaced(EnglishFile(), "LANGUAGE=0", "LANGUAGE=1"), foreign},
+      {"emptied for good just before the exchange", FileOp::kExchange, true, "",
+       Replaced(EnglishFile(), "LANGUAGE=0", "LANGUAGE=1"), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    Start(EnglishFile());
+    settings.Language = 1;
+    testing::InjectingFileSystem files;
+    Editor editor;
+    const std::string path = Path();
+    files.Before(
+        c.when,
+        [&] {
+          if (!c.truncateThenWrite) {
+            const std::string temporary = dir + "/editor.tmp";
+            WriteFileBytes(temporary, c.edited);
+            fs::rename(temporary, path);
+            return;
+          }
+          editor.Open(path);
+          files.Before(FileOp::kPause, [&] { editor.Write(c.edited); });
+        },
+        1, "Tazmerin.ini");
+    ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+    if (editor.fd >= 0 && files.Paused() == 0) editor.Write(c.edited);
+    EXPECT_EQ(ReadFileBytes(Path()), c.saved);
+    std::set<std::string> entries{"Tazmerin.ini"};
+    if (c.kept) {
+      entries.insert("Tazmerin.ini.bak");
+      EXPECT_EQ(ReadFileBytes(BackupPath()), *c.kept);
+    }
+    EXPECT_EQ(Entries(), entries);  // nothing left behind
+    EXPECT_TRUE(box.shown().empty());
+  }
+}
+
+// A save that would write what the file holds writes nothing: the file keeps
+// its inode and its time, and a file the user made read-only on purpose
+// gets no report.
+TEST_F(RunningStoreTest, ASaveOfTheBytesTheFileHoldsWritesNothing) {
+  Start(EnglishFile());
+  struct stat before {};
+  ASSERT_EQ(::stat(Path().c_str(), &before), 0);
+  testing::InjectingFileSystem files;
+  ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+  EXPECT_EQ(files.Calls(FileOp::kCreateNew), 0);
+  struct stat after {};
+  ASSERT_EQ(::stat(Path().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  ::chmod(Path().c_str(), 0444);
+  ::chmod(dir.c_str(), 0555);
+  EXPECT_EQ(AsOrdinaryUser([this] { return SaveFacts(); }), std::to_string(kSettingsDone));
+  ::chmod(dir.c_str(), 0755);
+}
+
+// Past ten backups only those whose text a newer backup or the file holds
+// whole go, oldest first; the others stay however many there are.
+TEST_F(SettingsStoreTest, PastTenBackupsOnlyThoseHeldElsewhereAreRemoved) {
+  const std::map<int, std::string> backups = {
+      {0, "part"},           {1, "VERSION=MORVEL"},  // held by backup 5 and by the file
+      {2, "own text two"},   {3, "own text three"}, {4, "own text four"},
+      {5, "a part of it"},   {6, "own text six"},   {7, "own text seven"},
+      {8, "own text eight"}, {9, "own text nine"},  {10, "own text ten"},
+  };
+  for (const auto& [number, text] : backups) {
+    WriteFileBytes(BackupPath() + (number == 0 ? "" : "." + std::to_string(number)), text);
+  }
+  WriteFileBytes(Path(), "[foreign]\r\n");
+  store.Load(settings, window);  // the twelfth backup
+  EXPECT_EQ(ReadFileBytes(BackupPath() + ".11"), "[foreign]\r\n");
+  std::set<std::string> expected{"Tazmerin.ini"};
+  for (int number = 2; number <= 11; ++number) {
+    expected.insert("Tazmerin.ini.bak." + std::to_string(number));
+  }
+  EXPECT_EQ(Entries(), expected);
+  // Eleven backups with a text of their own all stay.
+  WriteFileBytes(Path(), "[other]\r\n");
+  store.Load(settings, window);
+  expected.insert("Tazmerin.ini.bak.12");
+  EXPECT_EQ(Entries(), expected);
+  EXPECT_TRUE(box.shown().empty());
+}
+
+// A backup the user cannot write (it took the file's 0400) never stops a
+// later backup: backups are made under a new name and never opened again.
+TEST_F(SettingsStoreTest, AReadOnlyBackupDoesNotStopTheNextOne) {
+  const std::string first = EnglishFile() + "NOTE=first\r\n";
+  WriteFileBytes(Path(), first);
+  ::chmod(Path().c_str(), 0400);
+  const std::string second = EnglishFile() + "NOTE=second\r\n";
+  EXPECT_EQ(AsOrdinaryUser([&] {
+              store.Load(settings, window);
+              store.Apply(settings, window);
+              // Refused: the file is read-only, and so is its backup.
+              std::string facts = SaveFacts();
+              facts += "|" + std::to_string(ModeOf(BackupPath()));
+              // The user makes the file writable and adds another line.
+              ::chmod(Path().c_str(), 0600);
+              WriteFileBytes(Path(), second);
+              box.Clear();
+              store = SettingsStore(BesideTheProgramIn(dir));
+              store.BuildTemplate(window);
+              store.Load(settings, window);
+              store.Apply(settings, window);
+              settings.Language = 1;
+              return facts + "|" + SaveFacts();
+            }),
+            std::to_string(kSettingsFailed) + "|" + Expected(70, Path()).text + "|Tazmerin|256|" +
+                std::to_string(kSettingsDone));
+  EXPECT_EQ(ReadFileBytes(BackupPath()), first);
+  EXPECT_EQ(ReadFileBytes(BackupPath() + ".1"), second);
+  EXPECT_EQ(ModeOf(BackupPath() + ".1"), 0600u);
+}
+
+// The link checked is the link written through: one swapped in the middle of
+// the save for a link to another file leaves that file alone.
+TEST_F(SettingsStoreTest, ALinkSwappedDuringTheSaveWritesOnlyWhatWasChecked) {
+  fs::create_directories(dir + "/real");
+  WriteFileBytes(dir + "/real/settings.ini", EnglishFile());
+  const std::string victim = "not a settings file\n";
+  WriteFileBytes(dir + "/victim.txt", victim);
+  fs::create_symlink("real/settings.ini", Path());
+  store = SettingsStore(BesideTheProgramIn(dir));
+  store.BuildTemplate(window);
+  store.Load(settings, window);
+  store.Apply(settings, window);
+  settings.Language = 1;
+  testing::InjectingFileSystem files;
+  files.Before(FileOp::kListDirectory, [&] {
+    fs::remove(Path());
+    fs::create_symlink("victim.txt", Path());
+  });
+  ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+  EXPECT_EQ(ReadFileBytes(dir + "/victim.txt"), victim);
+  EXPECT_EQ(ReadFileBytes(dir + "/real/settings.ini"), JapaneseFile());
+  EXPECT_EQ(Entries(dir + "/real"), std::set<std::string>{"settings.ini"});
+}
+
+// Written in place (the folder takes no new file), the new text is one write
+// over the old, padded to its length by a comment line of blanks: at every
+// moment a kill could come, the file is a whole settings file.
+TEST_F(RunningStoreTest, AnInPlaceWriteLeavesAValidFileAtEveryMoment) {
+  // Read as 0, written as 1: the new text is three bytes shorter.
+  const std::string line = "LANGUAGE=0                     '0)English 1)Japanese.";
+  const std::string old = Replaced(EnglishFile(), line, "LANGUAGE=0000");
+  Start(old);
+  settings.Language = 1;
+  testing::InjectingFileSystem files;
+  files.FailNext(FileOp::kCreateNew, EACCES, 1, "Tazmerin.ini");
+  std::vector<std::string> seen;
+  files.BeforeEvery([&](FileOp) { seen.push_back(ReadFileBytes(Path())); });
+  ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+  seen.push_back(ReadFileBytes(Path()));
+  EXPECT_EQ(files.Calls(FileOp::kTruncate), 0);
+  for (const std::string& text : seen) {
+    SettingsDocument document;
+    EXPECT_EQ(document.Parse(text), kSettingsDone) << text;
+  }
+  const std::string saved = ReadFileBytes(Path());
+  EXPECT_EQ(saved.size(), old.size());
+  EXPECT_EQ(saved, PaddedToLength(Replaced(old, "LANGUAGE=0000", "LANGUAGE=1"), old.size()));
+  EXPECT_EQ(saved.substr(saved.size() - 3), "'\r\n");
+  // Padding needs no room of its own: one or two bytes shorter pad by a line.
+  EXPECT_EQ(PaddedToLength("A\r\n", 4), "A\r\n'\r\n");
+  EXPECT_EQ(PaddedToLength("A\r\n", 9), "A\r\n'   \r\n");
+  EXPECT_EQ(PaddedToLength("A\r\n", 3), "A\r\n");
+}
+
+// A file over 1 MiB is no settings file: it is not read (a file that grows
+// while it is read stops there too), but renamed as a backup, whole, and
+// the template written.
+TEST_F(SettingsStoreTest, AFileOverOneMebibyteIsKeptUnreadAndReplacedByTheTemplate) {
+  std::string big = EnglishFile();
+  while (big.size() <= kMaxSettingsBytes) big += "' a long comment of the user's own\r\n";
+  WriteFileBytes(Path(), big);
+  struct stat before {};
+  ASSERT_EQ(::stat(Path().c_str(), &before), 0);
+  testing::InjectingFileSystem files;
+  settings.Language = 0;
+  store.Load(settings, window);
+  EXPECT_TRUE(box.shown().empty());
+  EXPECT_EQ(ReadFileBytes(Path()), EnglishFile());
+  struct stat kept {};
+  ASSERT_EQ(::stat(BackupPath().c_str(), &kept), 0);
+  EXPECT_EQ(kept.st_ino, before.st_ino);  // renamed, not copied
+  EXPECT_EQ(ReadFileBytes(BackupPath()), big);
+  // The reading stopped at the limit.
+  std::string bytes;
+  EXPECT_EQ(PosixSettingsFileSystem().ReadFileUpTo(BackupPath(), kMaxSettingsBytes, bytes), EFBIG);
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_EQ(PosixSettingsFileSystem().ReadFileUpTo(BackupPath(), big.size(), bytes), 0);
+  EXPECT_EQ(bytes, big);
+}
+
+// Some editors start a UTF-8 file with a byte order mark: the file is read
+// as any other, and written back with its mark.
+TEST_F(RunningStoreTest, AFileWithAByteOrderMarkIsReadAndKeepsItsMark) {
+  const std::string mark = "\xEF\xBB\xBF";
+  Start(mark + EnglishFile());
+  EXPECT_EQ(settings.Language, 0);
+  settings.Language = 1;
+  ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+  EXPECT_EQ(ReadFileBytes(Path()), mark + JapaneseFile());
+  EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
+}
+
+// A kill between the exchange and the end of a save leaves the file it took
+// out of its place under its temporary name: the next start keeps it as a
+// backup unless the file or a backup holds it whole.
+TEST_F(SettingsStoreTest, AStartKeepsWhatAKilledSaveTookOutOfThePlace) {
+  const std::string host = ThisHostName();
+  const long ended = EndedProcess();
+  auto leftover = [&](int attempt) {
+    std::string name = TemporaryFileName("Tazmerin.ini", host, ended, attempt);
+    return dir + "/" + name.replace(name.size() - 4, 4, ".swap");
+  };
+  const std::string edited = Replaced(EnglishFile(), "DIMENSION=0", "DIMENSION=5");
+  WriteFileBytes(Path(), EnglishFile());
+  WriteFileBytes(leftover(0), edited);         // held nowhere else: kept
+  WriteFileBytes(leftover(1), EnglishFile());  // the file holds it: removed
+  store.Load(settings, window);
+  EXPECT_EQ(ReadFileBytes(BackupPath()), edited);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak"}));
   EXPECT_TRUE(box.shown().empty());
 }
 
