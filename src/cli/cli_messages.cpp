@@ -209,6 +209,10 @@ std::string_view ReadFailedText(int language) {
   return Text(TextKey::CliReadFailed, language);
 }
 
+std::string_view LineTooLongText(int language) {
+  return Text(TextKey::CliLineTooLong, language);
+}
+
 std::string LinePrefix(long line, int language) {
   return Text(TextKey::CliLinePrefix, language, {Decimal(line)});
 }
