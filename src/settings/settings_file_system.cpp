@@ -276,6 +276,18 @@ class Forwarding final : public SettingsFileSystem {
 
 }  // namespace
 
+std::string RunningProgramDirectory() {
+#ifdef __linux__
+  std::string program;
+  if (PosixSettingsFileSystem().ReadLink("/proc/self/exe", program) != 0) return {};
+  const std::size_t slash = program.rfind('/');
+  if (program.empty() || program.front() != '/' || slash == std::string::npos) return {};
+  return slash == 0 ? std::string("/") : program.substr(0, slash);
+#else
+  return {};
+#endif
+}
+
 SettingsFileSystem& SettingsFiles() {
   static Forwarding forwarding;
   return forwarding;

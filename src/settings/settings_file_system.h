@@ -104,6 +104,11 @@ class PosixSettingsFileSystem : public SettingsFileSystem {
   void Pause(int milliseconds) override;
 };
 
+// The directory of the running program's own file, as the system's bytes
+// (a name that is not UTF-8 stays as it is); empty where the system does not
+// tell (then the toolkit's answer is taken).
+std::string RunningProgramDirectory();
+
 // The file system in force: the POSIX one unless a test installed another.
 // What it returns forwards every call to the one in force at that moment,
 // so an object that keeps it sees a file system installed later.

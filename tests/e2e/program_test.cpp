@@ -644,9 +644,8 @@ TEST_F(ProgramTest, OneSignalEndsTheProgramWhenTheSettingsCannotBeWritten) {
   if (::getuid() == 0) {
     // Readable by the ordinary user, written by nobody but root.
     for (const fs::path& folder : {directory_, config, config / "tazmerin"}) {
-      fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read |
-                                  fs::perms::group_exec | fs::perms::others_read |
-                                  fs::perms::others_exec);
+      fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
     }
     ASSERT_EQ(::chown((directory_ / "runtime").c_str(), kNobody, kNobody), 0);
   } else {
@@ -673,6 +672,24 @@ TEST_F(ProgramTest, OneSignalEndsTheProgramWhenTheSettingsCannotBeWritten) {
   EXPECT_NE(reported.find("You can not write this drive."), std::string::npos) << reported;
   EXPECT_NE(reported.find(file.string()), std::string::npos) << reported;
   EXPECT_EQ(ReadFileBytes(file), narrow);
+}
+
+// A folder named in Latin-1 ("café" with the byte E9) is no UTF-8: its
+// name is taken as the system's bytes, and the settings live beside the
+// program there, not in the folder it was started from.
+TEST_F(ProgramTest, AProgramFolderWhoseNameIsNotUtf8KeepsItsSettings) {
+  const fs::path folder = directory_ / "caf\xe9";
+  fs::create_directory(folder);
+  fs::copy_file(directory_ / "tazmerin", folder / "tazmerin");
+  fs::copy_file(directory_ / "Tazmerin.hlp", folder / "Tazmerin.hlp");
+  WindowWatcher watcher(xvfb_->display());
+  ASSERT_TRUE(watcher.ok());
+  Start(folder / "tazmerin", directory_ / "runtime", {});
+  ExpectSplashThenMainWindow(watcher);
+  EXPECT_EQ(EndWith(SIGTERM), 0);
+  EXPECT_EQ(ReadFileBytes(folder / "Tazmerin.ini"), FirstStartFile());
+  EXPECT_FALSE(fs::exists(fs::temp_directory_path() / "Tazmerin.ini"));
+  EXPECT_FALSE(fs::exists(SettingsFile()));
 }
 
 // SIGTERM is above; a terminal sends these.
