@@ -497,14 +497,13 @@ SettingsStore::FoundFile SettingsStore::Look() const {
     found.kind = FoundFile::kLinkToOther;
     const std::string target = ResolveLinks(files, path);
     std::string bytes;
-    SettingsDocument document;
     const int e = files.ReadFileUpTo(target, kMaxSettingsBytes, bytes);
     // A file the user may not read may well be their settings: reported,
     // and never written around.
     if (e != 0 && e != ENOENT && e != ELOOP && e != EINVAL && e != EFBIG) {
       throw Failure(FileErrorNumber(files, e, target));
     }
-    if (e == 0 && document.Parse(bytes) == kSettingsDone) {
+    if (e == 0 && IsSettingsText(bytes)) {
       found.kind = FoundFile::kRegular;
       found.target = target;
       found.bytes = std::move(bytes);
@@ -523,8 +522,7 @@ SettingsStore::FoundFile SettingsStore::Look() const {
   }
   if (failure != 0) throw Failure(FileErrorNumber(files, failure, path));
   found.kind = FoundFile::kRegular;
-  SettingsDocument document;
-  found.valid = document.Parse(found.bytes) == kSettingsDone;
+  found.valid = IsSettingsText(found.bytes);
   return found;
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -165,6 +166,26 @@ class SettingsStoreTest : public ::testing::Test {
     ::close(out[1]);
     std::string facts;
     char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) facts.append(buffer, n);
+    ::close(out[0]);
+    ::waitpid(child, nullptr, 0);
+    return facts;
+  }
+
+  // Runs `check` in a child process and returns what it returned.
+  std::string AsChild(const std::function<std::string()>& check) const {
+    int out[2];
+    if (::pipe(out) != 0) return "";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(out[0]);
+      const std::string facts = check();
+      const ssize_t written = ::write(out[1], facts.data(), facts.size());
+      ::_exit(written == static_cast<ssize_t>(facts.size()) ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string facts;
+    char buffer[256];
     for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) facts.append(buffer, n);
     ::close(out[0]);
     ::waitpid(child, nullptr, 0);
@@ -820,7 +841,7 @@ TEST_F(SettingsStoreTest, AnInPlaceWriteThatFailsPutsTheOldBytesBack) {
   const std::string old = EnglishFile() + "'" + std::string(300, '=') + "\r\n";
   WriteFileBytes(Path(), old);
   store.Load(settings, window);
-  store.Document().Lines().pop_back();
+  store.Document().RemoveLastLine();
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kCreateNew, EACCES);
   files.FailNext(FileOp::kSync, ENOSPC);
@@ -1765,6 +1786,39 @@ TEST_F(SettingsStoreTest, AFileOverOneMebibyteIsKeptUnreadAndReplacedByTheTempla
   EXPECT_TRUE(bytes.empty());
   EXPECT_EQ(PosixSettingsFileSystem().ReadFileUpTo(BackupPath(), big.size(), bytes), 0);
   EXPECT_EQ(bytes, big);
+}
+
+// The memory a start and a save take for a file of the largest size read,
+// made of the shortest lines there are: at most 4 bytes a byte of the file
+// beyond a fixed 10 MiB. Measured in a child process (its peak resident
+// size), where the sanitizers' own bookkeeping does not count.
+TEST_F(SettingsStoreTest, AFileOfOneMebibyteOfShortLinesTakesBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's shadow memory is no measure";
+#endif
+  for (const std::string line : {"\r\n", "'c\r\n", "LANGUAGE=1\r\n"}) {
+    SCOPED_TRACE(line);
+    std::string text = "VERSION=MORVEL\r\n";
+    while (text.size() + line.size() <= kMaxSettingsBytes) text += line;
+    WriteFileBytes(Path(), text);
+    const std::size_t size = text.size();
+    std::string().swap(text);
+    const std::string growth = AsChild([this] {
+      rusage usage{};
+      ::getrusage(RUSAGE_SELF, &usage);
+      const long before = usage.ru_maxrss;
+      SettingsStore measured(BesideTheProgramIn(dir));
+      measured.BuildTemplate(window);
+      measured.Load(settings, window);
+      measured.Apply(settings, window);
+      settings.Language = 0;
+      static_cast<void>(measured.Save(settings, window));
+      ::getrusage(RUSAGE_SELF, &usage);
+      return std::to_string((usage.ru_maxrss - before) * 1024);
+    });
+    ASSERT_FALSE(growth.empty());
+    EXPECT_LE(std::stoll(growth), static_cast<long long>((10U << 20) + 4 * size));
+  }
 }
 
 // Some editors start a UTF-8 file with a byte order mark: the file is read
