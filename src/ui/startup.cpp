@@ -227,15 +227,25 @@ void CloseOnTerminationSignals(SignalBridge& bridge, MainForm& form) {
   // failure on standard error, as Cancel would be answered, so one signal
   // ends the program. A later signal while a report opened before it is
   // still waiting answers that one Cancel.
-  auto unattended = std::make_shared<StderrMessageBox>();
+  // The box in force before goes back when the connection, and so the box,
+  // goes with the window.
+  struct Unattended {
+    StderrMessageBox box;
+    MessageBoxService* before = nullptr;
+    ~Unattended() {
+      if (before != nullptr && &MessageBox() == &box) SetMessageBoxService(before);
+    }
+  };
+  auto unattended = std::make_shared<Unattended>();
   QObject::connect(
       &bridge, &SignalBridge::terminationRequested, &form,
       [&form, closing = false, unattended](int) mutable {
         if (!form.isVisible()) return;
         if (closing) return AnswerModalWindow();
         closing = true;
-        *unattended = StderrMessageBox(form.ShownLanguage());
-        SetMessageBoxService(unattended.get());
+        unattended->box = StderrMessageBox(form.ShownLanguage());
+        unattended->before = &MessageBox();
+        SetMessageBoxService(&unattended->box);
         CloseAfterModalWindows(&form);
       },
       Qt::QueuedConnection);

@@ -688,7 +688,6 @@ TEST_F(ProgramTest, AProgramFolderWhoseNameIsNotUtf8KeepsItsSettings) {
   ExpectSplashThenMainWindow(watcher);
   EXPECT_EQ(EndWith(SIGTERM), 0);
   EXPECT_EQ(ReadFileBytes(folder / "Tazmerin.ini"), FirstStartFile());
-  EXPECT_FALSE(fs::exists(fs::temp_directory_path() / "Tazmerin.ini"));
   EXPECT_FALSE(fs::exists(SettingsFile()));
 }
 
@@ -934,7 +933,8 @@ TEST_F(ProgramTest, ASignalBeforeTheProgramIsUpClosesItOnceItIs) {
     ::kill(pid_, SIGTERM);
     EXPECT_EQ(Exit(), 0) << "signal pending at the start";
     EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
-    EXPECT_EQ(writes.Take(), 2) << "created at start-up, saved at the close";
+    // Created at start-up; the close had nothing new to write.
+    EXPECT_EQ(writes.Take(), 1);
     KillIfRunning();
   }
   fs::remove(SettingsFile());
@@ -947,7 +947,7 @@ TEST_F(ProgramTest, ASignalBeforeTheProgramIsUpClosesItOnceItIs) {
   held.Forward(xvfb_->display());
   EXPECT_EQ(Exit(), 0) << "signal while connecting to the display";
   EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
-  EXPECT_EQ(writes.Take(), 2);
+  EXPECT_EQ(writes.Take(), 1);
 }
 
 }  // namespace

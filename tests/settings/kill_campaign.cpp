@@ -246,43 +246,51 @@ std::vector<Scenario> Scenarios() {
   const std::string userFile = kNote + FirstStart();
   const std::string edited = With(userFile, "DIMENSION=0", "DIMENSION=5") + kAppended;
   std::vector<Scenario> scenarios;
-  scenarios.push_back({"a save", [=](const std::string& dir) {
-                         WriteFileBytes(dir + "/Tazmerin.ini", userFile);
-                       },
-                       nullptr, plainRun, {kNote}, {userFile}});
-  scenarios.push_back({"a save that drops text (backup first)",
-                       [=](const std::string& dir) {
-                         WriteFileBytes(dir + "/Tazmerin.ini", userFile + kUnknown);
-                       },
-                       nullptr, plainRun, {kNote, kUnknown}, {userFile + kUnknown}});
-  scenarios.push_back({"an append in the last moment", [=](const std::string& dir) {
-                         WriteFileBytes(dir + "/Tazmerin.ini", userFile);
-                       },
-                       [=](const std::string& dir, KillingFileSystem& files) {
-                         files.actionKind = "Exchange";
-                         files.actionPathPart = "/Tazmerin.ini";
-                         files.action = [dir] {
-                           const std::string path = dir + "/Tazmerin.ini";
-                           WriteFileBytes(path, ReadFileBytes(path) + kAppended);
-                         };
-                       },
-                       plainRun, {kNote, kAppended}, {userFile, userFile + kAppended}});
-  scenarios.push_back({"a rename-replace in the last moment", [=](const std::string& dir) {
-                         WriteFileBytes(dir + "/Tazmerin.ini", userFile);
-                       },
-                       [=](const std::string& dir, KillingFileSystem& files) {
-                         files.actionKind = "Exchange";
-                         files.actionPathPart = "/Tazmerin.ini";
-                         files.action = [dir, edited] {
-                           WriteFileBytes(dir + "/editor.tmp", edited);
-                           fs::rename(dir + "/editor.tmp", dir + "/Tazmerin.ini");
-                         };
-                       },
-                       plainRun, {kNote, kAppended, "DIMENSION=5"}, {userFile, edited}});
   scenarios.push_back(
-      {"an editor that empties the file, then writes it", [=](const std::string& dir) {
-         WriteFileBytes(dir + "/Tazmerin.ini", userFile);
+      {"a save",
+       [=](const std::string& dir) { WriteFileBytes(dir + "/Tazmerin.ini", userFile); },
+       nullptr,
+       plainRun,
+       {kNote},
+       {userFile}});
+  scenarios.push_back(
+      {"a save that drops text (backup first)",
+       [=](const std::string& dir) { WriteFileBytes(dir + "/Tazmerin.ini", userFile + kUnknown); },
+       nullptr,
+       plainRun,
+       {kNote, kUnknown},
+       {userFile + kUnknown}});
+  scenarios.push_back(
+      {"an append in the last moment",
+       [=](const std::string& dir) { WriteFileBytes(dir + "/Tazmerin.ini", userFile); },
+       [=](const std::string& dir, KillingFileSystem& files) {
+         files.actionKind = "Exchange";
+         files.actionPathPart = "/Tazmerin.ini";
+         files.action = [dir] {
+           const std::string path = dir + "/Tazmerin.ini";
+           WriteFileBytes(path, ReadFileBytes(path) + kAppended);
+         };
        },
+       plainRun,
+       {kNote, kAppended},
+       {userFile, userFile + kAppended}});
+  scenarios.push_back(
+      {"a rename-replace in the last moment",
+       [=](const std::string& dir) { WriteFileBytes(dir + "/Tazmerin.ini", userFile); },
+       [=](const std::string& dir, KillingFileSystem& files) {
+         files.actionKind = "Exchange";
+         files.actionPathPart = "/Tazmerin.ini";
+         files.action = [dir, edited] {
+           WriteFileBytes(dir + "/editor.tmp", edited);
+           fs::rename(dir + "/editor.tmp", dir + "/Tazmerin.ini");
+         };
+       },
+       plainRun,
+       {kNote, kAppended, "DIMENSION=5"},
+       {userFile, edited}});
+  scenarios.push_back(
+      {"an editor that empties the file, then writes it",
+       [=](const std::string& dir) { WriteFileBytes(dir + "/Tazmerin.ini", userFile); },
        [=](const std::string& dir, KillingFileSystem& files) {
          files.actionKind = "Exchange";
          files.actionPathPart = "/Tazmerin.ini";
@@ -298,45 +306,52 @@ std::vector<Scenario> Scenarios() {
            *fd = -1;
          };
        },
-       plainRun, {kNote, kAppended, "DIMENSION=5"}, {userFile, edited, ""}});
+       plainRun,
+       {kNote, kAppended, "DIMENSION=5"},
+       {userFile, edited, ""}});
   const std::string lineA = "[foreign]\r\nmy line A\r\n";
   const std::string lineB = "[foreign]\r\nmy line B\r\n";
-  scenarios.push_back({"a repair at the start, the user's edit, another repair",
-                       [=](const std::string& dir) {
-                         WriteFileBytes(dir + "/Tazmerin.ini", lineA);
-                         KillingFileSystem untouched;
-                         RunProgram(dir, untouched, nullptr);
-                         WriteFileBytes(dir + "/Tazmerin.ini", lineB);
-                       },
-                       nullptr,
-                       [](const std::string& dir, SettingsFileSystem& files) {
-                         RunProgram(dir, files, nullptr);
-                       },
-                       {"my line A", "my line B"}, {lineB}});
-  scenarios.push_back({"an in-place write (the folder takes no new file)",
-                       [=](const std::string& dir) {
-                         WriteFileBytes(dir + "/Tazmerin.ini",
-                                        With(userFile, "LANGUAGE=1                     '0)English 1)Japanese.",
-                                             "LANGUAGE=1111"));
-                       },
-                       [](const std::string&, KillingFileSystem& files) {
-                         files.refuseCreate = "/.Tazmerin.ini.";
-                       },
-                       plainRun, {kNote},
-                       {With(userFile, "LANGUAGE=1                     '0)English 1)Japanese.",
-                             "LANGUAGE=1111")}});
+  scenarios.push_back(
+      {"a repair at the start, the user's edit, another repair",
+       [=](const std::string& dir) {
+         WriteFileBytes(dir + "/Tazmerin.ini", lineA);
+         KillingFileSystem untouched;
+         RunProgram(dir, untouched, nullptr);
+         WriteFileBytes(dir + "/Tazmerin.ini", lineB);
+       },
+       nullptr,
+       [](const std::string& dir, SettingsFileSystem& files) { RunProgram(dir, files, nullptr); },
+       {"my line A", "my line B"},
+       {lineB}});
+  scenarios.push_back(
+      {"an in-place write (the folder takes no new file)",
+       [=](const std::string& dir) {
+         WriteFileBytes(dir + "/Tazmerin.ini",
+                        With(userFile, "LANGUAGE=1                     '0)English 1)Japanese.",
+                             "LANGUAGE=1111"));
+       },
+       [](const std::string&, KillingFileSystem& files) { files.refuseCreate = "/.Tazmerin.ini."; },
+       plainRun,
+       {kNote},
+       {With(userFile, "LANGUAGE=1                     '0)English 1)Japanese.", "LANGUAGE=1111")}});
   std::string big = FirstStart() + "' my big file\r\n";
   while (big.size() <= kMaxSettingsBytes) big += "' more of it\r\n";
-  scenarios.push_back({"a file over 1 MiB", [=](const std::string& dir) {
-                         WriteFileBytes(dir + "/Tazmerin.ini", big);
-                       },
-                       nullptr, plainRun, {big}, {big}});
+  scenarios.push_back({"a file over 1 MiB",
+                       [=](const std::string& dir) { WriteFileBytes(dir + "/Tazmerin.ini", big); },
+                       nullptr,
+                       plainRun,
+                       {big},
+                       {big}});
   scenarios.push_back({"a link to a file that is no settings file",
                        [=](const std::string& dir) {
                          WriteFileBytes(dir + "/notes.txt", "my notes\n");
                          fs::create_symlink("notes.txt", dir + "/Tazmerin.ini");
                        },
-                       nullptr, plainRun, {"->notes.txt"}, {}, {{"notes.txt", "my notes\n"}}});
+                       nullptr,
+                       plainRun,
+                       {"->notes.txt"},
+                       {},
+                       {{"notes.txt", "my notes\n"}}});
   return scenarios;
 }
 
@@ -439,7 +454,8 @@ void Check(const Scenario& scenario, const std::string& dir, Tally& tally, bool 
 int main(int argc, char** argv) {
   using namespace taz;
   const bool verbose = argc > 1 && std::string(argv[1]) == "-v";
-  const fs::path root = fs::temp_directory_path() / ("taz-kill-campaign-" + std::to_string(::getpid()));
+  const fs::path root =
+      fs::temp_directory_path() / ("taz-kill-campaign-" + std::to_string(::getpid()));
   Tally total;
   std::printf("%-56s %6s %6s %5s %10s %8s\n", "scenario", "runs", "killed", "torn", "bytes lost",
               "backups");
@@ -468,7 +484,9 @@ int main(int argc, char** argv) {
     // average, kills included.
     std::printf("%-56s %6ld %6ld %5ld %10ld %8.2f\n", scenario.name, tally.runs, tally.killed,
                 tally.torn, tally.bytesLost,
-                tally.runs > 0 ? static_cast<double>(tally.extraBackups) / static_cast<double>(tally.runs) : 0.0);
+                tally.runs > 0
+                    ? static_cast<double>(tally.extraBackups) / static_cast<double>(tally.runs)
+                    : 0.0);
     total.runs += tally.runs;
     total.killed += tally.killed;
     total.torn += tally.torn;
