@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -215,6 +216,30 @@ int PosixSettingsFileSystem::Remove(const std::string& path) {
   return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
+int PosixSettingsFileSystem::PinDirectory(const std::string& directory, std::string& pinned,
+                                          int& handle) {
+  pinned = directory;
+  handle = -1;
+#ifdef __linux__
+  const int fd = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  std::string alias = "/proc/self/fd/" + std::to_string(fd);
+  struct stat st {};
+  // Without /proc the directory's own path must do.
+  if (::stat(alias.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return 0;
+  }
+  pinned = std::move(alias);
+  handle = fd;
+#endif
+  return 0;
+}
+
+void PosixSettingsFileSystem::UnpinDirectory(int handle) {
+  if (handle >= 0) ::close(handle);
+}
+
 void PosixSettingsFileSystem::SyncDirectory(const std::string& directory) {
   const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -270,6 +295,10 @@ class Forwarding final : public SettingsFileSystem {
     return InForce().MakeLink(t, p);
   }
   int Remove(const std::string& p) override { return InForce().Remove(p); }
+  int PinDirectory(const std::string& d, std::string& p, int& h) override {
+    return InForce().PinDirectory(d, p, h);
+  }
+  void UnpinDirectory(int h) override { InForce().UnpinDirectory(h); }
   void SyncDirectory(const std::string& d) override { InForce().SyncDirectory(d); }
   void Pause(int ms) override { InForce().Pause(ms); }
 };

@@ -71,6 +71,14 @@ class SettingsFileSystem {
   // Makes a symbolic link at `path` (which must not exist) holding `target`.
   [[nodiscard]] virtual int MakeLink(const std::string& target, const std::string& path) = 0;
   [[nodiscard]] virtual int Remove(const std::string& path) = 0;
+  // Holds the directory `directory` open and gives in `pinned` a path that
+  // names that very directory whatever is renamed, or linked, in its place
+  // later (on Linux /proc/self/fd/N), so that the names below it are the
+  // ones that were checked; where the system has no such path, `pinned` is
+  // `directory` itself and `handle` -1. Release it with UnpinDirectory.
+  [[nodiscard]] virtual int PinDirectory(const std::string& directory, std::string& pinned,
+                                         int& handle) = 0;
+  virtual void UnpinDirectory(int handle) = 0;
   // Makes a rename in `directory` durable; failures are ignored.
   virtual void SyncDirectory(const std::string& directory) = 0;
   // Waits `milliseconds`: the time another program is given to finish what
@@ -100,6 +108,8 @@ class PosixSettingsFileSystem : public SettingsFileSystem {
   int RenameNoReplace(const std::string& from, const std::string& to) override;
   int MakeLink(const std::string& target, const std::string& path) override;
   int Remove(const std::string& path) override;
+  int PinDirectory(const std::string& directory, std::string& pinned, int& handle) override;
+  void UnpinDirectory(int handle) override;
   void SyncDirectory(const std::string& directory) override;
   void Pause(int milliseconds) override;
 };

@@ -478,11 +478,30 @@ void SettingsStore::MakeFolder() {
   }
 }
 
-SettingsStore::FoundFile SettingsStore::Look() const {
+std::string SettingsStore::Pinned(const std::string& file) {
+  SettingsFileSystem& files = *files_;
+  Unpin();
+  std::string directory;
+  const int e = files.PinDirectory(DirectoryOf(file), directory, pinned_);
+  // A folder the save has yet to make is made by its name.
+  if (e == ENOENT) return file;
+  if (e != 0) throw Failure(FileErrorNumber(files, e, file));
+  const std::size_t slash = file.rfind('/');
+  return directory + "/" + (slash == std::string::npos ? file : file.substr(slash + 1));
+}
+
+void SettingsStore::Unpin() {
+  files_->UnpinDirectory(pinned_);
+  pinned_ = -1;
+}
+
+SettingsStore::FoundFile SettingsStore::Look() {
   SettingsFileSystem& files = *files_;
   const std::string& path = location_.writePath;
   FoundFile found;
-  found.target = path;
+  // Everything below works in the folder looked at here, whatever is
+  // renamed or linked in its place meanwhile.
+  found.target = Pinned(path);
   FileInfo info;
   if (const int e = files.LinkStat(path, info)) {
     if (e == ENOENT) return found;
@@ -495,7 +514,7 @@ SettingsStore::FoundFile SettingsStore::Look() const {
       throw Failure(FileErrorNumber(files, e, path));
     }
     found.kind = FoundFile::kLinkToOther;
-    const std::string target = ResolveLinks(files, path);
+    const std::string target = Pinned(ResolveLinks(files, path));
     std::string bytes;
     const int e = files.ReadFileUpTo(target, kMaxSettingsBytes, bytes);
     // A file the user may not read may well be their settings: reported,
@@ -508,13 +527,15 @@ SettingsStore::FoundFile SettingsStore::Look() const {
       found.target = target;
       found.bytes = std::move(bytes);
       found.valid = true;
+    } else {
+      found.target = Pinned(path);
     }
     return found;
   }
   // A pipe or a device in the file's place would never end or never be the
   // settings: it is not read, and the save refuses it too.
   if (!info.isRegular) throw Failure(kErrPathFileAccess);
-  const int failure = files.ReadFileUpTo(path, kMaxSettingsBytes, found.bytes);
+  const int failure = files.ReadFileUpTo(found.target, kMaxSettingsBytes, found.bytes);
   if (failure == ENOENT) return found;
   if (failure == EFBIG) {
     found.kind = FoundFile::kTooLarge;
@@ -720,6 +741,7 @@ SettingsResult SettingsStore::Save(const SettingsRecord& settings,
   };
   const Reporter report = [&concerned](int number) { return ReportError(number, concerned); };
   const auto stop = RunTrapped({takePosition, examine, collect, makeFolder, backUp, write}, report);
+  Unpin();
   return !stop && written ? kSettingsDone : kSettingsFailed;
 }
 

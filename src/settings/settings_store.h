@@ -199,7 +199,11 @@ class SettingsStore {
   // Reads the file as it is now and decides what the save does with it;
   // a changed file becomes the document.
   SavePlan Examine(const MainWindowGeometry& window);
-  FoundFile Look() const;
+  FoundFile Look();
+  // `file` by a path through its folder held open (PinDirectory), the
+  // folder held until Unpin or the next Pinned.
+  std::string Pinned(const std::string& file);
+  void Unpin();
   bool LooksCutShort(const FoundFile& found) const;
   void BackUpFound();
   void MoveAsBackupFrom(const std::string& file);
@@ -222,6 +226,8 @@ class SettingsStore {
   std::array<std::optional<std::string>, kSettingKeys.size()> asRead_;
   // What the last save (or load) found at the written file.
   FoundFile found_;
+  // The folder a save works in, held open while it does.
+  int pinned_ = -1;
   // What the last Apply left undone. The key whose value failed is
   // collected with the value in force (even FORM_COLOR, which is otherwise
   // never written), so a value that cannot be applied does not come back at

@@ -138,6 +138,10 @@ class KillingFileSystem : public SettingsFileSystem {
   int Remove(const std::string& p) override {
     return Around("Remove", p, [&] { return real_.Remove(p); });
   }
+  int PinDirectory(const std::string& d, std::string& p, int& h) override {
+    return Around("PinDirectory", d, [&] { return real_.PinDirectory(d, p, h); });
+  }
+  void UnpinDirectory(int h) override { real_.UnpinDirectory(h); }
   void SyncDirectory(const std::string& d) override {
     Around("SyncDirectory", d, [&] {
       real_.SyncDirectory(d);

@@ -1732,6 +1732,37 @@ TEST_F(SettingsStoreTest, ALinkSwappedDuringTheSaveWritesOnlyWhatWasChecked) {
   EXPECT_EQ(Entries(dir + "/real"), std::set<std::string>{"settings.ini"});
 }
 
+// The folder checked is the folder written: one renamed away in the middle
+// of the save, a link to another folder put in its place, leaves that other
+// folder alone, and the settings go to the folder that was checked.
+TEST_F(SettingsStoreTest, AFolderSwappedForALinkDuringTheSaveLeavesTheOtherFolderAlone) {
+  for (const bool throughALink : {true, false}) {
+    SCOPED_TRACE(throughALink ? "a link to a file in the folder" : "the folder of the file");
+    fs::remove_all(dir);
+    fs::create_directories(dir + "/real");
+    fs::create_directories(dir + "/other");
+    const std::string settingsFile =
+        throughALink ? dir + "/real/settings.ini" : dir + "/real/Tazmerin.ini";
+    WriteFileBytes(settingsFile, EnglishFile());
+    if (throughALink) fs::create_symlink("real/settings.ini", Path());
+    const std::string place = throughALink ? Path() : settingsFile;
+    store = SettingsStore({place, place, ""});
+    store.BuildTemplate(window);
+    store.Load(settings, window);
+    store.Apply(settings, window);
+    settings.Language = 1;
+    testing::InjectingFileSystem files;
+    files.Before(FileOp::kListDirectory, [&] {
+      fs::rename(dir + "/real", dir + "/real.old");
+      fs::create_directory_symlink("other", dir + "/real");
+    });
+    ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+    EXPECT_EQ(Entries(dir + "/other"), std::set<std::string>{});
+    const std::string moved = dir + "/real.old/" + fs::path(settingsFile).filename().string();
+    EXPECT_EQ(ReadFileBytes(moved), JapaneseFile());
+  }
+}
+
 // Written in place (the folder takes no new file), the new text is one write
 // over the old, padded to its length by a comment line of blanks: at every
 // moment a kill could come, the file is a whole settings file.
