@@ -622,6 +622,25 @@ void SettingsStore::KeepLeftovers() {
   const std::string& path = location_.writePath;
   RemoveLeftoverTemporaryFiles(files, path);
   RemoveLeftoverTemporaryFiles(files, path + std::string(kSettingsBackupSuffix));
+  // Earlier versions named a backup's temporary file for its number
+  // (".Tazmerin.ini.bak.1.<host>...").
+  std::vector<std::string> names;
+  if (files.ListDirectory(DirectoryOf(path), names) == 0) {
+    const std::string prefix = "." + NameOf(path) + std::string(kSettingsBackupSuffix) + ".";
+    std::vector<int> numbers;
+    for (const std::string& name : names) {
+      if (name.rfind(prefix, 0) != 0) continue;
+      const std::size_t dot = name.find('.', prefix.size());
+      if (dot == std::string::npos) continue;
+      const std::optional<int> number = BackupNumberOf(name.substr(1, dot - 1), NameOf(path));
+      if (number && *number > 0 &&
+          std::find(numbers.begin(), numbers.end(), *number) == numbers.end()) {
+        numbers.push_back(*number);
+      }
+    }
+    for (const int number : numbers)
+      RemoveLeftoverTemporaryFiles(files, BackupPathFor(path, number));
+  }
   const std::vector<std::string> leftovers = LeftoverReplacedFiles(files, path);
   if (leftovers.empty()) return;
   std::string current;

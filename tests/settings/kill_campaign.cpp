@@ -11,12 +11,16 @@
 //   edits, a file the program replaced) found neither in the settings file
 //   nor in any backup after that next run.
 //
+// A run that nothing kills must also leave every change it made (three
+// copies closed one after another keep each other's changes).
+//
 // Scenarios cover a plain save, a file with text the format drops, edits
 // landing in the last moment of a save (an append, a rename-replace, an
 // editor that empties the file and then writes it), a start-up repair
 // followed by a user's edit and another repair, the in-place write of a
-// folder that takes no new file, a file over 1 MiB and a link to a file
-// that is not a settings file. Run it with scripts/settings_kill_campaign.sh;
+// folder that takes no new file, a file over 1 MiB, a link to a file
+// that is not a settings file, and three copies of the program on one file
+// closed in each of the six orders. Run it with scripts/settings_kill_campaign.sh;
 // it prints one line per scenario and ends with status 1 if any run tore a
 // file or lost a byte.
 #include <fcntl.h>
@@ -24,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -226,6 +231,8 @@ struct Scenario {
   std::vector<std::string> userFiles;
   // Files beside it that no run may change, with their bytes.
   std::vector<std::pair<std::string, std::string>> untouched;
+  // What the settings file holds after the run when nothing kills it.
+  std::vector<std::string> whole;
 };
 
 std::string FirstStart() {
@@ -313,6 +320,49 @@ std::vector<Scenario> Scenarios() {
        plainRun,
        {kNote, kAppended, "DIMENSION=5"},
        {userFile, edited, ""}});
+  // Three copies of the program started on the same file, each changing a
+  // setting of its own, closed in every order.
+  const int orders[][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  for (const auto& order : orders) {
+    static std::vector<std::string> names;
+    names.push_back("three copies closed in the order " + std::to_string(order[0] + 1) +
+                    std::to_string(order[1] + 1) + std::to_string(order[2] + 1));
+    const std::array<int, 3> closing = {order[0], order[1], order[2]};
+    scenarios.push_back(
+        {names.back().c_str(),
+         [=](const std::string& dir) { WriteFileBytes(dir + "/Tazmerin.ini", userFile); },
+         nullptr,
+         [closing](const std::string& dir, SettingsFileSystem& files) {
+           const std::string path = dir + "/Tazmerin.ini";
+           struct Copy {
+             SettingsStore store;
+             testing::FakeWindow window;
+             SettingsRecord settings;
+           };
+           std::vector<std::unique_ptr<Copy>> copies;
+           for (int i = 0; i < 3; ++i) {
+             copies.push_back(
+                 std::make_unique<Copy>(Copy{SettingsStore({path, path, ""}, files), {}, {}}));
+             Copy& copy = *copies.back();
+             copy.store.BuildTemplate(copy.window);
+             copy.store.Load(copy.settings, copy.window);
+             copy.store.Apply(copy.settings, copy.window);
+             copy.window.laidOut = {copy.window.width, copy.window.height, copy.window.left,
+                                    copy.window.top};
+           }
+           copies[0]->settings.Language = 0;
+           copies[1]->settings.Dimension = 3;
+           copies[2]->settings.LiveConversion = true;
+           for (const int i : closing) {
+             Copy& copy = *copies[static_cast<std::size_t>(i)];
+             static_cast<void>(copy.store.Save(copy.settings, copy.window));
+           }
+         },
+         {kNote},
+         {userFile},
+         {},
+         {"LANGUAGE=0", "DIMENSION=3", "LIVE_CONVERSION=1"}});
+  }
   const std::string lineA = "[foreign]\r\nmy line A\r\n";
   const std::string lineB = "[foreign]\r\nmy line B\r\n";
   scenarios.push_back(
@@ -461,6 +511,7 @@ int main(int argc, char** argv) {
   const fs::path root =
       fs::temp_directory_path() / ("taz-kill-campaign-" + std::to_string(::getpid()));
   Tally total;
+  long changesLost = 0;  // a run's own changes missing when nothing killed it
   std::printf("%-56s %6s %6s %5s %10s %8s\n", "scenario", "runs", "killed", "torn", "bytes lost",
               "backups");
   for (const Scenario& scenario : Scenarios()) {
@@ -474,6 +525,13 @@ int main(int argc, char** argv) {
     fresh();
     long calls = 0;
     RunChild(scenario, dir, 0, 0, &calls);
+    const std::string whole = ReadFileBytes(dir + "/Tazmerin.ini");
+    for (const std::string& part : scenario.whole) {
+      if (whole.find(part) == std::string::npos) {
+        std::printf("%s: unkilled, the file lacks %s\n", scenario.name, part.c_str());
+        ++changesLost;
+      }
+    }
     for (long call = 1; call <= calls; ++call) {
       for (const bool after : {false, true}) {
         fresh();
@@ -499,5 +557,5 @@ int main(int argc, char** argv) {
   fs::remove_all(root);
   std::printf("%-56s %6ld %6ld %5ld %10ld\n", "all", total.runs, total.killed, total.torn,
               total.bytesLost);
-  return total.torn == 0 && total.bytesLost == 0 ? 0 : 1;
+  return total.torn == 0 && total.bytesLost == 0 && changesLost == 0 ? 0 : 1;
 }

@@ -644,9 +644,12 @@ TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
 // backup it was.
 TEST_F(SettingsStoreTest, AStartRemovesWhatACutShortBackupLeft) {
   WriteFileBytes(BackupPath(), "a first backup");
-  const std::string leftover =
-      TemporaryFileName("Tazmerin.ini.bak", ThisHostName(), EndedProcess(), 0);
-  WriteFileBytes(dir + "/" + leftover, "partial");
+  const long ended = EndedProcess();
+  WriteFileBytes(dir + "/" + TemporaryFileName("Tazmerin.ini.bak", ThisHostName(), ended, 0),
+                 "partial");
+  // As earlier versions named the second backup's.
+  WriteFileBytes(dir + "/" + TemporaryFileName("Tazmerin.ini.bak.1", ThisHostName(), ended, 0),
+                 "partial");
   LoadEnglishFile();
   EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak"}));
 }
