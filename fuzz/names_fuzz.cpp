@@ -19,7 +19,7 @@
 #include "catalogue/unit_search.h"
 #include "catalogue/unit_table.h"
 #include "cli/cli_messages.h"
-#include "cli/unit_lookup.h"
+#include "catalogue/unit_lookup.h"
 
 namespace {
 

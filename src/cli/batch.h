@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "cli/output.h"
-#include "cli/unit_lookup.h"
+#include "catalogue/unit_lookup.h"
 
 namespace taz {
 

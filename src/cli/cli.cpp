@@ -10,7 +10,7 @@
 #include "cli/cli_messages.h"
 #include "cli/output.h"
 #include "cli/text_conversion.h"
-#include "cli/unit_lookup.h"
+#include "catalogue/unit_lookup.h"
 
 namespace taz {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "cli/arguments.h"
-#include "cli/unit_lookup.h"
+#include "catalogue/unit_lookup.h"
 
 namespace taz {
 

@@ -20,6 +20,7 @@
 #include "ui/toolkit/check_action.h"
 #include "ui/toolkit/font_face.h"
 #include "ui/toolkit/twips.h"
+#include "ui/toolkit/announcer.h"
 #include "ui/unit_list_search.h"
 
 namespace taz {
@@ -311,7 +312,7 @@ void MainForm::CreateFeatureControls() {
         codes.push_back(static_cast<std::int16_t>(UnitCodeAtPosition(u)));
       }
       return codes;
-    });
+    }, [this] { return ShownLanguage(); }, [this](const QString& text) { announcer_->Announce(text); });
   }
   ApplyLanguageToFeatures(ShownLanguage());
 }

@@ -1,4 +1,4 @@
-#include "cli/unit_lookup.h"
+#include "catalogue/unit_lookup.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

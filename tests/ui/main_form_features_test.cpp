@@ -21,7 +21,7 @@
 #include "app/errors.h"
 #include "catalogue/name_tables.h"
 #include "cli/text_conversion.h"
-#include "cli/unit_lookup.h"
+#include "catalogue/unit_lookup.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
 #include "support/temporary_program_directory.h"
@@ -389,7 +389,7 @@ TEST_F(MainFormFeaturesTest, TypingFindsEveryUnitOfTheLaterDimensionsByItsListed
 // list itself.
 TEST_F(MainFormFeaturesTest, TheSearchFieldCoversNoOtherControl) {
   const QSize sizes[] = {form.size(), form.minimumSize(), {900, 400}};
-  const char* texts[] = {"k", "AU(Astronomy Unit) and far more than fits"};
+  const char* texts[] = {"km", "AU(Astronomy Unit) and far more than fits"};
   for (int language : {0, 1}) {
     InLanguage(language);
     for (const QSize& size : sizes) {
@@ -434,18 +434,20 @@ TEST_F(MainFormFeaturesTest, UnitSearchBackspaceAltKeysAndTheUserPick) {
   form.DimCombo().SetListIndex(0);
   DropDownList& list = form.UnitCombo(0);
   list.setFocus();
-  QTest::keyClicks(&list, "mi");
-  EXPECT_EQ(list.currentText(), "milli meters");
+  QTest::keyClicks(&list, "mil");
+  EXPECT_EQ(list.currentText(), "mil");
   // Alt and Ctrl keys no shortcut takes add nothing (Qt's own search would
   // jump to the first name with that letter).
   QTest::keyClick(&list, Qt::Key_P, Qt::AltModifier);
   QTest::keyClick(&list, Qt::Key_P, Qt::ControlModifier);
-  EXPECT_EQ(form.UnitSearch(0).SearchText(), "mi");
-  EXPECT_EQ(list.currentText(), "milli meters");
-  QTest::keyClicks(&list, "le");
+  EXPECT_EQ(form.UnitSearch(0).SearchText(), "mil");
+  EXPECT_EQ(list.currentText(), "mil");
+  QTest::keyClicks(&list, "es");
   EXPECT_EQ(list.currentText(), "miles");
   QTest::keyClick(&list, Qt::Key_Backspace);
+  QTest::keyClick(&list, Qt::Key_Backspace);
   EXPECT_EQ(form.UnitSearch(0).SearchText(), "mil");
+  EXPECT_EQ(list.currentText(), "mil");
   for (int i = 0; i < 3; ++i) QTest::keyClick(&list, Qt::Key_Backspace);
   EXPECT_EQ(form.UnitSearch(0).SearchText(), "");
   EXPECT_FALSE(form.UnitSearch(0).Field().isVisible());
