@@ -306,10 +306,11 @@ std::vector<std::int16_t> UnitLookup::Suggestions(std::string_view text, std::si
     AddOnce(found, code);
   }
   if (folded.empty()) return found;
-  // Then names of three bytes or more that the text contains ("furlongz").
+  // Then names of four bytes or more that the text contains ("furlongz"; not
+  // "sec" in "parsec").
   for (const SearchName& name : UnitSearchNames()) {
     if (found.size() >= limit) break;
-    if (name.folded.size() >= 3 && folded.find(name.folded) != std::string::npos) {
+    if (name.folded.size() >= 4 && folded.find(name.folded) != std::string::npos) {
       AddOnce(found, name.code);
     }
   }

@@ -110,7 +110,7 @@ class UnitLookup {
   // "mW"); for a text of a prefix and a symbol, the units of that symbol
   // and of it with other prefixes ("W", "kW" for "mW"); then units with a
   // folded name or alias that begins with the folded text, those with one
-  // that contains it, and those with one (of three bytes or more) that the
+  // that contains it, and those with one (of four bytes or more) that the
   // text contains; each once, at most `limit`.
   std::vector<std::int16_t> Suggestions(std::string_view text, std::size_t limit) const;
 

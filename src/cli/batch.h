@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "cli/output.h"
 #include "catalogue/unit_lookup.h"
+#include "cli/output.h"
 
 namespace taz {
 

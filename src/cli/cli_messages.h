@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/arguments.h"
 #include "catalogue/unit_lookup.h"
+#include "cli/arguments.h"
 
 namespace taz {
 

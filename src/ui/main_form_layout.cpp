@@ -17,10 +17,10 @@
 #include "ui/main_form.h"
 #include "ui/main_form_steps.h"
 #include "ui/toolkit/accessibility.h"
+#include "ui/toolkit/announcer.h"
 #include "ui/toolkit/check_action.h"
 #include "ui/toolkit/font_face.h"
 #include "ui/toolkit/twips.h"
-#include "ui/toolkit/announcer.h"
 #include "ui/unit_list_search.h"
 
 namespace taz {
@@ -305,14 +305,18 @@ void MainForm::CreateFeatureControls() {
 
     DropDownList* list = unitCombo_[static_cast<std::size_t>(i)];
     connect(list, &QComboBox::activated, this, [this, i] { UnitCombo_UserPick(i); });
-    unitSearch_[static_cast<std::size_t>(i)] = new UnitListSearch(*list, [this] {
-      std::vector<std::int16_t> codes;
-      if (dimCombo_->ListIndex() < 0) return codes;
-      for (int u = 0; u < UnitCombo(0).ListCount(); ++u) {
-        codes.push_back(static_cast<std::int16_t>(UnitCodeAtPosition(u)));
-      }
-      return codes;
-    }, [this] { return ShownLanguage(); }, [this](const QString& text) { announcer_->Announce(text); });
+    unitSearch_[static_cast<std::size_t>(i)] = new UnitListSearch(
+        *list,
+        [this] {
+          std::vector<std::int16_t> codes;
+          if (dimCombo_->ListIndex() < 0) return codes;
+          for (int u = 0; u < UnitCombo(0).ListCount(); ++u) {
+            codes.push_back(static_cast<std::int16_t>(UnitCodeAtPosition(u)));
+          }
+          return codes;
+        },
+        [this] { return ShownLanguage(); },
+        [this](const QString& text) { announcer_->Announce(text); });
   }
   ApplyLanguageToFeatures(ShownLanguage());
 }

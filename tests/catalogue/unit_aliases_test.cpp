@@ -41,18 +41,22 @@ std::string FlipCase(std::string text, std::size_t i) {
   return text;
 }
 
-// An alias that is another unit's name as listed would never be reached (the
-// listed name wins) and would mislead whoever reads the table.
+// An alias that is another unit's name as listed is reached only where the
+// listed unit does not fit (beside a unit of another dimension, in a list
+// without it) and would mislead whoever reads the table; the torque's two
+// are deliberate.
 TEST(UnitAliases, NoAliasIsTheListedNameOfAnotherUnit) {
+  std::map<std::string, int> others;
   for (const UnitAlias& alias : kUnitAliases) {
     for (const UnitRow& row : kUnits) {
       for (const char* name : {row.english, row.japanese}) {
-        if (name != nullptr && alias.text == name) {
-          EXPECT_EQ(alias.code, row.code) << alias.text << " is the name of " << row.code;
+        if (name != nullptr && alias.text == name && alias.code != row.code) {
+          others[std::string(alias.text)] = alias.code;
         }
       }
     }
   }
+  EXPECT_EQ(others, (std::map<std::string, int>{{"Nm", 3800}, {"kgfm", 3803}}));
 }
 
 // Every alias that names several units, with them: nothing is shared by
@@ -79,6 +83,13 @@ TEST(UnitAliases, EverySharedAliasIsDeliberate) {
       {"newton-metre", {1005, 3800}},
       {"newton-meter", {1005, 3800}},
       {"ニュートンメートル", {1005, 3800}},
+      {"N*m", {1005, 3800}},
+      {"N-m", {1005, 3800}},
+      {"newton metres", {1005, 3800}},
+      {"newton meters", {1005, 3800}},
+      {"Cal", {1006, 1008}},  // asked about: a food label's Calorie is a kilocalorie
+      {"Calorie", {1006, 1008}},
+      {"Calories", {1006, 1008}},
       {"cup", {335, 340}},  // US cup, the 200 mL cup
       {"cups", {335, 340}},
       {"tbsp", {336, 341}},
@@ -164,7 +175,6 @@ TEST(UnitAliases, FormerListedNamesStillNameTheirUnit) {
       {"Bq(Becquere)", "Bq(Becquerel)"},
       {"circular miles", "circular mil"},
       {"ev", "eV"},
-      {"Calorie", "calorie"},
       {"kCal.", "kcal"},
       {"sea miles", "nautical miles"},
       {"平方ﾐﾙ", "円ﾐﾙ"},

@@ -20,8 +20,8 @@
 
 #include "app/errors.h"
 #include "catalogue/name_tables.h"
-#include "cli/text_conversion.h"
 #include "catalogue/unit_lookup.h"
+#include "cli/text_conversion.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
 #include "support/temporary_program_directory.h"
