@@ -464,7 +464,11 @@ void MainForm::LayOutMainWindow() {
         MoveTo(*lagFrame_[0], LeftOf(*lagPanel_) - 2, TopOf(*verInfo_));
         MoveTo(*lagFrame_[1], LeftOf(*lagPanel_) - 1, TopOf(*verInfo_) + 1);
       },
-      [&] { Place(*expLabel_, kGap, kGap + (ch - th) / 2, 3 * u, th); },
+      [&] {
+        // The caption stays whole at any width: the list moves right of it.
+        const float caption = static_cast<float>(expLabel_->sizeHint().width());
+        Place(*expLabel_, kGap, kGap + (ch - th) / 2, std::max(3 * u, caption), th);
+      },
       [&] {
         Place(*dimCombo_, kGap + WidthOf(*expLabel_), kGap, 5 * u,
               static_cast<float>(dimCombo_->OwnHeight()));

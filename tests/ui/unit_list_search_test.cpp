@@ -1,12 +1,18 @@
 // A unit list's search by typing reads names as the companion does: every
 // listed name and alias finds, in its own list, the unit the companion
 // finds beside a unit of that dimension, or is refused as it is; and what
-// the search finds is shown and spoken with the text typed.
+// the search finds is shown and spoken with the text typed. The lists show
+// their names whole.
+#include "ui/unit_list_search.h"
+
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -20,7 +26,6 @@
 #include "ui/main_form.h"
 #include "ui/main_form_fixture.h"
 #include "ui/toolkit/announcer.h"
-#include "ui/unit_list_search.h"
 
 namespace taz {
 namespace {
@@ -163,6 +168,42 @@ TEST_F(UnitListSearchTest, FindsExactNamesFirstAndSaysWhatItFound) {
     EXPECT_EQ(form.UnitSearch(0).Field().text(), Q(c.field));
     EXPECT_EQ(form.Speech().LastAnnouncement(), Q(c.spoken));
     QTest::keyClick(&list, Qt::Key_Escape);
+  }
+}
+
+// At the default and the minimum size: an open list is as wide as its
+// longest entry, a closed unit list's tip and description (what a reader
+// says on the focus) hold its whole name, and the dimension caption is whole.
+TEST_F(UnitListSearchTest, ListsShowWholeNamesAndTheCaptionStaysWhole) {
+  for (const QSize& size : {form.size(), form.minimumSize()}) {
+    form.resize(size);
+    for (const int language : {0, 1}) {
+      InLanguage(language);
+      SCOPED_TRACE(::testing::Message() << "language " << language << ", " << size.width());
+      EXPECT_GE(form.ExpLabel(0).width(), form.ExpLabel(0).sizeHint().width());
+      EXPECT_LE(form.ExpLabel(0).geometry().right(), form.DimCombo().geometry().left());
+      for (int d = 0; d < kDimensionCount; ++d) {
+        form.DimCombo().SetListIndex(d);
+        for (DropDownList* list : {&form.DimCombo(), &form.UnitCombo(0), &form.UnitCombo(1)}) {
+          list->SetListIndex(list->ListCount() - 1);
+          if (list != &form.DimCombo()) {
+            EXPECT_EQ(list->toolTip(), list->currentText());
+            EXPECT_EQ(list->accessibleDescription(), list->currentText());
+          }
+          if (list == &form.DimCombo() && d > 0) continue;  // one dimension list is enough
+          list->showPopup();
+          QAbstractItemView& view = *list->view();
+          ASSERT_TRUE(view.isVisible());
+          EXPECT_LE(view.window()->width(), list->screen()->availableGeometry().width());
+          for (int p = 0; p < list->ListCount(); ++p) {
+            EXPECT_LE(view.sizeHintForIndex(list->model()->index(p, 0)).width(),
+                      view.viewport()->width())
+                << list->itemText(p).toStdString();
+          }
+          list->hidePopup();
+        }
+      }
+    }
   }
 }
 
