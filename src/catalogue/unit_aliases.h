@@ -506,6 +506,13 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"maicro C", 1701, kS}, {"mol/pond", 2406, kS}, {"mol/millipond", 2407, kS},
     {"mol/once", 2408, kS}, {"mol/millionce", 2409, kS}, {"Calorie/m^2", 2603, kW},
     {"Bq(Becquere)", 2800, kS}, {"年間被爆許容量", 2903, kW},
+    {"kilo meters", 101, kW}, {"centi meters", 102, kW}, {"milli meters", 103, kW},
+    {"micro meters", 104, kW}, {"nano meters", 105, kW}, {"pico meters", 106, kW},
+    {"micro g", 403, kS}, {"micro A", 1301, kS}, {"micro V", 1401, kS},
+    {"micro ohm", 1501, kS}, {"m ohm", 1502, kS}, {"k ohm", 1503, kS}, {"micro H", 1601, kS},
+    {"micro C", 1701, kS}, {"mol/(micro l)", 2302, kS}, {"mol/(micro m^3)", 2308, kS},
+    {"mol/(micro g)", 2403, kS}, {"micro Sv", 2905, kS}, {"micro s", 3102, kS},
+    {"micro F", 3902, kS}, {"N·m(newton metre)", 3800, kS},
 });
 // clang-format on
 
