@@ -113,6 +113,11 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"jo", 217, kW}, {"jo", 218, kW}, {"jo", 219, kW},
     {"jou", 217, kW}, {"jou", 218, kW}, {"jou", 219, kW},
     {"じょう", 217, kW}, {"じょう", 218, kW}, {"じょう", 219, kW},
+    {"中京間", 222, kW}, {"ちゅうきょうま", 222, kW}, {"畳", 222, kW}, {"tatami", 222, kW},
+    {"たたみ", 222, kW}, {"jo", 222, kW}, {"jou", 222, kW}, {"じょう", 222, kW}, {"jō", 222, kW},
+    {"zyo", 222, kW}, {"zyou", 222, kW},
+    {"jo", 223, kW}, {"jou", 223, kW}, {"じょう", 223, kW}, {"jō", 223, kW}, {"zyo", 223, kW},
+    {"zyou", 223, kW},
 // VOLUME
     {"m3", 300, kS}, {"m^3", 300, kS}, {"m³", 300, kS}, {"cubic meter", 300, kW},
     {"cubic metre", 300, kW}, {"cubic metres", 300, kW},
@@ -307,6 +312,10 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"gigawatt", 1203, kW}, {"gigawatts", 1203, kW},
     {"terawatt", 1204, kW}, {"terawatts", 1204, kW},
     {"hp", 1205, kS}, {"horsepower", 1205, kW},
+    // 馬力 alone is the metric horsepower in Japan, and was the list's name
+    // of the mechanical one: asked about.
+    {"馬力", 1205, kW}, {"馬力", 1219, kW}, {"ばりき", 1205, kW}, {"ばりき", 1219, kW},
+    {"PS", 1219, kS}, {"metric horsepower", 1219, kW}, {"metric hp", 1219, kW},
     {"J/s", 1210, kS},
     {"BTU/s", 1214, kS},
     {"BTU/hr", 1215, kS},
@@ -543,8 +552,9 @@ struct DimensionAlias {
   int dimension;
 };
 
-inline constexpr std::array<DimensionAlias, 5> kDimensionAliases{{
+inline constexpr std::array<DimensionAlias, 6> kDimensionAliases{{
     {"ELECTRIC POWER", 11},
+    {"電力", 11},
     {"WEIGHT's MOLE CONCENTRATION", 23},
     {"BRIGHTNESS", 24},
     {"LUMINOUSNESS AMOUNT", 25},

@@ -180,7 +180,7 @@ TEST(UnitLookup, ExplainsWhatCannotBeResolved) {
       {"tsub", "m2", PairProblem::kUnknown, 0, {212}},  // aliases are searched too
       {"gal", "L", PairProblem::kAmbiguous, 0, {316, 317, 318}},
       {"pt", "qt", PairProblem::kAmbiguous, 0, {310, 311, 312}},
-      {"tatami", "m2", PairProblem::kAmbiguous, 0, {217, 218, 219}},
+      {"tatami", "m2", PairProblem::kAmbiguous, 0, {217, 218, 219, 222}},
       {"au", "km", PairProblem::kAmbiguous, 0, {115, 116}},
       {"koku", "L", PairProblem::kAmbiguous, 0, {326, 331}},
       {"cwt", "kg", PairProblem::kAmbiguous, 0, {416, 417}},
@@ -228,6 +228,8 @@ TEST(UnitLookup, FindsDimensions) {
       {"FORCE", 10, {}},
       {"POWER", 11, {}},  // the force's name before it was corrected
       {"ELECTRIC POWER", 11, {}},
+      {"仕事率", 11, {}},
+      {"電力", 11, {}},                         // its Japanese name before 仕事率
       {"WEIGHT's MOLE CONCENTRATION", 23, {}},  // former names
       {"brightness", 24, {}},
       {"LUMINOUSNESS AMOUNT", 25, {}},
@@ -402,7 +404,7 @@ TEST(UnitLookup, FindsTheNamesPeopleType) {
       {"CHŌ", "tsubo", 216},
       {"shō", "L", 328},
       {"gō", "L", 329},
-      {"jō", "m2", 0, {217, 218, 219}},
+      {"jō", "m2", 0, {217, 218, 219, 222, 223}},
       {"tyou", "ken", 131},
       {"syaku", "cm", 128},
       {"syaku", "mL", 330},

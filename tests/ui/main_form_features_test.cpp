@@ -232,7 +232,7 @@ TEST_F(MainFormFeaturesTest, AllUnitsRowsAgreeWithTheCompanionInBothLanguages) {
   }
   // The failing rows are blank with the reason as their tooltip.
   AllUnitsForm& window = OpenAllUnits();
-  const int micro = form.UnitCombo(0).findText("micro meters");
+  const int micro = form.UnitCombo(0).findText("μm(micrometer)");
   EXPECT_EQ(Cell(window, micro, 0), "");
   EXPECT_EQ(Cell(window, micro, 0, Qt::ToolTipRole), "Overflow");
   EXPECT_EQ(Cell(window, 0, 0, Qt::ToolTipRole), "");
@@ -284,12 +284,12 @@ TEST_F(MainFormFeaturesTest, AllUnitsRowsChooseTheOutputUnitCopyAndClose) {
   QApplication::processEvents();  // the activation
   ASSERT_TRUE(window.isActiveWindow());
   QTableView& table = window.Table();
-  const int km = form.UnitCombo(1).findText("kilo meters");
+  const int km = form.UnitCombo(1).findText("km(kilometer)");
 
   table.setFocus();
   table.setCurrentIndex(table.model()->index(km, 0));
   QTest::keyClick(&table, Qt::Key_Return);
-  EXPECT_EQ(Unit(1), "kilo meters");
+  EXPECT_EQ(Unit(1), "km(kilometer)");
   EXPECT_EQ(Text(1), "8.04672");
 
   const int inch = form.UnitCombo(1).findText("inch");
@@ -305,7 +305,7 @@ TEST_F(MainFormFeaturesTest, AllUnitsRowsChooseTheOutputUnitCopyAndClose) {
   table.selectionModel()->select(table.model()->index(km, 0),
                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
   QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text(), "8046.72\tm(meter)\n8.04672\tkilo meters\n");
+  EXPECT_EQ(QApplication::clipboard()->text(), "8046.72\tm(meter)\n8.04672\tkm(kilometer)\n");
   QTest::keyClick(&table, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(table.selectionModel()->selectedRows().size(), RowCount(window));
 
@@ -329,9 +329,9 @@ TEST_F(MainFormFeaturesTest, TypingInAUnitListFindsAUnitByAnyOfItsNames) {
     const char* found;
   };
   const Case cases[] = {
-      {"an alias", 0, 0, "km", "", "kilo meters"},
-      {"a name with a blank", 0, 0, "kilo m", "", "kilo meters"},
-      {"contained, not at the start", 0, 0, "co m", "", "pico meters"},
+      {"an alias", 0, 0, "km", "", "km(kilometer)"},
+      {"a name with a blank", 0, 0, "kilo m", "", "km(kilometer)"},
+      {"contained, not at the start", 0, 0, "co m", "", "pm(picometer)"},
       {"a reading", 1, kArea, "tsu", "", "坪"},
       {"an input-method commit", 1, kArea, "", "つ", "坪"},
       {"a half-width Japanese name", 1, 0, "", "ﾒｰ", "ﾒｰﾄﾙ"},
@@ -458,11 +458,11 @@ TEST_F(MainFormFeaturesTest, UnitSearchBackspaceAltKeysAndTheUserPick) {
   QAbstractItemView* view = list.view();
   ASSERT_TRUE(view->isVisible());
   QTest::keyClicks(view, "pico");
-  EXPECT_EQ(view->currentIndex().data().toString(), "pico meters");
+  EXPECT_EQ(view->currentIndex().data().toString(), "pm(picometer)");
   EXPECT_EQ(list.currentText(), before) << "only marked while the list is open";
   QTest::keyClick(view, Qt::Key_Return);
   EXPECT_FALSE(view->isVisible());
-  EXPECT_EQ(list.currentText(), "pico meters");
+  EXPECT_EQ(list.currentText(), "pm(picometer)");
 
   // A unit found is a pick by the user: live conversion follows it, and
   // Enter converts as before.
@@ -600,7 +600,7 @@ TEST_F(MainFormFeaturesTest, LiveConversionFollowsTheUsersEditsOnly) {
   EXPECT_EQ(Text(1), "3218.688");
 
   // A pick of a unit converts; a unit the program sets does not.
-  QTest::keyClick(&form.UnitCombo(1), Qt::Key_Down);  // kilo meters
+  QTest::keyClick(&form.UnitCombo(1), Qt::Key_Down);  // km(kilometer)
   EXPECT_EQ(Text(1), "3.218688");
   form.UnitCombo(1).SetListIndex(0);
   EXPECT_EQ(Text(1), "3.218688");
@@ -635,7 +635,7 @@ TEST_F(MainFormFeaturesTest, LiveConversionFollowsTheUsersEditsOnly) {
 TEST_F(MainFormFeaturesTest, ThePreciseModeServesEnterLiveConversionAndAllUnits) {
   InLanguage(0);
   EXPECT_FALSE(form.Precise());
-  ChooseUnits("m(meter)", "kilo meters");
+  ChooseUnits("m(meter)", "km(kilometer)");
   Convert(0, "8046.72");
   EXPECT_EQ(Text(1), "8.046721");
   AllUnitsForm& window = OpenAllUnits();

@@ -113,7 +113,8 @@ TEST_F(UnitListSearchTest, EveryNameTypedInFullFindsInItsListWhatTheCompanionFin
 // finding nothing; each change spoken with the text typed.
 TEST_F(UnitListSearchTest, FindsExactNamesFirstAndSaysWhatItFound) {
   constexpr int kWeight = 3, kVolume = 2, kEnergy = 9, kCurrent = 12, kAcceleration = 6,
-                kFluxDensity = 19, kViscosity = 29, kData = 32, kTorque = 37, kArea = 1;
+                kFluxDensity = 19, kViscosity = 29, kData = 32, kTorque = 37, kArea = 1,
+                kPower = 11;
   struct Case {
     int language;
     int dimension;
@@ -130,13 +131,17 @@ TEST_F(UnitListSearchTest, FindsExactNamesFirstAndSaysWhatItFound) {
       {0, kViscosity, "P", "P(Poise)", "P", "P: P(Poise)"},
       {0, 0, "mi", "miles", "mi", "mi: miles"},
       {0, 0, "mil", "mil", "mil", "mil: mil"},
-      {0, kTorque, "Nm", "N·m(newton metre)", "Nm", "Nm: N·m(newton metre)"},
+      {0, kTorque, "Nm", "N·m(newton meter)", "Nm", "Nm: N·m(newton meter)"},
       {0, kEnergy, "Nm", "Nm", "Nm", "Nm: Nm"},
       {0, kEnergy, "cal", "calorie", "cal", "cal: calorie"},
       {1, kVolume, "ｶｯﾌﾟ", "ｶｯﾌﾟ", "ｶｯﾌﾟ", "ｶｯﾌﾟ：ｶｯﾌﾟ"},
       {1, kVolume, "大さじ", "大さじ", "大さじ", "大さじ：大さじ"},
       {1, kVolume, "小さじ", "小さじ", "小さじ", "小さじ：小さじ"},
       {1, 0, "り", "里", "り", "り：里"},
+      {0, kCurrent, "micro A", "μA", "micro A", "micro A: μA"},  // the name the list had
+      {1, kArea, "中京間", "畳(中京間)", "中京間", "中京間：畳(中京間)"},
+      {1, kArea, "帖", "帖", "帖", "帖：帖"},
+      {0, kPower, "PS", "PS (metric hp)", "PS", "PS: PS (metric hp)"},
       // Only a text that names nothing falls back to a name it begins.
       {0, 0, "furl", "furlong", "furl", "furl: furlong"},
       {1, kArea, "tsu", "坪", "tsu", "tsu：坪"},
@@ -147,6 +152,10 @@ TEST_F(UnitListSearchTest, FindsExactNamesFirstAndSaysWhatItFound) {
       {0, kData, "KB", nullptr, "KB: several units: kB, KiB", "KB: several units: kB, KiB"},
       {0, kEnergy, "Cal", nullptr, "Cal: several units: calorie, kcal",
        "Cal: several units: calorie, kcal"},
+      {1, kPower, "馬力", nullptr, "馬力：複数の単位：英馬力、仏馬力",
+       "馬力：複数の単位：英馬力、仏馬力"},
+      {0, kPower, "馬力", nullptr, "馬力: several units: hp(horsepower), PS (metric hp)",
+       "馬力: several units: hp(horsepower), PS (metric hp)"},
       {1, kVolume, "cup", nullptr, "cup：複数の単位：ｶｯﾌﾟ(米)、ｶｯﾌﾟ",
        "cup：複数の単位：ｶｯﾌﾟ(米)、ｶｯﾌﾟ"},
   };
