@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "app/texts.h"
@@ -219,9 +220,8 @@ void UnitListSearch::Show(int position) {
     // In the open list the unit is only marked; Enter or a click picks it.
     list_.view()->setCurrentIndex(list_.model()->index(position, list_.modelColumn()));
   } else if (position != list_.currentIndex()) {
-    picking_ = true;
+    const QScopedValueRollback<bool> picking(picking_, true);
     list_.PickByUser(position);
-    picking_ = false;
   }
 }
 
