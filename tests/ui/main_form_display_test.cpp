@@ -40,7 +40,7 @@ struct ShownSpan {
 };
 
 ShownSpan Shown(TextBox& box) {
-  (void)box.grab();  // the line scrolls to its cursor when it is drawn
+  (void)box.grab();           // the line scrolls to its cursor when it is drawn
   constexpr int kInside = 5;  // past the frame and the line's margin
   const int middle = box.height() / 2;
   return {box.cursorPositionAt({kInside, middle}),
@@ -259,8 +259,8 @@ TEST_F(MainFormDisplayTest, AllUnitsKeepsItsUnitColumnInViewAndEachValueWhole) {
     for (int r = 0; r < rows; ++r) {
       const auto code = static_cast<std::int16_t>(UnitCodeAt(language, kMass, r));
       const QString value = CompanionText("1", kAtomicMassUnit, code, true);
-      const QString unit = Q(UnitNames[static_cast<std::size_t>(language)][kMass]
-                                      [static_cast<std::size_t>(r)]);
+      const QString unit =
+          Q(UnitNames[static_cast<std::size_t>(language)][kMass][static_cast<std::size_t>(r)]);
       SCOPED_TRACE(unit.toStdString());
       EXPECT_EQ(Cell(*window, r, 0), value);
       EXPECT_EQ(Cell(*window, r, 0, Qt::ToolTipRole), value);
@@ -292,8 +292,7 @@ TEST_F(MainFormDisplayTest, TheModeInForceIsShownAndSpokenWhenItChanges) {
     const char* spoken;  // live conversion's result, 5 of `from` in `to`
   };
   const Round rounds[] = {
-      {0, "&Precise (15 digits)", "7 digits", "15 digits", "miles", "m(meter)",
-       "8046.72 m(meter)"},
+      {0, "&Precise (15 digits)", "7 digits", "15 digits", "miles", "m(meter)", "8046.72 m(meter)"},
       {1, "有効数字15桁(&P)", "7桁表示", "15桁表示", "ﾏｲﾙ", "ﾒｰﾄﾙ", "8046.72 ﾒｰﾄﾙ"},
   };
   for (const Round& r : rounds) {
