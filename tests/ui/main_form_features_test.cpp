@@ -235,7 +235,7 @@ TEST_F(MainFormFeaturesTest, AllUnitsRowsAgreeWithTheCompanionInBothLanguages) {
   const int micro = form.UnitCombo(0).findText("μm(micrometer)");
   EXPECT_EQ(Cell(window, micro, 0), "");
   EXPECT_EQ(Cell(window, micro, 0, Qt::ToolTipRole), "Overflow");
-  EXPECT_EQ(Cell(window, 0, 0, Qt::ToolTipRole), "");
+  EXPECT_EQ(Cell(window, 0, 0, Qt::ToolTipRole), Cell(window, 0, 0)) << "a value's tip is itself";
   QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);  // Japanese
   form.UnitCombo(0).SetListIndex(form.UnitCombo(0).findText(Q("ﾏｲﾙ")));
   Convert(0, "1e30");
@@ -668,7 +668,7 @@ TEST_F(MainFormFeaturesTest, ThePreciseModeServesEnterLiveConversionAndAllUnits)
   EXPECT_EQ(Cell(window, kKiloMetres, 0), "");
   form.SetPrecise(true);
   EXPECT_EQ(Text(1), "1000000000000000000000000000000000000");
-  EXPECT_EQ(form.ValText(1).toolTip(), "Value 2 (Alt+2)");
+  EXPECT_EQ(form.ValText(1).toolTip(), "1000000000000000000000000000000000000\nValue 2 (Alt+2)");
   EXPECT_EQ(Text(0), "1e39");
   // Beyond double precision it fails in this mode too.
   QTest::keyClicks(&form.ValText(0), "00");
