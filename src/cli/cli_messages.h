@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/unit_lookup.h"
 #include "cli/arguments.h"
-#include "cli/unit_lookup.h"
 
 namespace taz {
 

@@ -17,6 +17,7 @@
 #include "ui/main_form.h"
 #include "ui/main_form_steps.h"
 #include "ui/toolkit/accessibility.h"
+#include "ui/toolkit/announcer.h"
 #include "ui/toolkit/check_action.h"
 #include "ui/toolkit/font_face.h"
 #include "ui/toolkit/twips.h"
@@ -260,6 +261,9 @@ void MainForm::CreateFeatureControls() {
   }
   connect(swap_, &QPushButton::clicked, this, [this] { Swap_Click(); });
   connect(allUnits_, &QPushButton::clicked, this, [this] { AllUnits_Click(); });
+  modeLabel_ = new Label(this);
+  modeLabel_->setObjectName(QStringLiteral("ModeLabel"));
+  modeLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   auto action = [this](const QKeySequence& keys, auto handler) {
     auto* item = new QAction(this);
@@ -304,14 +308,18 @@ void MainForm::CreateFeatureControls() {
 
     DropDownList* list = unitCombo_[static_cast<std::size_t>(i)];
     connect(list, &QComboBox::activated, this, [this, i] { UnitCombo_UserPick(i); });
-    unitSearch_[static_cast<std::size_t>(i)] = new UnitListSearch(*list, [this] {
-      std::vector<std::int16_t> codes;
-      if (dimCombo_->ListIndex() < 0) return codes;
-      for (int u = 0; u < UnitCombo(0).ListCount(); ++u) {
-        codes.push_back(static_cast<std::int16_t>(UnitCodeAtPosition(u)));
-      }
-      return codes;
-    });
+    unitSearch_[static_cast<std::size_t>(i)] = new UnitListSearch(
+        *list,
+        [this] {
+          std::vector<std::int16_t> codes;
+          if (dimCombo_->ListIndex() < 0) return codes;
+          for (int u = 0; u < UnitCombo(0).ListCount(); ++u) {
+            codes.push_back(static_cast<std::int16_t>(UnitCodeAtPosition(u)));
+          }
+          return codes;
+        },
+        [this] { return ShownLanguage(); },
+        [this](const QString& text) { announcer_->Announce(text); });
   }
   ApplyLanguageToFeatures(ShownLanguage());
 }
@@ -395,7 +403,7 @@ void MainForm::ComputeMinimumSize() {
 void MainForm::ApplyUiFontToControls() {
   if (uiFont_.name.empty()) return;
   QWidget* const controls[] = {expLabel_,   dimCombo_,     valText_[0], unitCombo_[0],
-                               valText_[1], unitCombo_[1], conversion_};
+                               valText_[1], unitCombo_[1], conversion_, modeLabel_};
   for (QWidget* control : controls) {
     QFont font = control->font();
     SetFontFace(font, uiFont_.name);
@@ -456,10 +464,18 @@ void MainForm::LayOutMainWindow() {
         }
       },
       [&] {
+        // The rest of the bottom row, left of the buttons, shows the mode.
+        Place(*modeLabel_, kGap, y + (HeightOf(*verInfo_) - th) / 2, x - 2 * kGap, th);
+      },
+      [&] {
         MoveTo(*lagFrame_[0], LeftOf(*lagPanel_) - 2, TopOf(*verInfo_));
         MoveTo(*lagFrame_[1], LeftOf(*lagPanel_) - 1, TopOf(*verInfo_) + 1);
       },
-      [&] { Place(*expLabel_, kGap, kGap + (ch - th) / 2, 3 * u, th); },
+      [&] {
+        // The caption stays whole at any width: the list moves right of it.
+        const float caption = static_cast<float>(expLabel_->sizeHint().width());
+        Place(*expLabel_, kGap, kGap + (ch - th) / 2, std::max(3 * u, caption), th);
+      },
       [&] {
         Place(*dimCombo_, kGap + WidthOf(*expLabel_), kGap, 5 * u,
               static_cast<float>(dimCombo_->OwnHeight()));

@@ -36,12 +36,16 @@ ROUNDS = [
         "unit": ["1番目の値の単位", "2番目の値の単位"],
         "live_item": "入力中に換算(L)",
         "precise_item": "有効数字15桁(P)",
+        "seven_digits": "7桁表示",
+        "fifteen_digits": "15桁表示",
         "language_item": "English(E)",
         "version_item": "バージョン情報(V)",
         "switched": "language US",
         "switched_back": "言語 JP",
         "help_frame": "Tazmerin ヘルプ frame",
         "all_units_frame": "Tazmerin - 全単位 frame",
+        "search_found": "mi：ﾏｲﾙ",
+        "search_not_found": "zzq：見つかりません",
     },
     {
         "locale": "en_US.UTF-8",
@@ -51,12 +55,16 @@ ROUNDS = [
         "unit": ["unit of the first value", "unit of the second value"],
         "live_item": "Live conversion",
         "precise_item": "Precise (15 digits)",
+        "seven_digits": "7 digits",
+        "fifteen_digits": "15 digits",
         "language_item": "日本語(J)",
         "version_item": "Version…",
         "switched": "言語 JP",
         "switched_back": "language US",
         "help_frame": "Tazmerin Help frame",
         "all_units_frame": "Tazmerin - All units frame",
+        "search_found": "mi: miles",
+        "search_not_found": "zzq: not found",
     },
 ]
 
@@ -286,6 +294,14 @@ def check_round(orca, environment, window, help_file, expected):
                       and window.unit_list(0))
     say(unit)
 
+    # Typing in a unit list speaks the text with the unit found, or that
+    # nothing was found, and never the unit the list goes back to as found
+    # (Orca ends the announcement with a period of its own).
+    for typed, heard in (("zzq", expected["search_not_found"]), ("mi", expected["search_found"])):
+        type_text(env, typed)
+        orca.wait_for(repr(heard), lambda u, heard=heard: u == heard + ".")
+        key(env, "Escape")
+
     # 2. Enter in a unit list converts; the result is spoken with its unit.
     key(env, "Return")
     wait_until("a result", lambda: window.value_box(1)[0])
@@ -349,6 +365,15 @@ def check_round(orca, environment, window, help_file, expected):
     reason = wait_until("the reason in the tooltip",
                         lambda: window.value_box(1)[0] == "" and window.value_box(1)[1])
     say(reason)
+
+    # The precise item speaks the mode it turns on, and off again.
+    for mode in ("fifteen_digits", "seven_digits"):
+        open_menu()
+        key(env, "Up", "Up", "Up")
+        orca.wait_for(f"{expected['precise_item']}",
+                      lambda u: u.startswith(expected["precise_item"]))
+        key(env, "Return")
+        say(expected[mode])
 
     # 4. Alt+L switches the language, and the switch is spoken.
     key(env, "alt+l")

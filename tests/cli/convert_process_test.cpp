@@ -116,7 +116,7 @@ TEST(TazmerinConvert, VersionAndEveryUnitOfADimension) {
 
   const Outcome all = RunProgram({"--all", "1", "yard"});
   EXPECT_EQ(all.status, 0) << all.err;
-  EXPECT_THAT(all.out, HasSubstr("\n102\tcenti meters\t91.44\n"));
+  EXPECT_THAT(all.out, HasSubstr("\n102\tcm(centimeter)\t91.44\n"));
   EXPECT_THAT(all.out, HasSubstr("\n110\tyard\t1\n"));
   EXPECT_THAT(all.out, HasSubstr("\n126\tcaliber\t3600\n"));
   EXPECT_THAT(all.out, StartsWith("100\tm(meter)\t0.9144\n"));
