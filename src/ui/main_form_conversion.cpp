@@ -65,7 +65,7 @@ void MainForm::DimCombo_Click() {
   dimensionChanged_ = true;
   ApplyLanguage(false);
   dimensionChanged_ = false;
-  Show(presenter_.DimensionChanged());
+  Show(presenter_.DimensionChanged(Fields()));
 }
 
 void MainForm::ValText_GotFocus(int index) {
@@ -96,6 +96,7 @@ void MainForm::ValText_Edited(int index) {
 }
 
 void MainForm::UnitCombo_UserPick(int index) {
+  presenter_.RememberUnitPair(Fields());
   Show(presenter_.UnitPicked(index, Fields()));
 }
 
@@ -144,6 +145,7 @@ void MainForm::ChooseAllUnitsRow(int row) {
   const std::optional<UnitChoice> choice = presenter_.AllUnitsRowChosen(row, Fields());
   if (!choice) return;
   UnitCombo(choice->box).SetListIndex(choice->position);
+  presenter_.RememberUnitPair(Fields());
   Conversion_Click();
 }
 

@@ -18,6 +18,7 @@ namespace taz {
 
 void MainForm::Swap_Click() {
   Show(presenter_.Swap(Fields()));
+  presenter_.RememberUnitPair(Fields());
 }
 
 // --- Copy with the unit ---------------------------------------------------

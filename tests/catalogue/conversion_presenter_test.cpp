@@ -305,7 +305,7 @@ TEST_F(ConversionPresenterTest, TheAllUnitsWindowListsTheLastInputInEveryUnit) {
   presenter.TextEdited(0, Fields(kLength, kMiles, kMetre, "1e39", ""));
   EXPECT_EQ(presenter.AllUnitsList(length).row(kMetre).reason, "Overflow");
 
-  EXPECT_EQ(presenter.DimensionChanged().texts,
+  EXPECT_EQ(presenter.DimensionChanged(length).texts,
             (std::array<std::optional<std::string>, 2>{std::string(), std::string()}));
   for (const std::string& value : AllUnitsValues(length)) EXPECT_EQ(value, "");
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "catalogue/name_tables.h"
 #include "support/file_text.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
@@ -131,6 +132,101 @@ TEST_F(SettingsRoundTripTest, EachOptionIsKeptOnceTheUserTurnsItOn) {
     Run([&](MainForm& form) { EXPECT_FALSE((form.*o.get)()); });
     EXPECT_EQ(FileText(), off);
   }
+}
+
+// The code of the unit unit list `box` shows; -1 without a selection.
+int ShownCode(MainForm& form, int box) {
+  const ConversionFields fields = form.Fields();
+  return UnitCodeAt(fields.listLanguage, fields.dimension, fields.units[static_cast<size_t>(box)]);
+}
+
+void PickDimension(MainForm& form, int dimension) {
+  form.DimCombo().PickByUser(dimension);
+}
+
+// The user picks the unit `code` in list `box`, as with the mouse.
+void PickUnit(MainForm& form, int box, int code) {
+  const int position = ListPositionOf(form.Fields().listLanguage, code);
+  ASSERT_GE(position, 0) << code;
+  form.UnitCombo(box).PickByUser(position);
+}
+
+// The pair last used in each dimension comes back when the dimension is
+// chosen again, after a restart and in either language; a Japanese-only unit
+// leaves the English list without a selection and comes back in Japanese.
+TEST_F(SettingsRoundTripTest, TheUnitPairOfEachDimensionComesBackAfterARestart) {
+  constexpr int kLength = 0, kArea = 1, kPower = 11, kTemperature = 4;
+  Run([](MainForm&) {});
+  const std::string firstStart = FileText();
+  EXPECT_EQ(firstStart.find("UNITS_"), std::string::npos);
+  Run([&](MainForm& form) {
+    PickDimension(form, kLength);
+    PickUnit(form, 0, 107);  // miles
+    PickUnit(form, 1, 101);  // km
+    PickDimension(form, kArea);
+    PickUnit(form, 0, 212);  // 坪, Japanese only
+    PickUnit(form, 1, 200);
+    PickDimension(form, kPower);
+    PickUnit(form, 0, 1200);
+    PickUnit(form, 1, 1205);
+    form.Swap_Click();  // a swap is a change of the pair too
+    // A dimension only looked at keeps its first units and gets no key.
+    PickDimension(form, kTemperature);
+    EXPECT_EQ(ShownCode(form, 0), 500);
+    EXPECT_EQ(ShownCode(form, 1), 500);
+    PickDimension(form, kLength);
+    EXPECT_EQ(ShownCode(form, 0), 107);
+    EXPECT_EQ(ShownCode(form, 1), 101);
+  });
+  const std::string saved = FileText();
+  EXPECT_EQ(saved.substr(0, firstStart.size() - 1).find("UNITS_"), std::string::npos);
+  EXPECT_TRUE(HasSettingLine(saved, "UNITS_0=107,101")) << saved;
+  EXPECT_TRUE(HasSettingLine(saved, "UNITS_1=212,200")) << saved;
+  EXPECT_TRUE(HasSettingLine(saved, "UNITS_11=1205,1200")) << saved;
+  EXPECT_EQ(saved.find("UNITS_4"), std::string::npos) << saved;
+  EXPECT_TRUE(HasSettingLine(saved, "DIMENSION=0")) << saved;
+
+  const struct {
+    int dimension, first, second;
+  } pairs[] = {
+      {kLength, 107, 101}, {kArea, 212, 200}, {kPower, 1205, 1200}, {kTemperature, 500, 500}};
+  Run([&](MainForm& form) {
+    // At start, the dimension of the last run with its pair.
+    EXPECT_EQ(ShownCode(form, 0), 107);
+    EXPECT_EQ(ShownCode(form, 1), 101);
+    for (const auto& pair : pairs) {
+      SCOPED_TRACE(pair.dimension);
+      PickDimension(form, pair.dimension);
+      EXPECT_EQ(ShownCode(form, 0), pair.first);
+      EXPECT_EQ(ShownCode(form, 1), pair.second);
+    }
+    form.SwitchLanguage();  // to English, on TEMPERATURE
+    for (const auto& pair : pairs) {
+      SCOPED_TRACE(pair.dimension);
+      PickDimension(form, pair.dimension);
+      EXPECT_EQ(form.UnitCombo(0).ListIndex(), ListPositionOf(kLanguageEnglish, pair.first));
+      EXPECT_EQ(ShownCode(form, 1), pair.second);
+    }
+    EXPECT_EQ(form.UnitCombo(0).ListIndex(), ListPositionOf(kLanguageEnglish, 500));
+    PickDimension(form, kArea);
+    EXPECT_EQ(form.UnitCombo(0).ListIndex(), -1) << "坪 has no English name";
+    EXPECT_EQ(ShownCode(form, 1), 200);
+    PickDimension(form, kPower);
+  });
+  const std::string english = FileText();
+  EXPECT_TRUE(HasSettingLine(english, "LANGUAGE=0")) << english;
+  EXPECT_TRUE(HasSettingLine(english, "UNITS_1=212,200")) << english;
+  Run([&](MainForm& form) {
+    EXPECT_EQ(ShownCode(form, 0), 1205);
+    EXPECT_EQ(ShownCode(form, 1), 1200);
+    PickDimension(form, kLength);
+    EXPECT_EQ(ShownCode(form, 0), 107);
+    EXPECT_EQ(ShownCode(form, 1), 101);
+    form.SwitchLanguage();  // back to Japanese
+    PickDimension(form, kArea);
+    EXPECT_EQ(ShownCode(form, 0), 212);
+    EXPECT_EQ(ShownCode(form, 1), 200);
+  });
 }
 
 }  // namespace
