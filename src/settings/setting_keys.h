@@ -230,6 +230,20 @@ inline constexpr auto kOwnSettingKeys = std::to_array<SettingKeyRow>({
               return std::string(settings.Precise ? "1" : "0");
             },
     },
+    {
+        // Keep a history of the conversions made in the window.
+        .name = "HISTORY",
+        .target = SettingTarget::kSettings,
+        .apply =
+            [](const std::string& text, SettingsRecord& settings, MainWindowGeometry&) {
+              if (!text.empty()) settings.History = text != "0";
+            },
+        .writing = SettingWriting::kOnceChanged,
+        .valueText =
+            [](const SettingsRecord& settings, const WindowGeometry&) {
+              return std::string(settings.History ? "1" : "0");
+            },
+    },
 });
 
 // "UNITS_11": the key of the unit pair of dimension 11.
@@ -303,6 +317,7 @@ enum SettingKey : std::int16_t {
   kKeyWindowTop = 7,
   kKeyLiveConversion = 8,
   kKeyPrecise = 9,
+  kKeyHistory = 10,
   // UNITS_0, the unit pair of the first dimension; the others follow it.
   kKeyFirstUnitPair = static_cast<std::int16_t>(kOwnSettingKeys.size()),
 };
@@ -317,6 +332,7 @@ static_assert(kSettingKeyNames[kKeyWindowLeft] == "WINDOW_LEFT");
 static_assert(kSettingKeyNames[kKeyWindowTop] == "WINDOW_TOP");
 static_assert(kSettingKeyNames[kKeyLiveConversion] == "LIVE_CONVERSION");
 static_assert(kSettingKeyNames[kKeyPrecise] == "PRECISE");
+static_assert(kSettingKeyNames[kKeyHistory] == "HISTORY");
 static_assert(kSettingKeyNames[kKeyFirstUnitPair] == "UNITS_0");
 static_assert(kSettingKeyNames[kKeyFirstUnitPair + 11] == "UNITS_11");
 

@@ -20,6 +20,7 @@ const std::map<std::string_view, std::string> kSamples = [] {
       {"LANGUAGE", "1"},          {"DIMENSION", "3"},        {"FORM_COLOR", "255"},
       {"WINDOW_WIDTH", "7005.5"}, {"WINDOW_HEIGHT", "3105"}, {"WINDOW_LEFT", "-120"},
       {"WINDOW_TOP", "2400"},     {"LIVE_CONVERSION", "1"},  {"PRECISE", "1"},
+      {"HISTORY", "0"},
   };
   for (int d = 0; d < kDimensionCount; ++d) {
     samples[kSettingKeyNames[static_cast<std::size_t>(kKeyFirstUnitPair + d)]] =

@@ -30,7 +30,7 @@ class SettingsDocumentTest : public ::testing::Test {
 TEST_F(SettingsDocumentTest, FirstStartFileIsTheTemplateWithTheSettingsInForce) {
   std::vector<std::string> names{"VERSION",         "LANGUAGE",      "DIMENSION",   "FORM_COLOR",
                                  "WINDOW_WIDTH",    "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP",
-                                 "LIVE_CONVERSION", "PRECISE"};
+                                 "LIVE_CONVERSION", "PRECISE",       "HISTORY"};
   for (int d = 0; d < kDimensionCount; ++d) names.push_back("UNITS_" + std::to_string(d));
   ASSERT_EQ(std::vector<std::string>(kSettingKeyNames.begin(), kSettingKeyNames.end()), names);
   EXPECT_EQ(doc.LineCount(), 18u);
