@@ -76,8 +76,8 @@ std::optional<int> Whole(std::string_view text) {
 
 // "2027-01-03T21:59:00.123Z" into seconds since 1970 and milliseconds.
 bool ReadTime(std::string_view time, std::tm& tm, int& milliseconds) {
-  if (time.size() != 24 || time[4] != '-' || time[7] != '-' || time[10] != 'T' ||
-      time[13] != ':' || time[16] != ':' || time[19] != '.' || time[23] != 'Z') {
+  if (time.size() != 24 || time[4] != '-' || time[7] != '-' || time[10] != 'T' || time[13] != ':' ||
+      time[16] != ':' || time[19] != '.' || time[23] != 'Z') {
     return false;
   }
   const auto part = [&](std::size_t at, std::size_t length) {
@@ -104,8 +104,8 @@ bool Newer(const HistoryEntry& a, const HistoryEntry& b) {
 }  // namespace
 
 std::string HistoryLine(const HistoryEntry& entry) {
-  return entry.time + '\t' + std::to_string(entry.dimension) + '\t' + entry.from + '\t' +
-         entry.to + '\t' + std::to_string(entry.mode) + '\t' + Escaped(entry.text) + '\t' +
+  return entry.time + '\t' + std::to_string(entry.dimension) + '\t' + entry.from + '\t' + entry.to +
+         '\t' + std::to_string(entry.mode) + '\t' + Escaped(entry.text) + '\t' +
          Escaped(entry.result);
 }
 

@@ -28,8 +28,8 @@ std::string Time(int second) {
 }
 
 TEST(HistoryLine, KeepsWhatWasTypedThroughTheFileAndRefusesWhatIsNoEntry) {
-  const HistoryEntry typed{"2027-01-03T21:59:00.123Z", 11, "1205", "1200", 15, "a\tb\\n\nc\r",
-                           "745.699871582"};
+  const HistoryEntry typed{
+      "2027-01-03T21:59:00.123Z", 11, "1205", "1200", 15, "a\tb\\n\nc\r", "745.699871582"};
   EXPECT_EQ(HistoryLine(typed),
             "2027-01-03T21:59:00.123Z\t11\t1205\t1200\t15\ta\\tb\\\\n\\nc\\r\t745.699871582");
   EXPECT_EQ(ParseHistoryLine(HistoryLine(typed)), typed);

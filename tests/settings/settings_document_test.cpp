@@ -39,7 +39,8 @@ TEST_F(SettingsDocumentTest, FirstStartFileIsTheTemplateWithTheSettingsInForce) 
   for (std::size_t key = 0; key < kSettingKeyNames.size(); ++key) {
     const auto index = static_cast<std::int16_t>(key);
     EXPECT_EQ(doc.Has(index), index != kKeyFormColor && index != kKeyLiveConversion &&
-                                  index != kKeyPrecise && index < kKeyFirstUnitPair)
+                                  index != kKeyPrecise && index != kKeyHistory &&
+                                  index < kKeyFirstUnitPair)
         << kSettingKeyNames[key];
   }
   // A save writes the language in force (1) over the template's placeholder.
