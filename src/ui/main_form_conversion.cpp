@@ -78,6 +78,7 @@ void MainForm::ValText_KeyPress(int index, int& keyAscii) {
   if (keyAscii == kKeyEnter) {
     const BusyPointer busy(*this);
     Show(presenter_.EnterPressed(index, Fields()));
+    RecordHistory();
     keyAscii = 0;
   }
 }
@@ -89,6 +90,7 @@ void MainForm::UnitCombo_KeyPress(int, int& keyAscii) {
 void MainForm::Conversion_Click() {
   const BusyPointer busy(*this);
   Show(presenter_.Convert(Fields()));
+  RecordHistory();
 }
 
 void MainForm::ValText_Edited(int index) {

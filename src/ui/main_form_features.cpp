@@ -19,6 +19,7 @@ namespace taz {
 void MainForm::Swap_Click() {
   Show(presenter_.Swap(Fields()));
   presenter_.RememberUnitPair(Fields());
+  RecordHistory();
 }
 
 // --- Copy with the unit ---------------------------------------------------
@@ -86,6 +87,8 @@ QMenu* MainForm::ShowContextMenu(int box, const QPoint& globalPosition) {
   } else {
     menu->addAction(copyWithUnitAction_);
   }
+  menu->addAction(historyAction_);
+  menu->addAction(keepHistoryAction_);
   menu->addAction(liveConversionAction_);
   menu->addAction(preciseAction_);
   AddSpeechMenuItems(*menu);

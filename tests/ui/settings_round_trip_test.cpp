@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QListWidget>
 #include <QTest>
 #include <filesystem>
 #include <string>
 
 #include "catalogue/name_tables.h"
+#include "settings/history.h"
 #include "support/file_text.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
 #include "support/settings_text.h"
 #include "support/temporary_program_directory.h"
+#include "ui/history_form.h"
 #include "ui/main_form.h"
 #include "ui/startup.h"
 
@@ -227,6 +230,69 @@ TEST_F(SettingsRoundTripTest, TheUnitPairOfEachDimensionComesBackAfterARestart) 
     EXPECT_EQ(ShownCode(form, 0), 212);
     EXPECT_EQ(ShownCode(form, 1), 200);
   });
+}
+
+std::string HistoryFile(const testing::TemporaryProgramDirectory& directory) {
+  const auto path = directory.path() / "Tazmerin.history";
+  return std::filesystem::exists(path) ? testing::ReadFileBytes(path) : std::string();
+}
+
+void Convert(MainForm& form, const char* text) {
+  form.ValText(0).SetText(text);
+  form.Conversion_Click();
+}
+
+// History is on by default: its file appears at the first conversion and
+// comes back at the next start; turned off, nothing is written, the key is
+// kept, and what is stored is deleted when the user says so.
+TEST_F(SettingsRoundTripTest, TheHistoryIsKeptUntilTheUserTurnsItOff) {
+  Run([&](MainForm& form) {
+    EXPECT_TRUE(form.KeepHistory());
+    EXPECT_EQ(HistoryFile(directory_), "");
+    PickUnit(form, 0, 107);
+    PickUnit(form, 1, 101);
+    Convert(form, "5");
+    EXPECT_EQ(form.ValText(1).Text(), "8.04672");
+    // A swap shows the same conversion turned round: one entry.
+    form.Swap_Click();
+  });
+  const auto first = ParseHistoryText(HistoryFile(directory_));
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->size(), 1u);
+  EXPECT_EQ((*first)[0].text, "5");
+  EXPECT_EQ((*first)[0].from, "107");
+  EXPECT_EQ((*first)[0].to, "101");
+  EXPECT_EQ((*first)[0].result, "8.04672");
+  EXPECT_EQ(FileText().find("HISTORY"), std::string::npos);
+
+  Run([&](MainForm& form) {
+    form.History_Click();
+    ASSERT_NE(form.HistoryWindow(), nullptr);
+    EXPECT_EQ(form.HistoryWindow()->List().count(), 1);
+    EXPECT_EQ(form.HistoryWindow()->List().item(0)->text(),
+              QString::fromUtf8("5 ﾏｲﾙ = 8.04672 ｷﾛﾒｰﾄﾙ"));
+    form.RestoreHistoryEntry(0);
+    EXPECT_EQ(form.ValText(0).Text(), "5");
+    EXPECT_EQ(form.ValText(1).Text(), "8.04672");
+    bool asked = false;
+    form.OnAskDeleteHistory([&] {
+      asked = true;
+      return false;
+    });
+    form.SetKeepHistory(false);
+    EXPECT_TRUE(asked);
+    const std::string kept = HistoryFile(directory_);
+    Convert(form, "7");
+    EXPECT_EQ(HistoryFile(directory_), kept) << "nothing is recorded while it is off";
+  });
+  EXPECT_TRUE(HasSettingLine(FileText(), "HISTORY=0")) << FileText();
+  Run([&](MainForm& form) {
+    EXPECT_FALSE(form.KeepHistory());
+    form.SetKeepHistory(true);
+    form.OnAskDeleteHistory([] { return true; });
+    form.SetKeepHistory(false);
+  });
+  EXPECT_FALSE(std::filesystem::exists(directory_.path() / "Tazmerin.history"));
 }
 
 }  // namespace
