@@ -9,6 +9,9 @@
 #include <utility>
 
 #include "app/errors.h"
+#include "app/language.h"
+#include "app/texts.h"
+#include "catalogue/name_tables.h"
 #include "settings/file_replacement.h"
 
 namespace taz {
@@ -95,6 +98,19 @@ bool ReadTime(std::string_view time, std::tm& tm, int& milliseconds) {
   tm.tm_sec = *second;
   milliseconds = *milli;
   return true;
+}
+
+std::string UnitNameOfCode(int language, const std::string& code) {
+  const std::optional<int> number = Whole(code);
+  if (!number) return code;
+  for (const int lang : {language, static_cast<int>(kLanguageJapanese)}) {
+    const int position = ListPositionOf(lang, *number);
+    if (position >= 0) {
+      return std::string(UnitNames[static_cast<std::size_t>(lang)][static_cast<std::size_t>(
+          DimensionOfCode(*number))][static_cast<std::size_t>(position)]);
+    }
+  }
+  return code;
 }
 
 bool Newer(const HistoryEntry& a, const HistoryEntry& b) {
@@ -203,6 +219,32 @@ std::string HistoryPathBeside(const std::string& settingsPath) {
   const std::size_t slash = settingsPath.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : settingsPath.substr(0, slash + 1);
   return folder + std::string(kHistoryFileName);
+}
+
+std::string HistoryEntryLine(const HistoryEntry& entry, int language) {
+  return FormatText(AlikeText(TextKey::HistoryLine),
+                    {entry.text, UnitNameOfCode(language, entry.from), entry.result,
+                     UnitNameOfCode(language, entry.to)});
+}
+
+std::string HistoryEntryColumns(const HistoryEntry& entry, int language) {
+  const std::string dimension =
+      entry.dimension < kDimensionCount
+          ? std::string(DimensionNames[static_cast<std::size_t>(LanguageIndex(language))]
+                                      [static_cast<std::size_t>(entry.dimension)])
+          : std::to_string(entry.dimension);
+  const std::string_view mode =
+      Text(entry.mode == 15 ? TextKey::ModeFifteenDigits : TextKey::ModeSevenDigits, language);
+  // A TAB or line break typed stays out of the columns.
+  const auto field = [](std::string text) {
+    for (char& c : text) {
+      if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    }
+    return text;
+  };
+  return LocalHistoryTime(entry.time) + '\t' + dimension + '\t' + field(entry.text) + '\t' +
+         UnitNameOfCode(language, entry.from) + '\t' + field(entry.result) + '\t' +
+         UnitNameOfCode(language, entry.to) + '\t' + std::string(mode);
 }
 
 HistoryStore::HistoryStore(std::string path, SettingsFileSystem& files)

@@ -69,6 +69,15 @@ std::string LocalHistoryTime(const std::string& time);
 // The history file beside the settings file written at `settingsPath`.
 std::string HistoryPathBeside(const std::string& settingsPath);
 
+// What the history window and tazmerin-convert --history show of an entry,
+// in `language` (a unit the English lists do not hold is named in
+// Japanese):
+// "5 miles = 8.04672 km(kilometer)", the line a screen reader reads;
+std::string HistoryEntryLine(const HistoryEntry& entry, int language);
+// its columns, separated by TABs: local time, dimension, text, unit, result,
+// unit, mode ("2027-01-03 22:59:00<TAB>LENGTH<TAB>5<TAB>miles<TAB>...").
+std::string HistoryEntryColumns(const HistoryEntry& entry, int language);
+
 // The history of one run: what it holds, and the file it keeps it in.
 class HistoryStore {
  public:

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 
 #include "app/texts.h"
-#include "catalogue/name_tables.h"
 #include "catalogue/conversion_command.h"
+#include "catalogue/name_tables.h"
 #include "settings/history.h"
 #include "ui/history_form.h"
 #include "ui/main_form.h"
@@ -17,27 +17,6 @@
 
 namespace taz {
 namespace {
-
-// The name of the unit `code` in `language`; a unit that language's list
-// does not hold is named as the Japanese list names it.
-std::string UnitNameOfCode(int language, const std::string& code) {
-  int number = -1;
-  try {
-    number = std::stoi(code);
-  } catch (...) {
-    return code;
-  }
-  const int dimension = DimensionOfCode(number);
-  for (const int lang : {language, static_cast<int>(kLanguageJapanese)}) {
-    const int position = ListPositionOf(lang, number);
-    if (position >= 0) {
-      return std::string(UnitNames[static_cast<std::size_t>(lang)]
-                                  [static_cast<std::size_t>(dimension)]
-                                  [static_cast<std::size_t>(position)]);
-    }
-  }
-  return code;
-}
 
 std::string ModeName(int mode, int language) {
   return std::string(
@@ -65,12 +44,11 @@ void MainForm::SetKeepHistory(bool on) {
   if (on || !history_) return;
   const bool ask = !history_->Entries().empty();
   if (!ask) return;
-  const bool remove =
-      askDeleteHistory_
-          ? askDeleteHistory_()
-          : QMessageBox::question(this, FromUtf8(kProductTitle),
-                                  UiText(TextKey::HistoryAskDelete, ShownLanguage())) ==
-                QMessageBox::Yes;
+  const bool remove = askDeleteHistory_
+                          ? askDeleteHistory_()
+                          : QMessageBox::question(this, FromUtf8(kProductTitle),
+                                                  UiText(TextKey::HistoryAskDelete,
+                                                         ShownLanguage())) == QMessageBox::Yes;
   if (remove) history_->DeleteFile();
   RefreshHistory();
 }
@@ -137,20 +115,10 @@ void MainForm::RefreshHistory() {
   std::vector<HistoryForm::Row> rows;
   if (history_) {
     for (const HistoryEntry& e : history_->Entries()) {
-      const std::string from = UnitNameOfCode(language, e.from);
-      const std::string to = UnitNameOfCode(language, e.to);
-      const std::string dimension =
-          e.dimension < kDimensionCount
-              ? std::string(DimensionNames[static_cast<std::size_t>(language)]
-                                          [static_cast<std::size_t>(e.dimension)])
-              : std::to_string(e.dimension);
-      const std::string when = LocalHistoryTime(e.time);
-      const std::string mode = ModeName(e.mode, language);
       rows.push_back({
-          FromUtf8(FormatText(AlikeText(TextKey::HistoryLine), {e.text, from, e.result, to})),
-          FromUtf8(when + "  " + dimension + "  " + mode),
-          FromUtf8(when + '\t' + dimension + '\t' + e.text + '\t' + from + '\t' + e.result + '\t' +
-                   to + '\t' + mode),
+          FromUtf8(HistoryEntryLine(e, language)),
+          FromUtf8(LocalHistoryTime(e.time) + "  " + ModeName(e.mode, language)),
+          FromUtf8(HistoryEntryColumns(e, language)),
       });
     }
   }
@@ -184,9 +152,9 @@ void MainForm::RestoreHistoryEntry(int row) {
   Conversion_Click();
   const int mode = settings_.Precise ? 15 : 7;
   if (mode != entry.mode) {
-    announcer_->Announce(FromUtf8(Text(TextKey::HistoryOtherMode, ShownLanguage(),
-                                       {ModeName(mode, ShownLanguage()),
-                                        ModeName(entry.mode, ShownLanguage())})));
+    announcer_->Announce(
+        FromUtf8(Text(TextKey::HistoryOtherMode, ShownLanguage(),
+                      {ModeName(mode, ShownLanguage()), ModeName(entry.mode, ShownLanguage())})));
   }
 }
 
