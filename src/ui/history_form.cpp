@@ -11,13 +11,18 @@
 #include <algorithm>
 
 #include "app/texts.h"
+#include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/utf8_text.h"
 #include "version.h"
 
 namespace taz {
 
-HistoryForm::HistoryForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+// A dialog-type window kept with the main window, as the all-units window.
+HistoryForm::HistoryForm(QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("HistoryForm"));
+  ExposeAsWindow(*this);
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("HistoryList"));
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -58,8 +63,10 @@ HistoryForm::HistoryForm(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 void HistoryForm::SetLanguage(int language) {
-  setWindowTitle(FromUtf8(kProductTitle) + QStringLiteral(" - ") +
-                 UiText(TextKey::HistoryTitle, language));
+  const QString title =
+      FromUtf8(kProductTitle) + QStringLiteral(" - ") + UiText(TextKey::HistoryTitle, language);
+  setWindowTitle(title);
+  setAccessibleName(title);
   list_->setAccessibleName(UiText(TextKey::HistoryTitle, language));
   delete_->setText(UiText(TextKey::HistoryDelete, language));
   clear_->setText(UiText(TextKey::HistoryClear, language));

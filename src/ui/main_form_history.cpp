@@ -1,6 +1,7 @@
 // The history of conversions: what each conversion the user makes records,
 // the history window, an entry put back, and the history turned off.
 #include <QAction>
+#include <QListWidget>
 #include <QMessageBox>
 
 #include "app/texts.h"
@@ -100,13 +101,15 @@ void MainForm::History_Click() {
     });
     if (!uiFont_.name.empty()) historyForm_->setFont(dimCombo_->font());
   }
-  historyForm_->SetLanguage(ShownLanguage());
+  // Its rows are there before it shows, so the entry the list stands on is
+  // read with it.
+  RefreshHistory();
   if (!historyForm_->isVisible()) PlaceBeside(*historyForm_, *this);
   historyForm_->setWindowState(historyForm_->windowState() & ~Qt::WindowMinimized);
   historyForm_->show();
   historyForm_->raise();
   historyForm_->activateWindow();
-  RefreshHistory();
+  historyForm_->List().setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MainForm::RefreshHistory() {

@@ -44,6 +44,7 @@ ROUNDS = [
         "switched_back": "言語 JP",
         "help_frame": "Tazmerin ヘルプ frame",
         "all_units_frame": "Tazmerin - 全単位 frame",
+        "history_frame": "Tazmerin - 履歴 frame",
         "search_found": "mi：ﾏｲﾙ",
         "search_not_found": "zzq：見つかりません",
     },
@@ -63,6 +64,7 @@ ROUNDS = [
         "switched_back": "language US",
         "help_frame": "Tazmerin Help frame",
         "all_units_frame": "Tazmerin - All units frame",
+        "history_frame": "Tazmerin - History frame",
         "search_found": "mi: miles",
         "search_not_found": "zzq: not found",
     },
@@ -407,6 +409,22 @@ def check_round(orca, environment, window, help_file, expected):
     say(next_topic)
     key(env, "shift+h")
     say(topic)
+    key_held_until(env, "Escape", lambda: say(expected["frame"]))
+
+    # The history window (Alt+H) reads an entry as one line, here exactly
+    # "5 cm(centimeter) = 0.00003106856 miles." (「5 ｾﾝﾁﾒｰﾄﾙ = 0.00003106856
+    # ﾏｲﾙ.」): the value, its unit, "=", the result and its unit.
+    key(env, "alt+1", "ctrl+a")
+    say(expected["value"][0])
+    type_text(env, "5")
+    key(env, "Return")
+    wait_until("the result of 5", lambda: window.value_box(1)[0] not in ("", "0"))
+    line = f"5 {window.unit_list(0)} = {window.value_box(1)[0]} {window.unit_list(1)}"
+    say(result_speech(window, 1))
+    key(env, "alt+h")
+    say(expected["history_frame"])
+    key(env, "Down", "Up")
+    orca.wait_for(repr(line), lambda u: u == line + ".")
     key_held_until(env, "Escape", lambda: say(expected["frame"]))
 
 
