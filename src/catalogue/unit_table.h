@@ -137,7 +137,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     {  112, "nautical miles (UK)", "海里(英)", kW, kW, "1853.184"},
     {  113, "mil", "ﾐﾙ", kW, kW, "2.54e-5"},
     {  114, "furlong", "ﾌｧｰﾛﾝｸﾞ", kW, kW, "201.168"},
-    {  115, "AU(astronomical unit)", "AU(天文単位)", kS, kS, "149597870700"},  // IAU 2012 Resolution B2; the 7-digit factor is the older 1.496e11
+    {  115, "AU(astronomical unit)", "AU(天文単位)", kS, kS, "149597870700"},  // IAU 2012 Resolution B2
     {  116, "AU(radio)", "AU(radio)", kS, kS, "149597890000"},
     {  117, "light-year", "光年", kW, kW, "9460730472580800"},  // a Julian year of 365.25 d at c = 299792458 m/s (IAU)
     {  118, "ch", "ﾁｪｲﾝ", kS, kW, "20.1168"},
@@ -149,12 +149,12 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     {  124, "rod", "rod", kW, kW, "5.0292"},
     {  125, "hand", "hand", kW, kW, "0.1016"},
     {  126, "caliber", "caliber", kW, kW, "0.000254"},
-    {  127, nullptr, "間", kW, kW, "20/11"},  // shakkanho of 1891: 1 shaku = 10/33 m, 1 ken = 6 shaku
-    {  128, nullptr, "ｶﾈ尺", kW, kW, "10/33"},  // 1 shaku = 10/33 m
+    {  127, nullptr, "間", kW, kW, "20/11"},  // 6 shaku; 1 shaku = 10/33 m (Weights and Measures Act 1891)
+    {  128, nullptr, "ｶﾈ尺", kW, kW, "10/33"},  // 1 shaku = 10/33 m (Weights and Measures Act 1891)
     {  129, nullptr, "寸", kW, kW, "1/33"},  // a tenth of a shaku
     {  130, nullptr, "里", kW, kW, "43200/11"},  // 36 cho = 2160 ken
     {  131, nullptr, "町", kW, kW, "1200/11"},  // 60 ken
-    {  132, nullptr, "尋", kW, kW, "1.8288"},
+    {  132, nullptr, "尋", kW, kW, "1.8288"},  // the fathom of 6 ft, as sea charts give depths
     {  133, nullptr, "個分(富士山)", kW, kW, "3776"},
     {  134, nullptr, "個分(東京タワー)", kW, kW, "333"},
 // 1: AREA
@@ -169,15 +169,15 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     {  208, "square feet", "平方ﾌｨｰﾄ", kW, kW, "0.09290304"},
     {  209, "square inch", "平方ｲﾝﾁ", kW, kW, "0.00064516"},
     {  210, "square miles", "平方ﾏｲﾙ", kW, kW, "2589988.110336"},
-    {  211, "circular mil", "円ﾐﾙ", kW, kW, "pi/4*0.0000254*0.0000254"},  // a circle of 1 mil across
-    {  212, nullptr, "坪", kW, kW, "400/121"},  // 1 tsubo = 1 ken squared
+    {  211, "circular mil", "円ﾐﾙ", kW, kW, "pi/4*0.0000254*0.0000254"},  // a circle of 1 mil across; pi as kPiDigits, 1.9E-43 relative error
+    {  212, nullptr, "坪", kW, kW, "400/121"},  // 1 ken squared (Weights and Measures Act 1891)
     {  213, nullptr, "歩", kW, kW, "400/121"},  // 1 bu = 1 tsubo
     {  214, nullptr, "畝", kW, kW, "12000/121"},  // 30 tsubo
     {  215, nullptr, "反", kW, kW, "120000/121"},  // 300 tsubo
     {  216, nullptr, "町", kW, kW, "1200000/121"},  // 3000 tsubo
-    {  217, nullptr, "畳(京間)", kW, kW, "1.82"},
-    {  218, nullptr, "畳(江戸間)", kW, kW, "1.55"},
-    {  219, nullptr, "畳(団地間)", kW, kW, "1.45"},
+    {  217, nullptr, "畳(京間)", kW, kW, "6.3*3.15*100/1089"},  // 6.3 by 3.15 shaku
+    {  218, nullptr, "畳(江戸間)", kW, kW, "5.8*2.9*100/1089"},  // 5.8 by 2.9 shaku
+    {  219, nullptr, "畳(団地間)", kW, kW, "5.6*2.8*100/1089"},  // 5.6 by 2.8 shaku
     {  220, nullptr, "枚(A4用紙)", kW, kW, "0.06237"},
     {  221, nullptr, "個分(東京ﾄﾞｰﾑ)", kW, kW, "32616"},
 // 2: VOLUME
@@ -191,27 +191,27 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     {  307, "cubic yard", "立方ﾔｰﾄﾞ", kW, kW, "0.764554857984"},
     {  308, "cubic feet", "立方ﾌｨｰﾄ", kW, kW, "0.028316846592"},
     {  309, "cubic inch", "立方ｲﾝﾁ", kW, kW, "1.6387064e-5"},
-    {  310, "pint[UK]", "ﾊﾟｲﾝﾄ(英)", kW, kW, "0.00454609/8"},  // imperial gallon of 4.54609 L (1985); the 7-digit factor keeps 4.546087 L
+    {  310, "pint[UK]", "ﾊﾟｲﾝﾄ(英)", kW, kW, "0.00454609/8"},  // imperial gallon of 4.54609 L (Weights and Measures Act 1985)
     {  311, "pint[liquid]", "ﾊﾟｲﾝﾄ(米液量)", kW, kW, "0.000473176473"},
     {  312, "pint[dry]", "ﾊﾟｲﾝﾄ(米乾量)", kW, kW, "0.000016387064*268.8025/8"},  // US dry gallon of 268.8025 in^3
-    {  313, "quart[UK]", "ｸｫｰﾄ(英)", kW, kW, "0.00454609/4"},  // imperial gallon of 4.54609 L (1985)
+    {  313, "quart[UK]", "ｸｫｰﾄ(英)", kW, kW, "0.00454609/4"},  // imperial gallon of 4.54609 L (Weights and Measures Act 1985)
     {  314, "quart[liquid]", "ｸｫｰﾄ(米液量)", kW, kW, "0.000946352946"},
     {  315, "quart[dry]", "ｸｫｰﾄ(米乾量)", kW, kW, "0.000016387064*268.8025/4"},  // US dry gallon of 268.8025 in^3
-    {  316, "gallon[UK]", "ｶﾞﾛﾝ(英)", kW, kW, "0.00454609"},  // imperial gallon of 4.54609 L (1985)
+    {  316, "gallon[UK]", "ｶﾞﾛﾝ(英)", kW, kW, "0.00454609"},  // Weights and Measures Act 1985
     {  317, "gallon[liquid]", "ｶﾞﾛﾝ(米液量)", kW, kW, "0.003785411784"},
     {  318, "gallon[dry]", "ｶﾞﾛﾝ(米乾量)", kW, kW, "0.000016387064*268.8025"},  // US dry gallon of 268.8025 in^3
-    {  319, "peck[UK]", "ﾍﾟｯｸ(英)", kW, kW, "0.00454609*2"},  // imperial gallon of 4.54609 L (1985)
+    {  319, "peck[UK]", "ﾍﾟｯｸ(英)", kW, kW, "0.00454609*2"},  // imperial gallon of 4.54609 L (Weights and Measures Act 1985)
     {  320, "peck[dry]", "ﾍﾟｯｸ(米乾量)", kW, kW, "0.000016387064*268.8025*2"},  // US dry gallon of 268.8025 in^3
-    {  321, "bushel[UK]", "ﾌﾞｯｼｪﾙ(英)", kW, kW, "0.00454609*8"},  // imperial gallon of 4.54609 L (1985)
+    {  321, "bushel[UK]", "ﾌﾞｯｼｪﾙ(英)", kW, kW, "0.00454609*8"},  // imperial gallon of 4.54609 L (Weights and Measures Act 1985)
     {  322, "bushel[dry]", "ﾌﾞｯｼｪﾙ(米乾量)", kW, kW, "0.000016387064*268.8025*8"},  // US dry gallon of 268.8025 in^3
     {  323, "barrel[oil]", "ﾊﾞﾚﾙ", kW, kW, "0.003785411784*42"},  // 42 US gallons
     {  324, "barrel[dry]", "ﾊﾞﾚﾙ(米乾量)", kW, kW, "0.115627123584"},
     {  325, "stere", "ｽﾃｰﾙ", kW, kW, "1"},
-    {  326, nullptr, "石", kW, kW, "0.18039"},
-    {  327, nullptr, "斗", kW, kW, "0.018039"},
-    {  328, nullptr, "升", kW, kW, "0.0018039"},
-    {  329, nullptr, "合", kW, kW, "0.00018039"},
-    {  330, nullptr, "勺", kW, kW, "1.8039e-5"},
+    {  326, nullptr, "石", kW, kW, "2401/13310"},  // 100 sho; 1 sho = 2401/1331 L (Weights and Measures Act 1891: 64.827 cubic sun)
+    {  327, nullptr, "斗", kW, kW, "2401/133100"},  // 10 sho; 1 sho = 2401/1331 L (Weights and Measures Act 1891: 64.827 cubic sun)
+    {  328, nullptr, "升", kW, kW, "2401/1331000"},  // 1 sho = 2401/1331 L (Weights and Measures Act 1891: 64.827 cubic sun)
+    {  329, nullptr, "合", kW, kW, "2401/13310000"},  // a tenth of a sho
+    {  330, nullptr, "勺", kW, kW, "2401/133100000"},  // a hundredth of a sho
     {  331, nullptr, "石(木材用)", kW, kW, "10000/35937"},  // 10 cubic shaku
     {  332, nullptr, "立体尺", kW, kW, "1000/35937"},  // 1 cubic shaku
     {  333, nullptr, "個分(牛乳ﾊﾟｯｸ)", kW, kW, "0.001"},
@@ -240,19 +240,19 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     {  412, "apothecaries' ounce", "薬量ｵﾝｽ", kW, kW, "0.0311034768"},
     {  413, "grain", "ｸﾞﾚｲﾝ", kW, kW, "6.479891e-5"},
     {  414, "carat", "ｶﾗｯﾄ", kW, kW, "0.0002"},
-    {  415, "u(atomic mass unit)", "u(原子質量単位)", kS, kS, "1.66053906660e-27"},  // CODATA 2018
+    {  415, "u(atomic mass unit)", "u(原子質量単位)", kS, kS, "1.66053906892e-27"},  // CODATA 2022
     {  416, "cwt(UK)", "cwt(英)", kS, kS, "50.80234544"},
     {  417, "cwt(US)", "cwt(米)", kS, kS, "45.359237"},
     {  418, "pennyweight", "ﾍﾟﾆｰ･ｳｪｲﾄ", kW, kW, "0.00155517384"},
-    {  419, nullptr, "貫", kW, kW, "3.75"},
-    {  420, nullptr, "両", kW, kW, "0.0375"},
-    {  421, nullptr, "匁", kW, kW, "0.00375"},
-    {  422, nullptr, "斤", kW, kW, "0.6"},
+    {  419, nullptr, "貫", kW, kW, "3.75"},  // Weights and Measures Act 1891: 1 kan = 15/4 kg
+    {  420, nullptr, "両", kW, kW, "0.0375"},  // 10 monme
+    {  421, nullptr, "匁", kW, kW, "0.00375"},  // a thousandth of a kan
+    {  422, nullptr, "斤", kW, kW, "0.6"},  // 160 monme
 // 4: TEMPERATURE
-    {  500, "K(Kelvin)", "K(ｹﾙﾋﾞﾝ)", kS, kS, Affine("1", "0")},
-    {  501, "Celsius", "℃(摂氏)", kW, kW, Affine("1", "273.15")},
-    {  502, "R", "R(絶対華氏)", kS, kS, Affine("0.55556", "0")},
-    {  503, "F(Fahrenheit)", "F(華氏)", kS, kS, Affine("5/9", "459.67")},
+    {  500, "K(Kelvin)", "K(ｹﾙﾋﾞﾝ)", kS, kS, Affine("1", "0")},  // the absolute scale
+    {  501, "Celsius", "℃(摂氏)", kW, kW, Affine("1", "273.15")},  // 0 degC = 273.15 K
+    {  502, "R", "R(絶対華氏)", kS, kS, Affine("5/9", "0")},  // 5/9 of a kelvin
+    {  503, "F(Fahrenheit)", "F(華氏)", kS, kS, Affine("5/9", "459.67")},  // 0 degF = 459.67 degR
 // 5: SPEED
     {  600, "m/h", "ﾒｰﾄﾙ毎時", kS, kW, "1"},
     {  601, "m/min", "ﾒｰﾄﾙ毎分", kS, kW, "60"},
@@ -279,7 +279,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     {  706, "feet/sec^2", "ﾌｨｰﾄ毎秒毎秒", kS, kW, "0.3048"},
 // 7: ANGLE
     {  800, "degree", "度", kW, kW, "1"},
-    {  801, "radian", "ﾗｼﾞｱﾝ", kW, kW, "180/pi"},  // 180/pi degrees
+    {  801, "radian", "ﾗｼﾞｱﾝ", kW, kW, "180/pi"},  // 180/pi degrees; pi as kPiDigits, 1.9E-43 relative error
     {  802, "Grad", "ｸﾞﾗｰﾄﾞ", kW, kW, "0.9"},
     {  803, nullptr, "分", kW, kW, "1/60"},  // 1/60 degree
     {  804, nullptr, "秒", kW, kW, "1/3600"},  // 1/3600 degree
@@ -307,7 +307,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 1003, "MJ", "MJ", kS, kS, "1000000"},
     { 1004, "GJ", "GJ", kS, kS, "1000000000"},
     { 1005, "Nm", "Nm", kS, kS, "1"},
-    { 1006, "calorie", "ｶﾛﾘｰ", kW, kW, "4.184"},
+    { 1006, "calorie", "ｶﾛﾘｰ", kW, kW, "4.184"},  // thermochemical calorie (ISO 80000-5)
     { 1007, "mcal", "ﾐﾘ･ｶﾛﾘｰ", kS, kW, "0.004184"},
     { 1008, "kcal", "ｷﾛ･ｶﾛﾘｰ", kS, kW, "4184"},
     { 1009, "Mcal", "ﾒｶﾞ･ｶﾛﾘｰ", kS, kW, "4184000"},
@@ -317,8 +317,8 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 1013, "gfm", "g重m", kS, kS, "0.00980665"},
     { 1014, "CV", "C･V", kS, kS, "1"},
     { 1015, "Q", "Q", kS, kS, "1055.05585262e18"},  // 10^18 BTU (IT)
-    { 1016, "Hartree", "ﾊｰﾄﾘｰ", kW, kW, "4.3597447222071e-18"},  // CODATA 2018
-    { 1017, "eV", "電子ﾎﾞﾙﾄ", kS, kW, "1.602176634e-19"},  // CODATA 2018, exact since the 2019 SI
+    { 1016, "Hartree", "ﾊｰﾄﾘｰ", kW, kW, "4.3597447222060e-18"},  // CODATA 2022
+    { 1017, "eV", "電子ﾎﾞﾙﾄ", kS, kW, "1.602176634e-19"},  // exact since the 2019 SI
     { 1018, "BTU", "BTU", kS, kS, "1055.05585262"},  // BTU (IT), ISO 31-4
     { 1019, "erg", "ｴﾙｸﾞ", kW, kW, "1e-7"},
     { 1020, "kWh", "kWh", kS, kS, "3600000"},
@@ -336,20 +336,20 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 1202, "MW", "ﾒｶﾞ･ﾜｯﾄ", kS, kW, "1000000"},
     { 1203, "GW", "ｷﾞｶﾞ･ﾜｯﾄ", kS, kW, "1000000000"},
     { 1204, "TW", "ﾃﾗ･ﾜｯﾄ", kS, kW, "1000000000000"},
-    { 1205, "hp(horsepower)", "馬力", kS, kW, "550*0.3048*0.45359237*9.80665"},  // 550 ft lbf/s; the 7-digit factor keeps 745.7
+    { 1205, "hp(horsepower)", "馬力", kS, kW, "550*0.3048*0.45359237*9.80665"},  // 550 ft lbf/s
     { 1206, "electric hp", "電気馬力", kW, kW, "746"},
     { 1207, "boiler hp", "ﾎﾞｲﾗｰ馬力", kW, kW, "9809.5"},
     { 1208, "water hp", "水力馬力", kW, kW, "746.043"},
     { 1209, "kgfm/sec", "kg重m毎秒", kS, kS, "9.80665"},
     { 1210, "J/sec", "J毎秒", kS, kS, "1"},
     { 1211, "J/h", "J毎時", kS, kS, "1/3600"},  // 1 J per hour
-    { 1212, "calorie/sec", "ｶﾛﾘｰ毎秒", kW, kW, "4.184"},  // thermochemical calorie; the 7-digit factor keeps 4.186
-    { 1213, "calorie/h", "ｶﾛﾘｰ毎時", kW, kW, "4.184/3600"},  // thermochemical calorie; the 7-digit factor keeps 4.186
+    { 1212, "calorie/sec", "ｶﾛﾘｰ毎秒", kW, kW, "4.184"},  // thermochemical calorie
+    { 1213, "calorie/h", "ｶﾛﾘｰ毎時", kW, kW, "4.184/3600"},  // thermochemical calorie
     { 1214, "BTU/sec", "BTU毎秒", kS, kS, "1055.05585262"},  // BTU (IT)
     { 1215, "BTU/h", "BTU毎時", kS, kS, "1055.05585262/3600"},  // BTU (IT)
     { 1216, "foot-pound/sec", "ﾌｨｰﾄﾎﾟﾝﾄﾞ毎秒", kW, kW, "0.3048*0.45359237*9.80665"},  // 1 ft lbf per s
-    { 1217, "USRT", "米冷凍ﾄﾝ", kS, kW, "12000*1055.05585262/3600"},  // 12000 BTU (IT) per hour; the 7-digit factor keeps 3516.28
-    { 1218, nullptr, "日本法定冷凍ﾄﾝ", kW, kW, "3860.47"},  // its own definition, as listed
+    { 1217, "USRT", "米冷凍ﾄﾝ", kS, kW, "12000*1055.05585262/3600"},  // 12000 BTU (IT) per hour
+    { 1218, nullptr, "日本法定冷凍ﾄﾝ", kW, kW, "3320*4186.05/3600"},  // 3320 kcal/h, the calorie of the Measurement Act of 4.18605 J
 // 12: ELECTRIC CURRENT
     { 1300, "A(Ampere)", "A(ｱﾝﾍﾟｱ)", kS, kS, "1"},
     { 1301, "micro A", "μA", kS, kS, "1e-6"},
@@ -378,7 +378,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 1702, "mC", "mC", kS, kS, "0.001"},
     { 1703, "kC", "kC", kS, kS, "1000"},
     { 1704, "Asec", "A･sec", kS, kS, "1"},
-    { 1705, "e(a unit of electric charge)", "e(単位電荷)", kS, kS, "1.602176634e-19"},  // CODATA 2018, exact since the 2019 SI
+    { 1705, "e(a unit of electric charge)", "e(単位電荷)", kS, kS, "1.602176634e-19"},  // exact since the 2019 SI
 // 17: ELECTRIC FIELD
     { 1800, "V/m", "V/m", kS, kS, "1"},
     { 1801, "N/C", "N/C", kS, kS, "1"},
@@ -430,16 +430,16 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 2409, "mol/milliounce", "mol/ﾐﾘｵﾝｽ", kS, kS, "16000/453.59237"},  // 1 oz = 1/16 lb
 // 24: LUMINANCE
     { 2500, "candela/m^2", "ｶﾝﾃﾞﾗ毎平方ﾒｰﾄﾙ", kS, kW, "1"},
-    { 2501, "foot lambert", "ﾌｯﾄ･ﾗﾝﾊﾞｰﾄ", kW, kW, "1/pi/0.09290304"},  // 1/pi cd per ft^2
-    { 2502, "lambert", "ﾗﾝﾊﾞｰﾄ", kW, kW, "10000/pi"},  // 1/pi cd per cm^2
+    { 2501, "foot lambert", "ﾌｯﾄ･ﾗﾝﾊﾞｰﾄ", kW, kW, "1/pi/0.09290304"},  // 1/pi cd per ft^2; pi as kPiDigits, 1.9E-43 relative error
+    { 2502, "lambert", "ﾗﾝﾊﾞｰﾄ", kW, kW, "10000/pi"},  // 1/pi cd per cm^2; pi as kPiDigits, 1.9E-43 relative error
     { 2503, "sb", "ｽﾁﾙﾌﾞ", kS, kW, "10000"},
-    { 2504, "asb", "asb", kS, kS, "1/pi"},  // 1/pi cd per m^2
+    { 2504, "asb", "asb", kS, kS, "1/pi"},  // 1/pi cd per m^2; pi as kPiDigits, 1.9E-43 relative error
 // 25: SOLAR IRRADIATION
     { 2600, "J/m^2", "J毎平方ﾒｰﾄﾙ", kS, kS, "1"},
     { 2601, "Ws/m^2", "Ws毎平方ﾒｰﾄﾙ", kS, kS, "1"},
     { 2602, "erg/m^2", "erg毎平方ﾒｰﾄﾙ", kS, kS, "1e-7"},
-    { 2603, "calorie/m^2", "ｶﾛﾘｰ毎平方ﾒｰﾄﾙ", kW, kW, "4.184"},
-    { 2604, "Ly", "ﾗﾝｸﾞﾚｰ", kS, kW, "41840"},
+    { 2603, "calorie/m^2", "ｶﾛﾘｰ毎平方ﾒｰﾄﾙ", kW, kW, "4.184"},  // thermochemical calorie
+    { 2604, "Ly", "ﾗﾝｸﾞﾚｰ", kS, kW, "41840"},  // 1 thermochemical calorie per cm^2
 // 26: ILLUMINANCE
     { 2700, "lx(lux)", "ﾙｸｽ", kS, kW, "1"},
     { 2701, "lm/m^2", "ﾙｰﾒﾝ毎平米", kS, kW, "1"},
