@@ -53,7 +53,8 @@ class BigUnsigned {
   friend constexpr std::strong_ordering operator<=>(const BigUnsigned& a, const BigUnsigned& b) {
     if (a.size_ != b.size_) return a.size_ <=> b.size_;
     for (int i = a.size_ - 1; i >= 0; --i) {
-      if (a.limbs_[Index(i)] != b.limbs_[Index(i)]) return a.limbs_[Index(i)] <=> b.limbs_[Index(i)];
+      if (a.limbs_[Index(i)] != b.limbs_[Index(i)])
+        return a.limbs_[Index(i)] <=> b.limbs_[Index(i)];
     }
     return std::strong_ordering::equal;
   }
@@ -242,8 +243,7 @@ class BigUnsigned {
             static_cast<std::uint64_t>(u[Index(j + n)]) << 32 | u[Index(j + n - 1)];
         std::uint64_t qhat = top / v[Index(n - 1)];
         std::uint64_t rhat = top % v[Index(n - 1)];
-        while (qhat >= kBase ||
-               qhat * v[Index(n - 2)] > (rhat << 32 | u[Index(j + n - 2)])) {
+        while (qhat >= kBase || qhat * v[Index(n - 2)] > (rhat << 32 | u[Index(j + n - 2)])) {
           --qhat;
           rhat += v[Index(n - 1)];
           if (rhat >= kBase) break;
@@ -260,8 +260,8 @@ class BigUnsigned {
           if (t < 0) t += static_cast<std::int64_t>(kBase);
           u[Index(i + j)] = static_cast<std::uint32_t>(t);
         }
-        std::int64_t t = static_cast<std::int64_t>(u[Index(j + n)]) -
-                         static_cast<std::int64_t>(carry) - borrow;
+        std::int64_t t =
+            static_cast<std::int64_t>(u[Index(j + n)]) - static_cast<std::int64_t>(carry) - borrow;
         const bool negative = t < 0;
         if (negative) t += static_cast<std::int64_t>(kBase);
         u[Index(j + n)] = static_cast<std::uint32_t>(t);
