@@ -219,11 +219,7 @@ bool ExceedsRange(const DecimalNumber& value) {
 
 PairConversion::PairConversion(std::int16_t source, std::int16_t target) {
   const ExactDefinition* from = DefinitionOfCode(source);
-  if (from == nullptr) {
-    plan_ = Plan::kIdentity;
-    small_ = true;
-    return;
-  }
+  if (from == nullptr) return;  // the identity
   static const ExactDefinition kBase{};
   const ExactDefinition* to = DimensionOfUnitCode(target) == DimensionOfUnitCode(source)
                                   ? DefinitionOfCode(target)
@@ -238,18 +234,26 @@ PairConversion::PairConversion(std::int16_t source, std::int16_t target) {
                                              : Quotient(to->ratio, from->ratio);
   } else {
     ratio_ = Quotient(from->ratio, to->ratio);
-    offsetIn_ = from->offset;
-    offsetOut_ = to->offset;
+    offsetIn_ = Reduced(from->offset);
+    offsetOut_ = Reduced(to->offset);
     clamp_ = from->kind == ConversionKind::kAffine;
     const bool offsets = !offsetIn_.numerator.IsZero() || !offsetOut_.numerator.IsZero();
     plan_ = offsets || clamp_ ? Plan::kAffine : Plan::kLinear;
-    offsetInDouble_ = offsetIn_.numerator.IsZero() ? 0 : NearestDouble(offsetIn_);
-    offsetOutDouble_ = offsetOut_.numerator.IsZero() ? 0 : NearestDouble(offsetOut_);
   }
-  ratioDouble_ = NearestDouble(ratio_);
-  small_ = ratio_.numerator.FitsIn64() && ratio_.denominator.FitsIn64();
-  numerator64_ = ratio_.numerator.Low64();
-  denominator64_ = ratio_.denominator.Low64();
+  fast_.kind = plan_;
+  fast_.clamp = clamp_;
+  fast_.ratio = NearestDouble(ratio_);
+  fast_.offsetIn = offsetIn_.numerator.IsZero() ? 0 : NearestDouble(offsetIn_);
+  fast_.offsetOut = offsetOut_.numerator.IsZero() ? 0 : NearestDouble(offsetOut_);
+  fast_.small = ratio_.numerator.FitsIn64() && ratio_.denominator.FitsIn64() &&
+                offsetIn_.numerator.FitsIn64() && offsetIn_.denominator.FitsIn64() &&
+                offsetOut_.numerator.FitsIn64() && offsetOut_.denominator.FitsIn64();
+  fast_.ratioNumerator = ratio_.numerator.Low64();
+  fast_.ratioDenominator = ratio_.denominator.Low64();
+  fast_.inNumerator = offsetIn_.numerator.Low64();
+  fast_.inDenominator = offsetIn_.denominator.Low64();
+  fast_.outNumerator = offsetOut_.numerator.Low64();
+  fast_.outDenominator = offsetOut_.denominator.Low64();
 }
 
 Outcome<ShownNumber> PairConversion::Convert(const DecimalNumber& value, bool precise) const {
@@ -330,116 +334,59 @@ Outcome<ShownNumber> PairConversion::Affine(const DecimalNumber& value, bool pre
   return ShownOf(y.numerator, y.denominator, 0, y.negative, precise);
 }
 
-char* PairConversion::ConvertPlain(std::string_view text, bool precise, char* out) const {
-  return precise ? PreciseFast(text, out) : SevenDigitsFast(text, out);
+namespace {
+
+using FastPlan = PairConversion::FastPlan;
+
+// 10^k as the nearest doubles, for k from kLowestTen to kHighestTen.
+constexpr int kLowestTen = -40, kHighestTen = 310;
+const std::array<double, kHighestTen - kLowestTen + 1>& TenPowers() {
+  static const auto powers = [] {
+    std::array<double, kHighestTen - kLowestTen + 1> all{};
+    for (int k = kLowestTen; k <= kHighestTen; ++k) {
+      char text[8] = "1e";
+      const auto end = std::to_chars(text + 2, text + sizeof text, k).ptr;
+      std::from_chars(text, end, all[static_cast<std::size_t>(k - kLowestTen)]);
+    }
+    return all;
+  }();
+  return powers;
 }
 
-// The answer in double and rounded to 9 significant digits: unless the
-// last two of them are 49 to 51, no halfway point between two 7-digit
-// answers lies within a millionth of the 9th digit of it, so that the
-// double's error (a few units in its 16th digit) cannot move the rounding.
-char* PairConversion::SevenDigitsFast(std::string_view text, char* out) const {
-  const auto reading = ReadPlainNumber(text);
-  if (!reading) return nullptr;
-  const double x = reading->value;
-  if (!(std::fabs(x) < 3.4e38)) return nullptr;
-  double y = 0;
-  switch (plan_) {
-    case Plan::kIdentity:
-      y = x;
-      break;
-    case Plan::kLinear:
-      y = x * ratioDouble_;
-      break;
-    case Plan::kReciprocal:
-      if (x == 0) return nullptr;
-      y = ratioDouble_ / x;
-      break;
-    case Plan::kAffine: {
-      double u = x + offsetInDouble_;
-      const double size = std::fabs(x) + offsetInDouble_;
-      if (std::fabs(u) <= size * 1e-12) return nullptr;
-      if (clamp_ && u < 0) u = 0;
-      y = u * ratioDouble_ - offsetOutDouble_;
-      const double error = (size * ratioDouble_ + offsetOutDouble_) * 0x1p-48;
-      if (y != 0 && error > std::fabs(y) * 1e-11) return nullptr;
-      break;
-    }
-  }
-  if (y == 0) {
-    if (x != 0 || plan_ == Plan::kAffine) return nullptr;  // an underflow, or offsets that cancel
-    *out = '0';
-    return out + 1;
-  }
-  if (!(std::fabs(y) >= 1e-300 && std::fabs(y) < 3.4e38)) return nullptr;
-  char buffer[40];
-  const char* end =
-      std::to_chars(buffer, buffer + sizeof buffer, y, std::chars_format::scientific, 8).ptr;
-  const char* p = buffer;
-  ShownNumber shown;
-  if (*p == '-') shown.negative = true, ++p;
-  char digits[9];
-  digits[0] = *p++;
-  ++p;  // "."
-  for (int i = 1; i < 9; ++i) digits[i] = *p++;
-  ++p;  // "e"
-  int exponent = 0;
-  std::from_chars(p[0] == '+' ? p + 1 : p, end, exponent);
-  const int tail = (digits[7] - '0') * 10 + (digits[8] - '0');
-  if (tail >= 49 && tail <= 51) return nullptr;
-  int count = 7;
-  if (tail > 50) {
-    int k = 7;
-    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
-    if (k == 0) {
-      digits[0] = '1';
-      count = 1;
-      ++exponent;
+constexpr double kTenTo14 = 1e14, kTenTo15 = 1e15;
+
+// |y| × 10^(14 − exponent) rounded to an integer: 15 digits once the
+// exponent is that of y's first digit, which the loop settles.
+bool FifteenDigits(double magnitude, std::int64_t* digits, int* exponent) {
+  int binary = 0;
+  std::frexp(magnitude, &binary);
+  // floor(log10(magnitude)) or one less.
+  int e = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+  const auto& powers = TenPowers();
+  for (int tries = 0; tries < 3; ++tries) {
+    const int k = 14 - e;
+    if (k < kLowestTen || k > kHighestTen) return false;
+    const double t = magnitude * powers[static_cast<std::size_t>(k - kLowestTen)];
+    const auto n = static_cast<std::int64_t>(std::llround(t));
+    if (n >= static_cast<std::int64_t>(kTenTo15)) {
+      ++e;
+    } else if (n < static_cast<std::int64_t>(kTenTo14)) {
+      --e;
     } else {
-      ++digits[k - 1];
+      *digits = n;
+      *exponent = e;
+      return true;
     }
   }
-  while (count > 1 && digits[count - 1] == '0') --count;
-  shown.count = count;
-  shown.exponent = exponent;
-  std::memcpy(shown.digits, digits, static_cast<std::size_t>(count));
-  return WriteShownNumber(shown, out);
+  return false;
 }
 
-// In 128-bit integers where the value's digits and the ratio's terms fit in
-// 64 bits each: the integer part, then the fraction digits by long
-// division until 26 significant digits stand or the division comes out.
-char* PairConversion::PreciseFast(std::string_view text, char* out) const {
-  if (!small_ || plan_ == Plan::kAffine) return nullptr;
-  const auto plain = ReadPlainDecimal(text);
-  if (!plain) return nullptr;
-  if (plain->mantissa == 0) {
-    if (plan_ == Plan::kReciprocal) return nullptr;
-    *out = '0';
-    return out + 1;
-  }
-  const int mantissaDigits = DigitCount128(plain->mantissa);
-  if (plain->exponent + mantissaDigits - 1 >= 38) return nullptr;  // the general path decides
-  U128 n = 0;
-  std::uint64_t d = 0;
-  long long e10 = 0;
-  if (plan_ == Plan::kReciprocal) {
-    U128 product;
-    if (MultiplyOverflows(U128(denominator64_), U128(plain->mantissa), &product) ||
-        product > U128(~std::uint64_t{0})) {
-      return nullptr;
-    }
-    n = numerator64_;
-    d = static_cast<std::uint64_t>(product);
-    e10 = -static_cast<long long>(plain->exponent);
-  } else {
-    const std::uint64_t an = plan_ == Plan::kIdentity ? 1 : numerator64_;
-    d = plan_ == Plan::kIdentity ? 1 : denominator64_;
-    n = U128(plain->mantissa) * U128(an);
-    e10 = plain->exponent;
-  }
+// The 128-bit exact path's end: n ÷ d × 10^e10, its first 26 digits by
+// long division (or all of them, when it comes out), rounded for display.
+char* WriteQuotient(Unsigned128 n, std::uint64_t d, long long e10, bool negative, bool precise,
+                    char* out) {
   U128 q = n / d;
-  std::uint64_t r = static_cast<std::uint64_t>(n % d);
+  auto r = static_cast<std::uint64_t>(n % d);
   long long scale = 0;  // fraction digits taken
   const U128 kWhole = kPowersOfTen128[25];
   while (q < kWhole && r != 0) {
@@ -450,14 +397,171 @@ char* PairConversion::PreciseFast(std::string_view text, char* out) const {
     r = static_cast<std::uint64_t>(t % d);
     scale += k;
   }
+  if (q == 0) {
+    *out = '0';
+    return out + 1;
+  }
   char digits[40];
   const std::size_t count = Digits128(q, digits);
-  const std::string_view digitText(digits, count);
   const long long last = e10 - scale;
-  if (last + static_cast<long long>(count) - 1 >= 38) return nullptr;
+  if (last + static_cast<long long>(count) - 1 >= 38) return nullptr;  // the general path decides
   return WriteShownNumber(
-      RoundDigits(digitText, last, r != 0, plain->negative, kPreciseDigits, kPreciseWholeDigits),
+      RoundDigits(std::string_view(digits, count), last, r != 0, negative,
+                  precise ? kPreciseDigits : kSevenDigits, precise ? kPreciseWholeDigits : 0),
       out);
+}
+
+// The answer in double, and its 15 digits: the double's error (a few units
+// in its 16th digit, or what an affine plan's bound allows) cannot move the
+// rounding to 7 digits unless the 8 digits after the 7th lie within that
+// error of a halfway point, which the general path then settles.
+char* SevenDigitsFast(const FastPlan& plan, std::string_view text, char* out) {
+  const auto reading = ReadPlainNumber(text);
+  if (!reading) return nullptr;
+  const double x = reading->value;
+  if (!(std::fabs(x) < 3.4e38)) return nullptr;
+  double y = 0;
+  double margin = 4;  // units of the 15th digit
+  switch (plan.kind) {
+    case FastPlan::Kind::kIdentity:
+      y = x;
+      break;
+    case FastPlan::Kind::kLinear:
+      y = x * plan.ratio;
+      break;
+    case FastPlan::Kind::kReciprocal:
+      if (x == 0) return nullptr;
+      y = plan.ratio / x;
+      break;
+    case FastPlan::Kind::kAffine: {
+      double u = x + plan.offsetIn;
+      const double size = std::fabs(x) + plan.offsetIn;
+      if (std::fabs(u) <= size * 1e-12) return nullptr;
+      if (plan.clamp && u < 0) u = 0;
+      y = u * plan.ratio - plan.offsetOut;
+      const double error = (size * plan.ratio + plan.offsetOut) * 0x1p-50;
+      if (!(error <= std::fabs(y) * 1e-11)) return nullptr;
+      margin += error / std::fabs(y) * kTenTo15;
+      break;
+    }
+  }
+  if (y == 0) {
+    if (x != 0 || plan.kind == FastPlan::Kind::kAffine) return nullptr;  // an underflow, or offsets
+    *out = '0';
+    return out + 1;
+  }
+  const double magnitude = std::fabs(y);
+  if (!(magnitude >= 1e-290 && magnitude < 3.4e38)) return nullptr;
+  std::int64_t fifteen = 0;
+  int exponent = 0;
+  if (!FifteenDigits(magnitude, &fifteen, &exponent)) return nullptr;
+  constexpr std::int64_t kTail = 100000000, kHalf = kTail / 2;
+  std::int64_t head = fifteen / kTail;
+  const std::int64_t tail = fifteen % kTail;
+  if (static_cast<double>(tail > kHalf ? tail - kHalf : kHalf - tail) <= margin) return nullptr;
+  if (tail > kHalf) ++head;
+  ShownNumber shown;
+  shown.negative = y < 0;
+  if (head == 10000000) {
+    head = 1000000;
+    ++exponent;
+  }
+  char digits[7];
+  for (int i = 6; i >= 0; --i) digits[i] = static_cast<char>('0' + head % 10), head /= 10;
+  int count = 7;
+  while (count > 1 && digits[count - 1] == '0') --count;
+  shown.count = count;
+  shown.exponent = exponent;
+  std::memcpy(shown.digits, digits, static_cast<std::size_t>(count));
+  return WriteShownNumber(shown, out);
+}
+
+// In 128-bit integers where the value's digits and the plan's terms fit in
+// 64 bits each.
+char* PreciseFast(const FastPlan& plan, std::string_view text, char* out) {
+  if (!plan.small) return nullptr;
+  const auto plain = ReadPlainDecimal(text);
+  if (!plain) return nullptr;
+  if (plain->mantissa == 0) {
+    if (plan.kind == FastPlan::Kind::kReciprocal || plan.kind == FastPlan::Kind::kAffine) {
+      return nullptr;
+    }
+    *out = '0';
+    return out + 1;
+  }
+  const int mantissaDigits = DigitCount128(plain->mantissa);
+  if (plain->exponent + mantissaDigits - 1 >= 38) return nullptr;  // the general path decides
+  const auto product = [](U128 a, U128 b, U128* p) { return !MultiplyOverflows(a, b, p); };
+  switch (plan.kind) {
+    case FastPlan::Kind::kIdentity:
+      return WriteQuotient(plain->mantissa, 1, plain->exponent, plain->negative, true, out);
+    case FastPlan::Kind::kLinear:
+      return WriteQuotient(U128(plain->mantissa) * U128(plan.ratioNumerator), plan.ratioDenominator,
+                           plain->exponent, plain->negative, true, out);
+    case FastPlan::Kind::kReciprocal: {
+      U128 d;
+      if (!product(plan.ratioDenominator, plain->mantissa, &d) || d > U128(~std::uint64_t{0})) {
+        return nullptr;
+      }
+      return WriteQuotient(plan.ratioNumerator, static_cast<std::uint64_t>(d),
+                           -static_cast<long long>(plain->exponent), plain->negative, true, out);
+    }
+    case FastPlan::Kind::kAffine: {
+      // x = m ÷ 10^s; u = x + in = (m × in.d ± in.n × 10^s) ÷ (10^s × in.d);
+      // y = u × a − out = (u.n × a.n × out.d − out.n × u.d × a.d) ÷
+      // (u.d × a.d × out.d), each step checked against 128 bits.
+      if (plain->exponent > 0 || plain->exponent < -18) return nullptr;
+      const U128 scale = kPowersOfTen128[static_cast<std::size_t>(-plain->exponent)];
+      U128 mIn, inScaled, uDen;
+      if (!product(plain->mantissa, plan.inDenominator, &mIn) ||
+          !product(plan.inNumerator, scale, &inScaled) ||
+          !product(scale, plan.inDenominator, &uDen)) {
+        return nullptr;
+      }
+      bool uNegative = false;
+      U128 uNum;
+      if (!plain->negative) {
+        uNum = mIn + inScaled;
+        if (uNum < mIn) return nullptr;
+      } else if (inScaled >= mIn) {
+        uNum = inScaled - mIn;
+      } else {
+        uNum = mIn - inScaled;
+        uNegative = true;
+      }
+      if (uNegative && plan.clamp) uNum = 0, uNegative = false;
+      U128 scaled, offset, den;
+      if (!product(uNum, plan.ratioNumerator, &scaled) ||
+          !product(scaled, plan.outDenominator, &scaled) ||
+          !product(plan.outNumerator, uDen, &offset) ||
+          !product(offset, plan.ratioDenominator, &offset) ||
+          !product(uDen, plan.ratioDenominator, &den) || !product(den, plan.outDenominator, &den) ||
+          den > U128(~std::uint64_t{0})) {
+        return nullptr;
+      }
+      bool negative = false;
+      U128 numerator;
+      if (uNegative) {
+        numerator = scaled + offset;
+        if (numerator < scaled) return nullptr;
+        negative = true;
+      } else if (scaled >= offset) {
+        numerator = scaled - offset;
+      } else {
+        numerator = offset - scaled;
+        negative = true;
+      }
+      return WriteQuotient(numerator, static_cast<std::uint64_t>(den), 0, negative, true, out);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+char* PairConversion::ConvertPlain(const FastPlan& plan, std::string_view text, bool precise,
+                                   char* out) {
+  return precise ? PreciseFast(plan, text, out) : SevenDigitsFast(plan, text, out);
 }
 
 Outcome<ShownNumber> ConvertDecimal(const DecimalNumber& value, std::int16_t source,

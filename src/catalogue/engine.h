@@ -50,33 +50,45 @@ class PairConversion {
   // for a value or an answer beyond kLargestMagnitude. Never throws.
   Outcome<ShownNumber> Convert(const DecimalNumber& value, bool precise) const;
 
-  // The same for a plain ASCII number text ("12.5", "-3e+07"), written at
+  // What the fast paths need of a pair, small enough to keep beside each
+  // pair a batch has seen.
+  struct FastPlan {
+    enum class Kind : std::uint8_t { kIdentity, kLinear, kAffine, kReciprocal };
+    Kind kind = Kind::kIdentity;
+    bool clamp = false;
+    // Every term below fits in 64 bits: the 128-bit path may be taken.
+    bool small = true;
+    // Linear: y = x × ratio. Reciprocal: y = ratio ÷ x. Affine: y = (x +
+    // offsetIn) × ratio − offsetOut, x + offsetIn held at 0 from below when
+    // `clamp`. As the nearest doubles, and as 64-bit fractions.
+    double ratio = 1, offsetIn = 0, offsetOut = 0;
+    std::uint64_t ratioNumerator = 1, ratioDenominator = 1;
+    std::uint64_t inNumerator = 0, inDenominator = 1, outNumerator = 0, outDenominator = 1;
+  };
+  const FastPlan& Fast() const { return fast_; }
+
+  // The answer for a plain ASCII number text ("12.5", "-3e+07") written at
   // `out` (kShownTextCapacity bytes): the end of the text, or nullptr when
   // the text is not plain or its answer needs the general path (Convert),
   // which gives the same answer.
-  char* ConvertPlain(std::string_view text, bool precise, char* out) const;
+  static char* ConvertPlain(const FastPlan& plan, std::string_view text, bool precise, char* out);
+  char* ConvertPlain(std::string_view text, bool precise, char* out) const {
+    return ConvertPlain(fast_, text, precise, out);
+  }
 
  private:
-  enum class Plan : std::uint8_t { kIdentity, kLinear, kAffine, kReciprocal };
+  using Plan = FastPlan::Kind;
 
   Outcome<ShownNumber> Linear(const DecimalNumber& value, bool precise) const;
   Outcome<ShownNumber> Affine(const DecimalNumber& value, bool precise) const;
   Outcome<ShownNumber> Reciprocal(const DecimalNumber& value, bool precise) const;
-  char* SevenDigitsFast(std::string_view text, char* out) const;
-  char* PreciseFast(std::string_view text, char* out) const;
 
   Plan plan_ = Plan::kIdentity;
-  // Linear: y = x × ratio. Reciprocal: y = ratio ÷ x. Affine: y = (x +
-  // offsetIn) × ratio − offsetOut, x + offsetIn held at 0 from below when
-  // `clamp`.
+  // As in FastPlan, exactly.
   BigRatio ratio_;
   BigRatio offsetIn_{0, 1}, offsetOut_{0, 1};
   bool clamp_ = false;
-  // For the fast paths: the ratio as the nearest doubles, and as 64-bit
-  // integers where both of its terms fit.
-  double ratioDouble_ = 1, offsetInDouble_ = 0, offsetOutDouble_ = 0;
-  bool small_ = false;
-  std::uint64_t numerator64_ = 1, denominator64_ = 1;
+  FastPlan fast_;
 };
 
 // PairConversion(source, target).Convert(value, precise).

@@ -36,6 +36,7 @@ class PairCache {
   struct Pair {
     PairResolution resolution;
     const PairConversion* conversion = nullptr;  // set when resolved
+    PairConversion::FastPlan fast;               // a copy of the conversion's, at hand
   };
 
   const Pair* Find(std::string_view from, std::string_view to) {
@@ -60,8 +61,10 @@ class PairCache {
     if (resolution.problem == PairProblem::kNone) {
       conversion = ConversionOf(resolution.source, resolution.target);
     }
+    const PairConversion::FastPlan fast =
+        conversion != nullptr ? conversion->Fast() : PairConversion::FastPlan{};
     if (from.size() + to.size() > kMaxKey) {
-      uncached_ = {std::move(resolution), conversion};
+      uncached_ = {std::move(resolution), conversion, fast};
       return uncached_;
     }
     if (pairs_.size() >= kMaxEntries) Clear();
@@ -76,7 +79,7 @@ class PairCache {
                      true};
     keys_.append(from);
     keys_.append(to);
-    pairs_.push_back({std::move(resolution), conversion});
+    pairs_.push_back({std::move(resolution), conversion, fast});
     last_ = index;
     return pairs_.back();
   }
@@ -207,7 +210,7 @@ class BatchConverter {
     // numbers, text after the number, failures) takes the general path,
     // which gives the same answers, warns and says why.
     char text[kShownTextCapacity + 1];
-    if (char* end = pair->conversion->ConvertPlain(value, precise_, text)) {
+    if (char* end = PairConversion::ConvertPlain(pair->fast, value, precise_, text)) {
       *end++ = '\n';
       out_.Write(std::string_view(text, static_cast<std::size_t>(end - text)));
       return;
