@@ -1,6 +1,7 @@
 #include "catalogue/engine.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -169,21 +170,50 @@ int DigitCount128(U128 v) {
 }
 
 // The decimal digits of a 128-bit value.
-std::size_t Digits128(U128 v, char* out) {
-  char reversed[40];
-  std::size_t n = 0;
-  const U128 chunk = kPowersOfTen128[19];
-  while (v != 0) {
-    auto part = static_cast<std::uint64_t>(v % chunk);
-    v = v / chunk;
-    const bool more = v != 0;
-    for (int i = 0; i < 19 && (more || part != 0); ++i) {
-      reversed[n++] = static_cast<char>('0' + part % 10);
-      part /= 10;
-    }
+// n ÷ d and its remainder. A quotient of 64 bits takes the processor's one
+// 128-by-64 division where there is one, and the 64-bit one where n fits.
+U128 DivideBy64(U128 n, std::uint64_t d, std::uint64_t* remainder) {
+  const auto high = static_cast<std::uint64_t>(n >> 64);
+  if (high == 0) {
+    const auto low = static_cast<std::uint64_t>(n);
+    *remainder = low % d;
+    return low / d;
   }
-  for (std::size_t i = 0; i < n; ++i) out[i] = reversed[n - 1 - i];
-  return n;
+#if defined(__x86_64__) && defined(__SIZEOF_INT128__) && !defined(TAZ_PORTABLE_128)
+  if (high < d) {
+    std::uint64_t quotient = 0, rest = 0;
+    const auto low = static_cast<std::uint64_t>(n);
+    __asm__("divq %4" : "=a"(quotient), "=d"(rest) : "a"(low), "d"(high), "rm"(d) : "cc");
+    *remainder = rest;
+    return quotient;
+  }
+#endif
+  *remainder = static_cast<std::uint64_t>(n % d);
+  return n / d;
+}
+
+std::size_t Digits128(U128 v, char* out) {
+  // Up to 39 digits: the top 1 to 20 above 10^19, then 19.
+  std::uint64_t low = 0;
+  const U128 top = DivideBy64(v, 10000000000000000000u, &low);
+  std::size_t n = 0;
+  if (top != 0) {
+    std::uint64_t below = 0;
+    const U128 highest = DivideBy64(top, 10000000000000000000u, &below);
+    if (highest != 0) {
+      n = static_cast<std::size_t>(
+          std::to_chars(out, out + 2, static_cast<std::uint64_t>(highest)).ptr - out);
+      for (int i = 18; i >= 0; --i)
+        out[n + static_cast<std::size_t>(i)] = static_cast<char>('0' + below % 10), below /= 10;
+      n += 19;
+    } else {
+      n = static_cast<std::size_t>(std::to_chars(out, out + 20, below).ptr - out);
+    }
+    for (int i = 18; i >= 0; --i)
+      out[n + static_cast<std::size_t>(i)] = static_cast<char>('0' + low % 10), low /= 10;
+    return n + 19;
+  }
+  return static_cast<std::size_t>(std::to_chars(out, out + 20, low).ptr - out);
 }
 
 }  // namespace
@@ -358,16 +388,19 @@ constexpr double kTenTo14 = 1e14, kTenTo15 = 1e15;
 // |y| × 10^(14 − exponent) rounded to an integer: 15 digits once the
 // exponent is that of y's first digit, which the loop settles.
 bool FifteenDigits(double magnitude, std::int64_t* digits, int* exponent) {
-  int binary = 0;
-  std::frexp(magnitude, &binary);
-  // floor(log10(magnitude)) or one less.
-  int e = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+  // floor(log10(magnitude)) or one less, from the binary exponent of a
+  // normal double (78913 / 2^18 is just below log10(2)).
+  const int binary =
+      static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+  int e = (binary * 78913) >> 18;
   const auto& powers = TenPowers();
   for (int tries = 0; tries < 3; ++tries) {
     const int k = 14 - e;
     if (k < kLowestTen || k > kHighestTen) return false;
+    // t is below 2^53: adding a half and cutting rounds it (a tie either
+    // way is far inside the margin).
     const double t = magnitude * powers[static_cast<std::size_t>(k - kLowestTen)];
-    const auto n = static_cast<std::int64_t>(std::llround(t));
+    const auto n = static_cast<std::int64_t>(t + 0.5);
     if (n >= static_cast<std::int64_t>(kTenTo15)) {
       ++e;
     } else if (n < static_cast<std::int64_t>(kTenTo14)) {
@@ -385,16 +418,15 @@ bool FifteenDigits(double magnitude, std::int64_t* digits, int* exponent) {
 // long division (or all of them, when it comes out), rounded for display.
 char* WriteQuotient(Unsigned128 n, std::uint64_t d, long long e10, bool negative, bool precise,
                     char* out) {
-  U128 q = n / d;
-  auto r = static_cast<std::uint64_t>(n % d);
+  std::uint64_t r = 0;
+  U128 q = DivideBy64(n, d, &r);
   long long scale = 0;  // fraction digits taken
   const U128 kWhole = kPowersOfTen128[25];
   while (q < kWhole && r != 0) {
     int k = q == 0 ? 19 : 26 - DigitCount128(q);
     if (k > 19) k = 19;
     const U128 t = U128(r) * kPowersOfTen128[static_cast<std::size_t>(k)];
-    q = q * kPowersOfTen128[static_cast<std::size_t>(k)] + t / d;
-    r = static_cast<std::uint64_t>(t % d);
+    q = q * kPowersOfTen128[static_cast<std::size_t>(k)] + DivideBy64(t, d, &r);
     scale += k;
   }
   if (q == 0) {

@@ -1,6 +1,12 @@
 #include "catalogue/exact_ratio.h"
 
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+
+#include "format/wide_integer.h"
 
 namespace taz {
 namespace {
@@ -30,6 +36,11 @@ std::size_t DecimalDigits(BigUnsigned v, char* out, std::size_t room) {
 }
 
 BigRatio Reduced(const BigRatio& ratio) {
+  if (ratio.numerator.FitsIn64() && ratio.denominator.FitsIn64()) {
+    const std::uint64_t n = ratio.numerator.Low64(), d = ratio.denominator.Low64();
+    const std::uint64_t g = std::gcd(n, d);
+    return {n / g, d / g};
+  }
   const BigUnsigned g = BigUnsigned::Gcd(ratio.numerator, ratio.denominator);
   if (g == BigUnsigned(1)) return ratio;
   BigRatio reduced;
@@ -39,6 +50,16 @@ BigRatio Reduced(const BigRatio& ratio) {
 }
 
 double NearestDouble(const BigRatio& ratio) {
+  if (ratio.numerator.FitsIn64() && ratio.denominator.FitsIn64() && !ratio.numerator.IsZero()) {
+    // n × 2^k ÷ d with 64 to 65 bits before the point, the remainder kept
+    // as the lowest bit: one rounding to double, then the exact 2^-k.
+    const std::uint64_t n = ratio.numerator.Low64(), d = ratio.denominator.Low64();
+    const int k = 64 + static_cast<int>(std::bit_width(d)) - static_cast<int>(std::bit_width(n));
+    const Unsigned128 scaled = Unsigned128(n) << k;
+    Unsigned128 q = scaled / d;
+    if (scaled % d != 0) q = q | Unsigned128(1);
+    return std::ldexp(static_cast<double>(q), -k);
+  }
   // 20 significant digits through the library's correctly rounded reading:
   // within 1E-20 of the ratio before that rounding.
   BigUnsigned n = ratio.numerator, d = ratio.denominator;

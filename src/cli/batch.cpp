@@ -38,11 +38,32 @@ class PairCache {
     const PairConversion* conversion = nullptr;  // set when resolved
     PairConversion::FastPlan fast;               // a copy of the conversion's, at hand
   };
+  // One cache line per pair seen: the key, short texts in place, and what
+  // the 7-digit fast path needs, so that a line of a known pair reads one
+  // line of memory before its conversion.
+  struct alignas(64) Slot {
+    std::uint64_t hash = 0;
+    double ratio = 1, offsetIn = 0, offsetOut = 0;
+    std::uint32_t pair = 0;       // in pairs_, or kUncached
+    std::uint32_t keyOffset = 0;  // of FROM and then TO in keys_, when not in `key`
+    std::uint16_t fromSize = 0, toSize = 0;
+    PairConversion::FastPlan::Kind kind = PairConversion::FastPlan::Kind::kIdentity;
+    bool clamp = false, resolved = false, used = false;
+    char key[16] = {};  // FROM and then TO, when they fit
 
-  const Pair* Find(std::string_view from, std::string_view to) {
-    if (last_ < slots_.size() && Matches(slots_[last_], from, to)) {
-      return &pairs_[slots_[last_].pair];
+    PairConversion::FastPlan SevenDigitPlan() const {
+      PairConversion::FastPlan plan;
+      plan.kind = kind;
+      plan.clamp = clamp;
+      plan.ratio = ratio;
+      plan.offsetIn = offsetIn;
+      plan.offsetOut = offsetOut;
+      return plan;
     }
+  };
+
+  const Slot* Find(std::string_view from, std::string_view to) const {
+    if (last_ < slots_.size() && Matches(slots_[last_], from, to)) return &slots_[last_];
     const std::uint64_t hash = Hash(from, to);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -50,48 +71,60 @@ class PairCache {
       if (!slot.used) return nullptr;
       if (slot.hash == hash && Matches(slot, from, to)) {
         last_ = i;
-        return &pairs_[slot.pair];
+        return &slot;
       }
     }
   }
 
-  // Keeps the resolver's answer and gives it back with its conversion.
-  const Pair& Add(std::string_view from, std::string_view to, PairResolution resolution) {
+  const Pair& PairOf(const Slot& slot) const {
+    return slot.pair == kUncached ? uncached_ : pairs_[slot.pair];
+  }
+
+  // Keeps the resolver's answer and gives back its slot.
+  const Slot& Add(std::string_view from, std::string_view to, PairResolution resolution) {
     const PairConversion* conversion = nullptr;
     if (resolution.problem == PairProblem::kNone) {
       conversion = ConversionOf(resolution.source, resolution.target);
     }
     const PairConversion::FastPlan fast =
         conversion != nullptr ? conversion->Fast() : PairConversion::FastPlan{};
+    Slot slot;
+    slot.hash = Hash(from, to);
+    slot.ratio = fast.ratio;
+    slot.offsetIn = fast.offsetIn;
+    slot.offsetOut = fast.offsetOut;
+    slot.fromSize = static_cast<std::uint16_t>(from.size());
+    slot.toSize = static_cast<std::uint16_t>(to.size());
+    slot.kind = fast.kind;
+    slot.clamp = fast.clamp;
+    slot.resolved = conversion != nullptr;
+    slot.used = true;
     if (from.size() + to.size() > kMaxKey) {
       uncached_ = {std::move(resolution), conversion, fast};
-      return uncached_;
+      uncachedSlot_ = slot;
+      uncachedSlot_.pair = kUncached;
+      return uncachedSlot_;
     }
     if (pairs_.size() >= kMaxEntries) Clear();
     if ((pairs_.size() + 1) * 2 > slots_.size()) Grow();
-    const std::uint64_t hash = Hash(from, to);
-    const std::size_t index = Place(hash);
-    slots_[index] = {hash,
-                     static_cast<std::uint32_t>(keys_.size()),
-                     static_cast<std::uint16_t>(from.size()),
-                     static_cast<std::uint16_t>(to.size()),
-                     static_cast<std::uint32_t>(pairs_.size()),
-                     true};
-    keys_.append(from);
-    keys_.append(to);
+    slot.pair = static_cast<std::uint32_t>(pairs_.size());
+    if (from.size() + to.size() <= sizeof slot.key) {
+      std::memcpy(slot.key, from.data(), from.size());
+      std::memcpy(slot.key + from.size(), to.data(), to.size());
+    } else {
+      slot.keyOffset = static_cast<std::uint32_t>(keys_.size());
+      keys_.append(from);
+      keys_.append(to);
+    }
+    const std::size_t index = Place(slot.hash);
+    slots_[index] = slot;
     pairs_.push_back({std::move(resolution), conversion, fast});
     last_ = index;
-    return pairs_.back();
+    return slots_[index];
   }
 
  private:
-  struct Slot {
-    std::uint64_t hash = 0;
-    std::uint32_t offset = 0;  // of FROM and then TO in keys_
-    std::uint16_t fromSize = 0, toSize = 0;
-    std::uint32_t pair = 0;  // in pairs_
-    bool used = false;
-  };
+  static constexpr std::uint32_t kUncached = ~std::uint32_t{0};
   static constexpr std::size_t kFirstSlots = 1024;  // a power of two
   static constexpr std::size_t kMaxEntries = std::size_t{1} << 20;
   static constexpr std::size_t kMaxKey = 256;
@@ -163,16 +196,19 @@ class PairCache {
     return Mix(Mix(0, from), to);
   }
   bool Matches(const Slot& slot, std::string_view from, std::string_view to) const {
-    return slot.used && slot.fromSize == from.size() && slot.toSize == to.size() &&
-           std::memcmp(keys_.data() + slot.offset, from.data(), from.size()) == 0 &&
-           std::memcmp(keys_.data() + slot.offset + from.size(), to.data(), to.size()) == 0;
+    if (!slot.used || slot.fromSize != from.size() || slot.toSize != to.size()) return false;
+    const char* key =
+        from.size() + to.size() <= sizeof slot.key ? slot.key : keys_.data() + slot.keyOffset;
+    return std::memcmp(key, from.data(), from.size()) == 0 &&
+           std::memcmp(key + from.size(), to.data(), to.size()) == 0;
   }
 
   std::vector<Slot> slots_ = std::vector<Slot>(kFirstSlots);
   std::string keys_;
-  std::deque<Pair> pairs_;          // a deque: what Find and Add gave out stays in place
-  std::size_t last_ = kFirstSlots;  // slot of the latest pair found or added
-  Pair uncached_;                   // the answer for texts too long to keep
+  std::deque<Pair> pairs_;                  // a deque: what PairOf gave out stays in place
+  mutable std::size_t last_ = kFirstSlots;  // slot of the latest pair found or added
+  Pair uncached_;                           // the answer for texts too long to keep
+  Slot uncachedSlot_;
   std::unordered_map<std::uint32_t, std::unique_ptr<PairConversion>> conversions_;
 };
 
@@ -200,21 +236,26 @@ class BatchConverter {
     const std::string_view value = line.substr(0, firstTab);
     const std::string_view from = line.substr(firstTab + 1, secondTab - firstTab - 1);
     const std::string_view to = line.substr(secondTab + 1);
-    const PairCache::Pair* pair = pairs_.Find(from, to);
-    if (pair == nullptr) pair = &pairs_.Add(from, to, lookup_.ResolvePair(from, to));
-    if (pair->resolution.problem != PairProblem::kNone) {
-      return Fail(DescribePairProblem(pair->resolution, from, to, language_));
+    const PairCache::Slot* slot = pairs_.Find(from, to);
+    if (slot == nullptr) slot = &pairs_.Add(from, to, lookup_.ResolvePair(from, to));
+    if (!slot->resolved) {
+      return Fail(DescribePairProblem(pairs_.PairOf(*slot).resolution, from, to, language_));
     }
+
     // A plain number whose answer the pair's fast path settles: read,
     // converted and written without a detour. Anything else (other forms of
     // numbers, text after the number, failures) takes the general path,
     // which gives the same answers, warns and says why.
     char text[kShownTextCapacity + 1];
-    if (char* end = PairConversion::ConvertPlain(pair->fast, value, precise_, text)) {
+    char* end = precise_
+                    ? PairConversion::ConvertPlain(pairs_.PairOf(*slot).fast, value, true, text)
+                    : PairConversion::ConvertPlain(slot->SevenDigitPlan(), value, false, text);
+    if (end != nullptr) {
       *end++ = '\n';
       out_.Write(std::string_view(text, static_cast<std::size_t>(end - text)));
       return;
     }
+    const PairCache::Pair* pair = &pairs_.PairOf(*slot);
 
     const Outcome<TextConversion> result = ConvertText(value, *pair->conversion, precise_);
     if (!result.value.ignored.empty()) {
