@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -70,9 +71,9 @@ const ExactDefinition& DefinitionOfRow(std::size_t row) {
     for (std::size_t i = 0; i < kUnits.size(); ++i) {
       const UnitDefinition& d = kUnits[i].definition;
       all[i].kind = d.kind;
-      all[i].ratio = *ReadDefinitionRatio(d.ratio);  // read at build time above
+      all[i].ratio = Reduced(*ReadDefinitionRatio(d.ratio));  // read at build time above
       if (d.kind == ConversionKind::kAffine && d.offset != "0") {
-        all[i].offset = *ReadDefinitionRatio(d.offset);
+        all[i].offset = Reduced(*ReadDefinitionRatio(d.offset));
       }
     }
     return all;
@@ -137,7 +138,18 @@ int DecimalDigitCount(const BigUnsigned& v) {
   return static_cast<int>(DecimalDigits(v, digits, sizeof digits));
 }
 
+// a ÷ b in lowest terms, both in lowest terms: only a common factor of the
+// numerators or of the denominators can cancel, which 64-bit terms find
+// without the big integers' reduction.
 BigRatio Quotient(const BigRatio& a, const BigRatio& b) {
+  if (a.numerator.FitsIn64() && a.denominator.FitsIn64() && b.numerator.FitsIn64() &&
+      b.denominator.FitsIn64()) {
+    const std::uint64_t an = a.numerator.Low64(), ad = a.denominator.Low64();
+    const std::uint64_t bn = b.numerator.Low64(), bd = b.denominator.Low64();
+    const std::uint64_t gn = std::gcd(an, bn), gd = std::gcd(ad, bd);
+    return {BigUnsigned(an / gn) * BigUnsigned(bd / gd),
+            BigUnsigned(ad / gd) * BigUnsigned(bn / gn)};
+  }
   return Reduced({a.numerator * b.denominator, a.denominator * b.numerator});
 }
 

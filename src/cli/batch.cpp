@@ -63,13 +63,14 @@ class PairCache {
   };
 
   const Slot* Find(std::string_view from, std::string_view to) const {
-    if (last_ < slots_.size() && Matches(slots_[last_], from, to)) return &slots_[last_];
+    const Key key(from, to);
+    if (last_ < slots_.size() && Matches(slots_[last_], key)) return &slots_[last_];
     const std::uint64_t hash = Hash(from, to);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];
       if (!slot.used) return nullptr;
-      if (slot.hash == hash && Matches(slot, from, to)) {
+      if (slot.hash == hash && Matches(slot, key)) {
         last_ = i;
         return &slot;
       }
@@ -195,12 +196,35 @@ class PairCache {
   static std::uint64_t Hash(std::string_view from, std::string_view to) {
     return Mix(Mix(0, from), to);
   }
-  bool Matches(const Slot& slot, std::string_view from, std::string_view to) const {
-    if (!slot.used || slot.fromSize != from.size() || slot.toSize != to.size()) return false;
-    const char* key =
-        from.size() + to.size() <= sizeof slot.key ? slot.key : keys_.data() + slot.keyOffset;
-    return std::memcmp(key, from.data(), from.size()) == 0 &&
-           std::memcmp(key + from.size(), to.data(), to.size()) == 0;
+  // The two texts of a line as a slot holds them: short ones as two words,
+  // zero after the texts, compared without a call.
+  struct Key {
+    Key(std::string_view f, std::string_view t) : from(f), to(t) {
+      shortKey = from.size() + to.size() <= sizeof words;
+      if (shortKey) {
+        char bytes[sizeof words] = {};
+        std::memcpy(bytes, from.data(), from.size());
+        std::memcpy(bytes + from.size(), to.data(), to.size());
+        std::memcpy(words, bytes, sizeof words);
+      }
+    }
+    std::string_view from, to;
+    bool shortKey = false;
+    std::uint64_t words[2] = {0, 0};
+  };
+
+  bool Matches(const Slot& slot, const Key& key) const {
+    if (!slot.used || slot.fromSize != key.from.size() || slot.toSize != key.to.size()) {
+      return false;
+    }
+    if (key.shortKey) {
+      std::uint64_t words[2];
+      std::memcpy(words, slot.key, sizeof words);
+      return words[0] == key.words[0] && words[1] == key.words[1];
+    }
+    const char* stored = keys_.data() + slot.keyOffset;
+    return std::memcmp(stored, key.from.data(), key.from.size()) == 0 &&
+           std::memcmp(stored + key.from.size(), key.to.data(), key.to.size()) == 0;
   }
 
   std::vector<Slot> slots_ = std::vector<Slot>(kFirstSlots);
