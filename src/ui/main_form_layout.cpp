@@ -260,6 +260,9 @@ void MainForm::CreateFeatureControls() {
   }
   connect(swap_, &QPushButton::clicked, this, [this] { Swap_Click(); });
   connect(allUnits_, &QPushButton::clicked, this, [this] { AllUnits_Click(); });
+  modeLabel_ = new Label(this);
+  modeLabel_->setObjectName(QStringLiteral("ModeLabel"));
+  modeLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   auto action = [this](const QKeySequence& keys, auto handler) {
     auto* item = new QAction(this);
@@ -395,7 +398,7 @@ void MainForm::ComputeMinimumSize() {
 void MainForm::ApplyUiFontToControls() {
   if (uiFont_.name.empty()) return;
   QWidget* const controls[] = {expLabel_,   dimCombo_,     valText_[0], unitCombo_[0],
-                               valText_[1], unitCombo_[1], conversion_};
+                               valText_[1], unitCombo_[1], conversion_, modeLabel_};
   for (QWidget* control : controls) {
     QFont font = control->font();
     SetFontFace(font, uiFont_.name);
@@ -454,6 +457,10 @@ void MainForm::LayOutMainWindow() {
           x = x - kGap - WidthOf(*button);
           MoveTo(*button, x, y);
         }
+      },
+      [&] {
+        // The rest of the bottom row, left of the buttons, shows the mode.
+        Place(*modeLabel_, kGap, y + (HeightOf(*verInfo_) - th) / 2, x - 2 * kGap, th);
       },
       [&] {
         MoveTo(*lagFrame_[0], LeftOf(*lagPanel_) - 2, TopOf(*verInfo_));

@@ -36,6 +36,8 @@ ROUNDS = [
         "unit": ["1番目の値の単位", "2番目の値の単位"],
         "live_item": "入力中に換算(L)",
         "precise_item": "有効数字15桁(P)",
+        "seven_digits": "7桁表示",
+        "fifteen_digits": "15桁表示",
         "language_item": "English(E)",
         "version_item": "バージョン情報(V)",
         "switched": "language US",
@@ -51,6 +53,8 @@ ROUNDS = [
         "unit": ["unit of the first value", "unit of the second value"],
         "live_item": "Live conversion",
         "precise_item": "Precise (15 digits)",
+        "seven_digits": "7 digits",
+        "fifteen_digits": "15 digits",
         "language_item": "日本語(J)",
         "version_item": "Version…",
         "switched": "言語 JP",
@@ -349,6 +353,15 @@ def check_round(orca, environment, window, help_file, expected):
     reason = wait_until("the reason in the tooltip",
                         lambda: window.value_box(1)[0] == "" and window.value_box(1)[1])
     say(reason)
+
+    # The precise item speaks the mode it turns on, and off again.
+    for mode in ("fifteen_digits", "seven_digits"):
+        open_menu()
+        key(env, "Up", "Up", "Up")
+        orca.wait_for(f"{expected['precise_item']}",
+                      lambda u: u.startswith(expected["precise_item"]))
+        key(env, "Return")
+        say(expected[mode])
 
     # 4. Alt+L switches the language, and the switch is spoken.
     key(env, "alt+l")

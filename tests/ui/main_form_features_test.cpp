@@ -236,7 +236,7 @@ TEST_F(MainFormFeaturesTest, AllUnitsRowsAgreeWithTheCompanionInBothLanguages) {
   const int micro = form.UnitCombo(0).findText("micro meters");
   EXPECT_EQ(Cell(window, micro, 0), "");
   EXPECT_EQ(Cell(window, micro, 0, Qt::ToolTipRole), "Overflow");
-  EXPECT_EQ(Cell(window, 0, 0, Qt::ToolTipRole), "");
+  EXPECT_EQ(Cell(window, 0, 0, Qt::ToolTipRole), Cell(window, 0, 0)) << "a value's tip is itself";
   QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);  // Japanese
   form.UnitCombo(0).SetListIndex(form.UnitCombo(0).findText(Q("ﾏｲﾙ")));
   Convert(0, "1e30");
