@@ -400,22 +400,25 @@ constexpr double kTenTo14 = 1e14, kTenTo15 = 1e15;
 // |y| × 10^(14 − exponent) rounded to an integer: 15 digits once the
 // exponent is that of y's first digit, which the loop settles.
 bool FifteenDigits(double magnitude, std::int64_t* digits, int* exponent) {
-  // floor(log10(magnitude)) or one less, from the binary exponent of a
-  // normal double (78913 / 2^18 is just below log10(2)).
+  // floor(log10(magnitude)) from the binary exponent of a normal double
+  // (78913 / 2^18 is just below log10(2)), one less or exact, then settled
+  // by one comparison without a branch.
   const int binary =
       static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
   int e = (binary * 78913) >> 18;
   const auto& powers = TenPowers();
-  for (int tries = 0; tries < 3; ++tries) {
+  if (e + 1 - kLowestTen < 0 || 14 - e + 1 > kHighestTen) return false;
+  e += magnitude >= powers[static_cast<std::size_t>(e + 1 - kLowestTen)] ? 1 : 0;
+  for (int tries = 0; tries < 2; ++tries) {
     const int k = 14 - e;
     if (k < kLowestTen || k > kHighestTen) return false;
     // t is below 2^53: adding a half and cutting rounds it (a tie either
     // way is far inside the margin).
     const double t = magnitude * powers[static_cast<std::size_t>(k - kLowestTen)];
     const auto n = static_cast<std::int64_t>(t + 0.5);
-    if (n >= static_cast<std::int64_t>(kTenTo15)) {
+    if (n >= static_cast<std::int64_t>(kTenTo15)) [[unlikely]] {
       ++e;
-    } else if (n < static_cast<std::int64_t>(kTenTo14)) {
+    } else if (n < static_cast<std::int64_t>(kTenTo14)) [[unlikely]] {
       --e;
     } else {
       *digits = n;
@@ -503,7 +506,7 @@ char* SevenDigitsFast(const FastPlan& plan, std::string_view text, char* out) {
   std::int64_t head = fifteen / kTail;
   const std::int64_t tail = fifteen % kTail;
   if (static_cast<double>(tail > kHalf ? tail - kHalf : kHalf - tail) <= margin) return nullptr;
-  if (tail > kHalf) ++head;
+  head += tail > kHalf ? 1 : 0;
   ShownNumber shown;
   shown.negative = y < 0;
   if (head == 10000000) {

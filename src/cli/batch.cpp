@@ -38,34 +38,29 @@ class PairCache {
     const PairConversion* conversion = nullptr;  // set when resolved
     PairConversion::FastPlan fast;               // a copy of the conversion's, at hand
   };
-  // One cache line per pair seen: the key, short texts in place, and what
-  // the 7-digit fast path needs, so that a line of a known pair reads one
-  // line of memory before its conversion.
-  struct alignas(64) Slot {
-    std::uint64_t hash = 0;
-    double ratio = 1, offsetIn = 0, offsetOut = 0;
-    std::uint32_t pair = 0;       // in pairs_, or kUncached
-    std::uint32_t keyOffset = 0;  // of FROM and then TO in keys_, when not in `key`
-    std::uint16_t fromSize = 0, toSize = 0;
+  // Half a cache line per pair seen: the key, short texts in place, and
+  // what the 7-digit fast path of a linear or reciprocal pair needs, so that
+  // a line of a known pair reads little memory before its conversion.
+  struct alignas(32) Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t pair = 0;  // in pairs_, or kUncached
+    double ratio = 1;
+    char key[12] = {};  // FROM and then TO when they fit, else their offset in keys_
+    std::uint8_t fromSize = 0, toSize = 0;
     PairConversion::FastPlan::Kind kind = PairConversion::FastPlan::Kind::kIdentity;
-    bool clamp = false, resolved = false, used = false;
-    char key[16] = {};  // FROM and then TO, when they fit
+    bool resolved = false, used = false;
 
-    PairConversion::FastPlan SevenDigitPlan() const {
-      PairConversion::FastPlan plan;
-      plan.kind = kind;
-      plan.clamp = clamp;
-      plan.ratio = ratio;
-      plan.offsetIn = offsetIn;
-      plan.offsetOut = offsetOut;
-      return plan;
+    std::uint32_t KeyOffset() const {
+      std::uint32_t offset = 0;
+      std::memcpy(&offset, key, sizeof offset);
+      return offset;
     }
   };
 
   const Slot* Find(std::string_view from, std::string_view to) const {
     const Key key(from, to);
     if (last_ < slots_.size() && Matches(slots_[last_], key)) return &slots_[last_];
-    const std::uint64_t hash = Hash(from, to);
+    const auto hash = static_cast<std::uint32_t>(Hash(from, to));
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];
@@ -81,6 +76,16 @@ class PairCache {
     return slot.pair == kUncached ? uncached_ : pairs_[slot.pair];
   }
 
+  // The 7-digit plan of a pair: from its slot, or with its offsets from its
+  // entry.
+  PairConversion::FastPlan SevenDigitPlan(const Slot& slot) const {
+    if (slot.kind == PairConversion::FastPlan::Kind::kAffine) return PairOf(slot).fast;
+    PairConversion::FastPlan plan;
+    plan.kind = slot.kind;
+    plan.ratio = slot.ratio;
+    return plan;
+  }
+
   // Keeps the resolver's answer and gives back its slot.
   const Slot& Add(std::string_view from, std::string_view to, PairResolution resolution) {
     const PairConversion* conversion = nullptr;
@@ -90,14 +95,11 @@ class PairCache {
     const PairConversion::FastPlan fast =
         conversion != nullptr ? conversion->Fast() : PairConversion::FastPlan{};
     Slot slot;
-    slot.hash = Hash(from, to);
+    slot.hash = static_cast<std::uint32_t>(Hash(from, to));
     slot.ratio = fast.ratio;
-    slot.offsetIn = fast.offsetIn;
-    slot.offsetOut = fast.offsetOut;
-    slot.fromSize = static_cast<std::uint16_t>(from.size());
-    slot.toSize = static_cast<std::uint16_t>(to.size());
+    slot.fromSize = static_cast<std::uint8_t>(from.size() < 255 ? from.size() : 255);
+    slot.toSize = static_cast<std::uint8_t>(to.size() < 255 ? to.size() : 255);
     slot.kind = fast.kind;
-    slot.clamp = fast.clamp;
     slot.resolved = conversion != nullptr;
     slot.used = true;
     if (from.size() + to.size() > kMaxKey) {
@@ -113,7 +115,8 @@ class PairCache {
       std::memcpy(slot.key, from.data(), from.size());
       std::memcpy(slot.key + from.size(), to.data(), to.size());
     } else {
-      slot.keyOffset = static_cast<std::uint32_t>(keys_.size());
+      const auto offset = static_cast<std::uint32_t>(keys_.size());
+      std::memcpy(slot.key, &offset, sizeof offset);
       keys_.append(from);
       keys_.append(to);
     }
@@ -128,7 +131,7 @@ class PairCache {
   static constexpr std::uint32_t kUncached = ~std::uint32_t{0};
   static constexpr std::size_t kFirstSlots = 1024;  // a power of two
   static constexpr std::size_t kMaxEntries = std::size_t{1} << 20;
-  static constexpr std::size_t kMaxKey = 256;
+  static constexpr std::size_t kMaxKey = 254;  // FROM and TO each below 255 bytes
 
   const PairConversion* ConversionOf(std::int16_t source, std::int16_t target) {
     const auto key = static_cast<std::uint32_t>(static_cast<std::uint16_t>(source)) << 16 |
@@ -140,7 +143,7 @@ class PairCache {
     return found->second.get();
   }
 
-  std::size_t Place(std::uint64_t hash) const {
+  std::size_t Place(std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = hash & mask;
     while (slots_[i].used) i = (i + 1) & mask;
@@ -196,21 +199,19 @@ class PairCache {
   static std::uint64_t Hash(std::string_view from, std::string_view to) {
     return Mix(Mix(0, from), to);
   }
-  // The two texts of a line as a slot holds them: short ones as two words,
+  // The two texts of a line as a slot holds them: short ones in 12 bytes,
   // zero after the texts, compared without a call.
   struct Key {
     Key(std::string_view f, std::string_view t) : from(f), to(t) {
-      shortKey = from.size() + to.size() <= sizeof words;
+      shortKey = from.size() + to.size() <= sizeof bytes;
       if (shortKey) {
-        char bytes[sizeof words] = {};
         std::memcpy(bytes, from.data(), from.size());
         std::memcpy(bytes + from.size(), to.data(), to.size());
-        std::memcpy(words, bytes, sizeof words);
       }
     }
     std::string_view from, to;
     bool shortKey = false;
-    std::uint64_t words[2] = {0, 0};
+    char bytes[12] = {};
   };
 
   bool Matches(const Slot& slot, const Key& key) const {
@@ -218,11 +219,15 @@ class PairCache {
       return false;
     }
     if (key.shortKey) {
-      std::uint64_t words[2];
-      std::memcpy(words, slot.key, sizeof words);
-      return words[0] == key.words[0] && words[1] == key.words[1];
+      std::uint64_t a = 0, b = 0;
+      std::uint32_t c = 0, d = 0;
+      std::memcpy(&a, slot.key, 8);
+      std::memcpy(&b, key.bytes, 8);
+      std::memcpy(&c, slot.key + 8, 4);
+      std::memcpy(&d, key.bytes + 8, 4);
+      return a == b && c == d;
     }
-    const char* stored = keys_.data() + slot.keyOffset;
+    const char* stored = keys_.data() + slot.KeyOffset();
     return std::memcmp(stored, key.from.data(), key.from.size()) == 0 &&
            std::memcmp(stored + key.from.size(), key.to.data(), key.to.size()) == 0;
   }
@@ -271,9 +276,9 @@ class BatchConverter {
     // numbers, text after the number, failures) takes the general path,
     // which gives the same answers, warns and says why.
     char text[kShownTextCapacity + 1];
-    char* end = precise_
-                    ? PairConversion::ConvertPlain(pairs_.PairOf(*slot).fast, value, true, text)
-                    : PairConversion::ConvertPlain(slot->SevenDigitPlan(), value, false, text);
+    char* end =
+        precise_ ? PairConversion::ConvertPlain(pairs_.PairOf(*slot).fast, value, true, text)
+                 : PairConversion::ConvertPlain(pairs_.SevenDigitPlan(*slot), value, false, text);
     if (end != nullptr) {
       *end++ = '\n';
       out_.Write(std::string_view(text, static_cast<std::size_t>(end - text)));
