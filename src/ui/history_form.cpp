@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QListWidget>
 #include <QPushButton>
@@ -39,27 +40,55 @@ HistoryForm::HistoryForm(QWidget* owner)
   layout->addLayout(buttons);
   resize(420, 300);
 
-  auto key = [this](const QKeySequence& keys, auto handler) {
-    auto* action = new QAction(this);
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(action);
-    connect(action, &QAction::triggered, this, handler);
-  };
-  key(QKeySequence::Copy, [this] { CopySelectedRows(); });
-  key(QKeySequence(Qt::Key_Delete), [this] { DeleteSelectedRows(); });
-  key(QKeySequence(Qt::Key_Escape), [this] { close(); });
+  // The list's own keys, as it sees them (a window shortcut would need the
+  // window active): Enter puts back, Ctrl+C copies, Delete removes.
+  list_->installEventFilter(this);
+  auto* escape = new QAction(this);
+  escape->setShortcut(QKeySequence(Qt::Key_Escape));
+  escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(escape);
+  connect(escape, &QAction::triggered, this, [this] { close(); });
   auto choose = [this] {
     const int row = list_->currentRow();
     if (row >= 0 && rowChosen_) rowChosen_(row);
   };
-  key(QKeySequence(Qt::Key_Return), choose);
-  key(QKeySequence(Qt::Key_Enter), choose);
   connect(list_, &QListWidget::itemActivated, this, choose);
   connect(delete_, &QPushButton::clicked, this, [this] { DeleteSelectedRows(); });
   connect(clear_, &QPushButton::clicked, this, [this] {
     if (cleared_) cleared_();
   });
+}
+
+bool HistoryForm::eventFilter(QObject* watched, QEvent* event) {
+  const bool press = event->type() == QEvent::KeyPress;
+  if (watched != list_ || (!press && event->type() != QEvent::ShortcutOverride)) {
+    return QWidget::eventFilter(watched, event);
+  }
+  auto* key = static_cast<QKeyEvent*>(event);
+  const bool ours = key->matches(QKeySequence::Copy) ||
+                    ((key->key() == Qt::Key_Delete || key->key() == Qt::Key_Return ||
+                      key->key() == Qt::Key_Enter) &&
+                     (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+  // No shortcut of another window takes these keys from the list.
+  if (!press) {
+    if (ours) event->accept();
+    return ours;
+  }
+  if (key->matches(QKeySequence::Copy)) {
+    CopySelectedRows();
+    return true;
+  }
+  if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+    DeleteSelectedRows();
+    return true;
+  }
+  if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+      (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const int row = list_->currentRow();
+    if (row >= 0 && rowChosen_) rowChosen_(row);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void HistoryForm::SetLanguage(int language) {

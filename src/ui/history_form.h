@@ -39,6 +39,9 @@ class HistoryForm : public QWidget {
   void OnCleared(std::function<void()> handler) { cleared_ = std::move(handler); }
   void CopySelectedRows();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void DeleteSelectedRows();
 

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <string>
@@ -19,6 +22,7 @@
 #include "ui/history_form.h"
 #include "ui/main_form.h"
 #include "ui/startup.h"
+#include "ui/toolkit/announcer.h"
 
 namespace taz {
 namespace {
@@ -293,6 +297,69 @@ TEST_F(SettingsRoundTripTest, TheHistoryIsKeptUntilTheUserTurnsItOff) {
     form.SetKeepHistory(false);
   });
   EXPECT_FALSE(std::filesystem::exists(directory_.path() / "Tazmerin.history"));
+}
+
+// Every way of converting records an entry (Enter, an all-units pick, live
+// conversion once typing has paused); the window copies, deletes, clears and
+// puts an entry back, in the mode in force, saying so when it differs.
+TEST_F(SettingsRoundTripTest, TheHistoryWindowCopiesRemovesAndPutsBack) {
+  Run([&](MainForm& form) {
+    ASSERT_NE(form.History(), nullptr);
+    PickUnit(form, 0, 107);
+    PickUnit(form, 1, 101);
+    form.ValText(0).setFocus();
+    form.ValText(0).SetText("5");
+    QTest::keyClick(&form.ValText(0), Qt::Key_Return);
+    ASSERT_EQ(form.History()->Entries().size(), 1u);
+    form.AllUnits_Click();
+    ASSERT_NE(form.AllUnitsWindow(), nullptr);
+    form.UnitCombo(1).SetListIndex(ListPositionOf(form.Fields().listLanguage, 100));
+    form.Conversion_Click();  // 5 miles in metres
+    ASSERT_EQ(form.History()->Entries().size(), 2u);
+    EXPECT_EQ(form.History()->Entries()[0].result, "8046.72");
+    form.SetLiveConversion(true);
+    form.ValText(0).setFocus();
+    QTest::keyClicks(&form.ValText(0), "2");  // appended: "52"
+    QTest::keyClick(&form.ValText(0), Qt::Key_Home);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.History()->Entries().size() == 3u; }, 5000))
+        << "recorded once typing paused";
+    EXPECT_EQ(form.History()->Entries()[0].text, form.ValText(0).Text());
+    form.SetLiveConversion(false);
+
+    form.History_Click();
+    HistoryForm& window = *form.HistoryWindow();
+    ASSERT_EQ(window.List().count(), 3);
+    EXPECT_EQ(window.List().item(2)->text(), QString::fromUtf8("5 ﾏｲﾙ = 8.04672 ｷﾛﾒｰﾄﾙ"));
+    window.List().clearSelection();
+    window.List().item(1)->setSelected(true);
+    window.List().item(2)->setSelected(true);
+    window.CopySelectedRows();
+    const auto& entries = form.History()->Entries();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              LocalHistoryTime(entries[1].time) + "\t長さ\t5\tﾏｲﾙ\t8046.72\tﾒｰﾄﾙ\t7桁表示\n" +
+                  LocalHistoryTime(entries[2].time) + "\t長さ\t5\tﾏｲﾙ\t8.04672\tｷﾛﾒｰﾄﾙ\t7桁表示\n");
+    window.List().setFocus();
+    QTest::keyClick(&window.List(), Qt::Key_Delete);
+    ASSERT_EQ(window.List().count(), 1);
+    EXPECT_EQ(form.History()->Entries().size(), 1u);
+
+    // The remaining entry put back in another dimension, in the precise mode.
+    form.DimCombo().PickByUser(4);
+    form.SetPrecise(true);
+    window.List().setCurrentRow(0);
+    QTest::keyClick(&window.List(), Qt::Key_Return);
+    EXPECT_EQ(form.DimCombo().ListIndex(), 0);
+    EXPECT_EQ(ShownCode(form, 0), 107);
+    EXPECT_EQ(ShownCode(form, 1), 100);
+    EXPECT_EQ(form.ValText(0).Text(), entries.back().text);
+    EXPECT_EQ(form.Speech().LastAnnouncement(),
+              QString::fromUtf8("15桁表示で換算し直しました（記録は7桁表示）"));
+    EXPECT_EQ(window.List().count(), 2) << "putting back is a conversion too";
+    window.findChild<QPushButton*>(QStringLiteral("HistoryClear"))->click();
+    EXPECT_EQ(window.List().count(), 0);
+    EXPECT_TRUE(form.History()->Entries().empty());
+  });
+  EXPECT_EQ(ParseHistoryText(HistoryFile(directory_)), std::vector<HistoryEntry>{});
 }
 
 }  // namespace
