@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <utility>
 
@@ -315,13 +316,16 @@ std::vector<HistoryEntry> HistoryStore::Merged(const std::vector<HistoryEntry>& 
   return merged;
 }
 
-void HistoryStore::BackUp() {
+bool HistoryStore::BackUp() {
   const std::string backup = path_ + ".bak";
   for (int n = 0; n < 1000; ++n) {
     const std::string name = n == 0 ? backup : backup + "." + std::to_string(n);
     const int error = files_->RenameNoReplace(path_, name);
-    if (error != EEXIST) return;
+    if (error == 0) return true;
+    if (error != EEXIST) break;
   }
+  failure_ = path_ + ": could not be kept as a backup";
+  return false;
 }
 
 bool HistoryStore::Save() {
@@ -333,11 +337,15 @@ bool HistoryStore::Save() {
     std::optional<std::vector<HistoryEntry>> parsed = ParseHistoryText(bytes);
     if (parsed) {
       onDisk = std::move(*parsed);
-    } else {
-      BackUp();  // another program's file, or a damaged one: kept whole
+    } else if (!BackUp()) {  // another program's file, or a damaged one: kept whole
+      return false;
     }
   } else if (read == EFBIG) {
-    BackUp();
+    if (!BackUp()) return false;
+  } else if (read != ENOENT) {
+    // What it holds is not known: writing over it could lose entries.
+    failure_ = path_ + ": " + std::strerror(read);
+    return false;
   }
   try {
     // A file written in the moment of this save comes back out of the
@@ -370,7 +378,7 @@ bool HistoryStore::Save() {
     }
     return true;
   } catch (const Failure& failure) {
-    failure_ = failure.what();
+    failure_ = path_ + ": " + failure.what();
     return false;
   }
 }

@@ -101,14 +101,17 @@ class HistoryStore {
 
   // Writes the file: this run's entries with those another instance added
   // since this run last read or wrote it, without those either removed.
-  // Returns false when the file could not be written; the entries stay in
-  // memory for the next save. Failures are described on `failure`.
+  // Returns false when the file could not be written, or could not be read
+  // (writing over it could lose what it holds), or a foreign file there
+  // could not be kept as a backup; the entries stay in memory for the next
+  // save, and LastFailure() says why.
   bool Save();
   const std::string& LastFailure() const { return failure_; }
 
  private:
   std::vector<HistoryEntry> Merged(const std::vector<HistoryEntry>& onDisk) const;
-  void BackUp();
+  // Moves the file at the path to the first free backup name.
+  bool BackUp();
 
   std::string path_;
   SettingsFileSystem* files_;

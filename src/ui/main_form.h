@@ -327,6 +327,7 @@ class MainForm : public QWidget {
   HistoryForm* historyForm_ = nullptr;
   std::unique_ptr<HistoryStore> history_;
   std::function<bool()> askDeleteHistory_;
+  bool historyWritten_ = true;  // the last save of the history succeeded
   Announcer* announcer_ = nullptr;
   QTimer* liveSpeechTimer_ = nullptr;
   QAction* languageAction_ = nullptr;

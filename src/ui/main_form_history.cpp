@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QMessageBox>
+#include <iostream>
 
 #include "app/texts.h"
 #include "catalogue/conversion_command.h"
@@ -78,7 +79,11 @@ void MainForm::RecordHistory() {
     if (last == entry) return;
   }
   entry.time = HistoryTimeNow();
-  history_->Add(std::move(entry));
+  // A file that cannot be written is said once on standard error; the
+  // entries stay in memory and the next conversion tries again.
+  const bool written = history_->Add(std::move(entry));
+  if (!written && historyWritten_) std::cerr << "tazmerin: " << history_->LastFailure() << '\n';
+  historyWritten_ = written;
   RefreshHistory();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -129,6 +130,25 @@ TEST_F(HistoryStoreTest, AForeignFileIsKeptAndTheHistoryHoldsAThousand) {
   EXPECT_EQ(ParseHistoryText(ReadFileBytes(Path()))->size(), kMaxHistoryEntries);
   EXPECT_TRUE(store.DeleteFile());
   EXPECT_FALSE(fs::exists(Path()));
+}
+
+// A file that cannot be read is not written over, and what the run
+// recorded meanwhile is written by the next save.
+TEST_F(HistoryStoreTest, AFileThatCannotBeReadIsLeftAndNothingRecordedIsLost) {
+  testing::InjectingFileSystem files;
+  HistoryStore store(Path(), files);
+  ASSERT_TRUE(store.Add(Entry(Time(1), "1")));
+  const std::string before = ReadFileBytes(Path());
+  files.FailNext(testing::FileOp::kReadFileUpTo, EACCES);
+  EXPECT_FALSE(store.Add(Entry(Time(2), "2")));
+  EXPECT_NE(store.LastFailure().find("Tazmerin.history"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(Path()), before);
+  files.FailNext(testing::FileOp::kWrite, ENOSPC);
+  EXPECT_FALSE(store.Add(Entry(Time(3), "3")));
+  EXPECT_EQ(ReadFileBytes(Path()), before);
+  ASSERT_TRUE(store.Add(Entry(Time(4), "4")));
+  EXPECT_EQ(ParseHistoryText(ReadFileBytes(Path()))->size(), 4u);
+  EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.history"});
 }
 
 }  // namespace
