@@ -414,6 +414,10 @@ def check_round(orca, environment, window, help_file, expected):
     # The history window (Alt+H) reads an entry as one line, here exactly
     # "5 cm(centimeter) = 0.00003106856 miles." (「5 ｾﾝﾁﾒｰﾄﾙ = 0.00003106856
     # ﾏｲﾙ.」): the value, its unit, "=", the result and its unit.
+    # The help gave the focus back to the upper box: through the lower one,
+    # so that the upper box's name is spoken when it gets the focus again.
+    key(env, "alt+2")
+    say(expected["value"][1])
     key(env, "alt+1", "ctrl+a")
     say(expected["value"][0])
     type_text(env, "5")
