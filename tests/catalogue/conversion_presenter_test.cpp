@@ -339,6 +339,23 @@ TEST_F(ConversionPresenterTest, ARowPickedBecomesTheOutputsUnit) {
   EXPECT_EQ(presenter.AllUnitsRowChosen(kTsubo, Fields(kArea, 0, 0, "", "")), std::nullopt);
 }
 
+// A dimension shows the pair last chosen in it, by code in either language;
+// a list that cannot show its unit (tsubo in English) keeps it in the pair
+// when the other list changes.
+TEST_F(ConversionPresenterTest, ADimensionShowsThePairLastChosenInIt) {
+  using Units = std::array<std::optional<int>, 2>;
+  EXPECT_EQ(presenter.DimensionChanged(Fields(kLength, 0, 0, "", "")).units, Units{});
+  presenter.RememberUnitPair(Fields(kArea, kTsubo, kSquareMetre, "", "", kLanguageJapanese));
+  using Pair = std::array<std::int16_t, 2>;
+  EXPECT_EQ(settings.UnitPairs.at(kArea), (Pair{212, 200}));
+  EXPECT_EQ(presenter.DimensionChanged(Fields(kArea, 0, 0, "", "", kLanguageJapanese)).units,
+            (Units{kTsubo, kSquareMetre}));
+  EXPECT_EQ(presenter.DimensionChanged(Fields(kArea, 0, 0, "", "")).units, (Units{-1, 0}));
+  presenter.RememberUnitPair(Fields(kArea, -1, 3, "", ""));  // square km picked in English
+  EXPECT_EQ(settings.UnitPairs.at(kArea), (Pair{212, 203}));
+  EXPECT_EQ(settings.UnitPairs.count(kLength), 0u) << "no other dimension's";
+}
+
 TEST_F(ConversionPresenterTest, WhatIsSaidOfABoxAndOfTheLanguage) {
   EXPECT_EQ(ConversionPresenter::TextWithUnit(1, Fields(kLength, kMiles, kMetre, "5", "8046.72")),
             "8046.72 m(meter)");
