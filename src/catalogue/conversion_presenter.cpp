@@ -62,7 +62,10 @@ ConversionDisplay ConversionPresenter::TextEdited(int box, const ConversionField
 
 ConversionDisplay ConversionPresenter::EnterPressed(int box, const ConversionFields& fields) {
   reverseDirection_ = box == 1;
-  return Convert(fields);
+  ConversionDisplay display = Convert(fields);
+  // The focus stays in the box, its text selected for the next value.
+  if (display != ConversionDisplay{}) display.focusBox = box;
+  return display;
 }
 
 ConversionDisplay ConversionPresenter::Convert(const ConversionFields& fields) {
@@ -90,12 +93,13 @@ ConversionDisplay ConversionPresenter::Convert(const ConversionFields& fields) {
   shown.texts[Slot(result.outputBox)] = result.outputText;
   ConversionDisplay display;
   display.texts[Slot(result.outputBox)] = result.outputText;
-  display.focusBox = result.inputBox;
   display.resetTips = true;
   RecordAllUnitsInput(result.inputBox, shown);
   display.allUnitsChanged = true;
   display.speechPause = SpeechPause::kStop;
-  display.announcement = TextWithUnit(result.outputBox, shown);
+  // After a report the output's 0 is no answer: what is heard next is the
+  // control the focus returns to.
+  if (outcome.ok()) display.announcement = TextWithUnit(result.outputBox, shown);
   return display;
 }
 

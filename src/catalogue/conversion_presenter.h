@@ -102,12 +102,13 @@ class ConversionPresenter {
   // on the other box shows its result at once. A blank box leaves the
   // direction alone under live conversion and empties the other box.
   ConversionDisplay TextEdited(int box, const ConversionFields& fields);
-  // Enter in `box`: it becomes the input and is converted.
+  // Enter in `box`: it becomes the input and is converted; the box keeps
+  // the focus, its text selected.
   ConversionDisplay EnterPressed(int box, const ConversionFields& fields);
   // The convert button, or Enter in a unit list: converts the input into
-  // the output box, selects and focuses the input, speaks the result. A
-  // failure is reported (Retry converts again, Continue shows "0", Cancel
-  // and Abandon show nothing).
+  // the output box and speaks the result; the focus stays where it is. A
+  // failure is reported (Retry converts again, Continue shows "0" and
+  // speaks nothing more, Cancel and Abandon show nothing).
   ConversionDisplay Convert(const ConversionFields& fields);
   // The user picked a unit in `box`'s list: with live conversion on, the
   // input converts again.

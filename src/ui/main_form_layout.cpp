@@ -125,6 +125,7 @@ void MainForm::SetUpAccessibility() {
             [this, i] { UpdateUnitToolTip(static_cast<int>(i)); });
   }
   ReadTextAsAccessibleValue(*lagPanel_);
+  for (TextBox* box : valText_) ReadTextAsOneRun(*box);
 }
 
 void MainForm::CreateControls() {

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QTimer>
 #include <algorithm>
 
 namespace taz {
@@ -64,6 +65,22 @@ void TextBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   // A context menu closing gives the focus back; that is no new visit.
   if (event->reason() != Qt::PopupFocusReason && gotFocus_) gotFocus_();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+      !hasSelectedText()) {
+    QLineEdit::focusOutEvent(event);
+    return;
+  }
+  // Qt's line edit keeps the selection when its window loses the focus and
+  // ends the editing as for any other reason.
+  QFocusEvent keeping(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QLineEdit::focusOutEvent(&keeping);
+  QTimer::singleShot(0, this, [this] {
+    if (!hasFocus()) deselect();
+  });
 }
 
 }  // namespace taz
