@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -215,6 +216,35 @@ AllUnitsRows ConversionPresenter::AllUnitsList(const ConversionFields& fields) c
             }
             return row;
           }};
+}
+
+AllUnitsOpening ConversionPresenter::AllUnitsOpened(const ConversionFields& fields) const {
+  const int language = LanguageOf(settings_);
+  const int dimension = fields.dimension;
+  if (dimension < 0) return {};
+  AllUnitsOpening opening;
+  const std::string_view dimensionName =
+      DimensionNames[static_cast<std::size_t>(language)][static_cast<std::size_t>(dimension)];
+  if (IsBlankValueText(allUnitsText_) || allUnitsUnit_ < 0) {
+    opening.announcement = Text(TextKey::SpokenAllUnitsNoInput, language, {dimensionName});
+  } else {
+    opening.announcement =
+        Text(TextKey::SpokenAllUnits, language,
+             {allUnitsText_, UnitNameAt(fields.listLanguage, dimension, allUnitsUnit_),
+              dimensionName});
+  }
+  const int output = fields.units[Slot(OutputBox(fields))];
+  if (output >= 0) {
+    const int row = ListPositionOf(language, CodeAt(fields, output));
+    if (row >= 0 && row < UnitCount(language, dimension)) opening.row = row;
+  }
+  if (opening.row < 0) return opening;
+  // The row as a reader reads it: its value and unit.
+  const AllUnitsRow row = AllUnitsList(fields).row(opening.row);
+  const std::string shown = row.value.empty() ? row.unit : row.value + " " + row.unit;
+  opening.announcement = Text(TextKey::SpokenAllUnitsRow, language,
+                              {opening.announcement, std::to_string(opening.row + 1), shown});
+  return opening;
 }
 
 std::optional<UnitChoice> ConversionPresenter::AllUnitsRowChosen(

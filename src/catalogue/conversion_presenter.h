@@ -72,6 +72,15 @@ struct AllUnitsRows {
   std::function<AllUnitsRow(int row)> row;
 };
 
+// The all-units window as it opens: what it says it lists ("5 miles in
+// every unit of LENGTH") and the row it starts on, the output's unit.
+struct AllUnitsOpening {
+  std::string announcement;
+  int row = -1;  // -1: none
+
+  bool operator==(const AllUnitsOpening&) const = default;
+};
+
 // A unit list to set to a position.
 struct UnitChoice {
   int box = 0;
@@ -131,6 +140,8 @@ class ConversionPresenter {
   // conversion on, what is typed) in every unit of the dimension, in the
   // language in force.
   AllUnitsRows AllUnitsList(const ConversionFields& fields) const;
+  // What the all-units window says as it opens, and the row it starts on.
+  AllUnitsOpening AllUnitsOpened(const ConversionFields& fields) const;
   // A row picked in the all-units window: that unit in the output's list
   // (then the window converts); none when the list does not hold it.
   std::optional<UnitChoice> AllUnitsRowChosen(int row, const ConversionFields& fields) const;

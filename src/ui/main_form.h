@@ -265,6 +265,8 @@ class MainForm : public QWidget {
   // main_form_speech.cpp
   void AddSpeechMenuItems(QMenu& menu);
   void SpeakLanguage();
+  // "Live conversion on", "有効数字15桁 オフ": an option the user toggled.
+  void SpeakOptionState(const QAction& option);
   void DescribeListSelection(DropDownList& list);
 
   SettingsRecord& settings_;

@@ -50,12 +50,15 @@ void MainForm::AllUnits_Click() {
   }
   // Each opening puts it beside this window; an open one stays where it is.
   if (!allUnitsForm_->isVisible()) PlaceBeside(*allUnitsForm_, *this);
+  RefreshAllUnits();
   // Brought to the front, also from the task bar where it was minimised.
   allUnitsForm_->setWindowState(allUnitsForm_->windowState() & ~Qt::WindowMinimized);
   allUnitsForm_->show();
+  // Each time on the output's unit, saying what it lists.
+  const AllUnitsOpening opening = presenter_.AllUnitsOpened(Fields());
+  allUnitsForm_->StartAt(opening.row, FromUtf8(opening.announcement));
   allUnitsForm_->raise();
   allUnitsForm_->activateWindow();
-  RefreshAllUnits();
 }
 
 void MainForm::CloseAllUnitsWindow() {
@@ -89,6 +92,12 @@ QMenu* MainForm::ShowContextMenu(int box, const QPoint& globalPosition) {
   menu->addAction(preciseAction_);
   AddSpeechMenuItems(*menu);
   menu->popup(globalPosition);
+  // The menu opens on its first item, which a screen reader speaks with it.
+  for (QAction* item : menu->actions()) {
+    if (item->isSeparator() || !item->isEnabled() || !item->isVisible()) continue;
+    menu->setActiveAction(item);
+    break;
+  }
   return menu;
 }
 

@@ -283,6 +283,11 @@ void MainForm::CreateFeatureControls() {
   preciseAction_->setShortcutContext(Qt::WindowShortcut);
   addAction(preciseAction_);
   connect(preciseAction_, &QAction::toggled, this, [this](bool on) { PreciseToggled(on); });
+  // A toggle the user makes is confirmed with the new state.
+  for (QAction* option : {static_cast<QAction*>(liveConversionAction_),
+                          static_cast<QAction*>(preciseAction_)}) {
+    connect(option, &QAction::triggered, this, [this, option] { SpeakOptionState(*option); });
+  }
 
   // The Menu key and Shift+F10 open the menu of the focused control.
   for (const QKeySequence& keys :
