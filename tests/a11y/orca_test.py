@@ -32,35 +32,62 @@ ROUNDS = [
         "locale": "C",
         "language": "ja",
         "frame": "Tazmerin frame",
-        "value": ["1番目の値", "2番目の値"],
+        "dimension_list": "次元(D) combo box",
+        "value": ["1番目の値 (Alt+1)", "2番目の値 (Alt+2)"],
         "unit": ["1番目の値の単位", "2番目の値の単位"],
+        "convert": "換算 (Alt+C) push button",
         "live_item": "入力中に換算(L)",
         "precise_item": "有効数字15桁(P)",
+        "live_on": "入力中に換算 オン",
         "language_item": "English(E)",
         "version_item": "バージョン情報(V)",
         "switched": "language US",
         "switched_back": "言語 JP",
         "help_frame": "Tazmerin ヘルプ frame",
+        "other_help_frame": "Tazmerin Help frame",
         "all_units_frame": "Tazmerin - 全単位 frame",
+        "all_units": "{value} {unit} を{dimension}の全単位で、{row}行目: {shown}",
+        "version_window": "Tazmerin - ﾊﾞｰｼﾞｮﾝ情報 dialog Tazmerin. Version. {version}. "
+                          "単位換算プログラム {version}. Qt 6 で作成、GNU LGPL v3 のもとで使用しています. "
+                          "Tazmerin は MIT ライセンスのフリーソフトウェアです. English / 日本語",
+        "link": "{} リンク",
+        "heading": "{} 見出し レベル {}",
     },
     {
         "locale": "en_US.UTF-8",
         "language": "en",
         "frame": "Tazmerin frame",
-        "value": ["first value", "second value"],
+        "dimension_list": "DIMENSION combo box",
+        "value": ["Value 1 (Alt+1)", "Value 2 (Alt+2)"],
         "unit": ["unit of the first value", "unit of the second value"],
+        "convert": "Convert (Alt+C) push button",
         "live_item": "Live conversion",
         "precise_item": "Precise (15 digits)",
+        "live_on": "Live conversion on",
         "language_item": "日本語(J)",
         "version_item": "Version…",
         "switched": "言語 JP",
         "switched_back": "language US",
         "help_frame": "Tazmerin Help frame",
+        "other_help_frame": "Tazmerin ヘルプ frame",
         "all_units_frame": "Tazmerin - All units frame",
+        "all_units": "{value} {unit} in every unit of {dimension}, row {row}: {shown}",
+        "version_window": "Tazmerin - Version Information dialog Tazmerin. Version. {version}. "
+                          "Unit converter {version}. Built with Qt 6, used under the GNU LGPL v3. "
+                          "Tazmerin is free software: MIT License. English / 日本語",
+        "link": "{} link",
+        "heading": "{} heading level {}",
     },
 ]
 
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s?\{", re.S)
+
+
+def spoken(utterance):
+    """An utterance as it is heard: without the blanks around it and the full
+    stop Orca closes a sentence with."""
+    utterance = utterance.strip()
+    return utterance[:-1] if utterance.endswith(".") else utterance
 
 
 class Orca:
@@ -122,7 +149,14 @@ class Orca:
         return utterance
 
     def wait_for_text(self, text):
-        return self.wait_for(repr(text), lambda u: text in u)
+        """The utterance that is `text`, whole: Orca's closing full stop and
+        blanks aside, nothing more and nothing less."""
+        return self.wait_for(repr(text), lambda u: spoken(u) == text)
+
+    def heard_since(self, start):
+        """What Orca said from utterance `start` to the mark, each as
+        spoken()."""
+        return [spoken(u) for u in self.utterances()[start:self.mark]]
 
     def wait_for_event(self, what, pattern, since):
         """Waits until Orca's log shows an event matching `pattern` after
@@ -222,22 +256,41 @@ class Window:
 
         return self.controls(pyatspi.ROLE_COMBO_BOX)[1 + index].name
 
+    def unit_position(self, index):
+        """The position of the entry unit list `index` stands on."""
+        import pyatspi
+
+        combo = self.controls(pyatspi.ROLE_COMBO_BOX)[1 + index]
+        entries = [item.name for item in descendants(combo)
+                   if item.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM)]
+        return entries.index(combo.name)
+
     def dimension_list(self):
         import pyatspi
 
         return self.controls(pyatspi.ROLE_COMBO_BOX)[0].name
 
 
-def help_headings(help_file, language):
-    """The heading of the conversion topic (F1's topic in a value box) and
-    the heading after it, as the help shows them."""
+def help_texts(help_file, language):
+    """The help's headings of `language` in order, the conversion topic
+    (F1's topic in a value box), the line after its heading, and the first
+    link of the contents, as the help shows them."""
     with open(help_file, encoding="utf-8") as file:
         text = file.read()
-    headings = [html.unescape(re.sub(r"<[^>]+>", "", h)).strip()
-                for h in re.findall(r"<h2>(.*?)</h2>", text, re.S)]
-    topic = re.search(rf'<h2><a name="{language}-3000">(.*?)</a></h2>', text, re.S)
-    title = html.unescape(re.sub(r"<[^>]+>", "", topic.group(1))).strip()
-    return title, headings[headings.index(title) + 1]
+
+    def plain(markup):
+        return " ".join(html.unescape(re.sub(r"<[^>]+>", "", markup)).split())
+
+    part = text[text.index(f'<a name="{language}">'):]
+    if language == "en":
+        part = part[:part.index('<a name="ja">')]
+    topic = plain(re.search(rf'<h2><a name="{language}-3000">(.*?)</a></h2>', part, re.S).group(1))
+    after = re.search(rf'<a name="{language}-3000">.*?</h2>\s*<p>(.*?)</p>', part, re.S).group(1)
+    headings = [plain(h) for h in re.findall(r"<h2>(.*?)</h2>", part, re.S)]
+    first_link = plain(re.search(r"<li><a href=\"#[^\"]+\">(.*?)</a></li>", part, re.S).group(1))
+    return {"topic": topic, "after_topic": plain(after), "next_topic":
+            headings[headings.index(topic) + 1], "first_link": first_link,
+            "title": plain(re.search(rf'<h1><a name="{language}">(.*?)</a></h1>', text).group(1))}
 
 
 def result_speech(window, output_box):
@@ -249,9 +302,9 @@ def result_speech(window, output_box):
 def check_round(orca, environment, window, help_file, expected):
     env = environment
     say = orca.wait_for_text
+    other_language = "en" if expected["language"] == "ja" else "ja"
 
     def open_menu():
-        # The menu opens with no item chosen; Up then goes to its last item.
         # A key sent before the menu has the keyboard would go elsewhere.
         # Orca is told when the menu shows (Qt's popup menus are no
         # children of the application over AT-SPI).
@@ -259,13 +312,22 @@ def check_round(orca, environment, window, help_file, expected):
         key(env, "shift+F10")
         orca.wait_for_event("the context menu", r"showing for \[popup menu", since)
 
+    def never_said(start, *texts):
+        heard = orca.heard_since(start)
+        for text in texts:
+            assert text not in heard, f"Orca said {text!r} in {heard!r}"
+
+    def said_once(start, text):
+        heard = orca.heard_since(start)
+        assert heard.count(text) == 1, f"Orca said {text!r} {heard.count(text)} times: {heard!r}"
+
     # The window opens on the dimension list: its entry is spoken with it.
     say(expected["frame"])
+    say(expected["dimension_list"])
     first_dimension = wait_until("a dimension", window.dimension_list)
-    orca.wait_for("the dimension list with its entry",
-                  lambda u: u.startswith(first_dimension))
+    say(first_dimension)
 
-    # 1. Choosing with the arrow keys speaks each new entry.
+    # Choosing with the arrow keys speaks each new entry.
     key(env, "Down")
     second = wait_until("the next dimension",
                         lambda: window.dimension_list() != first_dimension
@@ -275,68 +337,112 @@ def check_round(orca, environment, window, help_file, expected):
     wait_until("the first dimension again", lambda: window.dimension_list() == first_dimension)
     say(first_dimension)
 
+    # A value box is named once, by the caption its tooltip shows.
+    start = orca.mark
     key(env, "alt+1")
-    say(expected["value"][0])
+    say(f"{expected['value'][0]} text")
     type_text(env, "2")
     key(env, "Tab")
-    say(expected["unit"][0])
+    say(f"{expected['unit'][0]} combo box")
     first_unit = window.unit_list(0)
+    say(first_unit)
+    # Leaving the box says nothing of its selection.
+    never_said(start, expected["value"][0], "Text unselected")
     key(env, "Down")
     unit = wait_until("the next unit", lambda: window.unit_list(0) != first_unit
                       and window.unit_list(0))
     say(unit)
 
-    # 2. Enter in a unit list converts; the result is spoken with its unit.
+    # Enter in a unit list converts; the result is spoken with its unit and
+    # the focus stays in the list: Down and Up go on choosing units.
+    start = orca.mark
     key(env, "Return")
     wait_until("a result", lambda: window.value_box(1)[0])
     say(result_speech(window, 1))
+    key(env, "Down")
+    below = wait_until("the unit below", lambda: window.unit_list(0) != unit
+                       and window.unit_list(0))
+    say(below)
+    key(env, "Up")
+    wait_until("the unit again", lambda: window.unit_list(0) == unit)
+    say(unit)
+    never_said(start, f"{expected['value'][0]} text")
 
-    # Swap, then the convert button (Alt+C).
+    # The convert button is named once; pressed, it speaks the result and
+    # keeps the focus: Tab then goes on to the second box.
+    key(env, "Tab")
+    start = orca.mark
+    say(expected["convert"])
+    key(env, "space")
+    say(result_speech(window, 1))
+    key(env, "Tab")
+    say(f"{expected['value'][1]} text")
+    said_once(start, expected["convert"])
+    never_said(start, expected["convert"].rsplit(" push button", 1)[0], expected["value"][1],
+               "Text unselected")
+
+    # Swap, then the convert button by its key (Alt+C).
     key(env, "alt+s")
     wait_until("the swapped values", lambda: window.value_box(1)[0] == "2")
     say(result_speech(window, 0))
     key(env, "alt+c")
     say(result_speech(window, 0))
 
-    # A pick in the all-units window converts to that unit and is spoken
-    # while that window keeps the focus.
-    key(env, "alt+a")
-    say(expected["all_units_frame"])
-    before = window.unit_list(0)
-    key(env, "Down", "Down", "Return")
-    wait_until("the picked unit", lambda: window.unit_list(0) != before)
-    say(result_speech(window, 0))
-    key_held_until(env, "Escape", lambda: say(expected["frame"]))
+    # The all-units window says what it lists and starts on the output's
+    # unit; a pick converts to that unit and is spoken while that window
+    # keeps the focus. Opened again, it starts on the output's unit again.
+    dimension = window.dimension_list()
+    for opening in range(2):
+        key(env, "alt+a")
+        say(expected["all_units_frame"])
+        value, _ = window.value_box(1)
+        row = window.unit_position(0) + 1
+        say(expected["all_units"].format(value=value, unit=window.unit_list(1),
+                                         dimension=dimension, row=row,
+                                         shown=result_speech(window, 0)))
+        if opening == 0:
+            before = window.unit_list(0)
+            key(env, "Down", "Return")
+            wait_until("the picked unit", lambda: window.unit_list(0) != before)
+            say(result_speech(window, 0))
+        key_held_until(env, "Escape", lambda: say(expected["frame"]))
 
-    # 7. After a message box the focus is back where it was.
+    # After a report the focus is back where it was, and no result is
+    # spoken: the output's 0 is no answer.
     key(env, "alt+1", "ctrl+a")
-    say(expected["value"][0])
+    say(f"{expected['value'][0]} text")
     type_text(env, "1e39")
     key(env, "Return")
-    say("alert")
+    say("alert Tazmerin")
+    say("OK push button")
+    start = orca.mark
     key(env, "Return")
-    say(expected["value"][0])
+    say(expected["frame"])
+    say(f"{expected['value'][0]} text")
+    # The whole value, however long or short.
+    say("1e39 selected")
+    never_said(start, result_speech(window, 1))
 
-    # 6. The live-conversion and precise items are check items with their
-    # states.
+    # A menu opens on its first item; toggling an option speaks its new
+    # state; the items are check items with their states.
     open_menu()
+    first_item = wait_until("the menu's first item", lambda: orca_first_item(orca))
     key(env, "Up")
     say(expected["version_item"])
-    key(env, "Up", "Up")
-    orca.wait_for(f"{expected['precise_item']} not checked",
-                  lambda u: u.startswith(expected["precise_item"]) and "not checked" in u)
     key(env, "Up")
-    orca.wait_for(f"{expected['live_item']} not checked",
-                  lambda u: u.startswith(expected["live_item"]) and "not checked" in u)
+    say(expected["language_item"])
+    key(env, "Up")
+    say(f"{expected['precise_item']} check box not checked")
+    key(env, "Up")
+    say(f"{expected['live_item']} check box not checked")
     key(env, "Return")
-    say(expected["value"][0])
+    say(expected["live_on"])
     open_menu()
+    wait_until("the menu's first item again", lambda: orca_first_item(orca) == first_item)
     key(env, "Up", "Up", "Up", "Up")
-    orca.wait_for(f"{expected['live_item']} checked",
-                  lambda u: u.startswith(expected["live_item"]) and " checked" in u
-                  and "not checked" not in u)
+    say(f"{expected['live_item']} check box checked")
     key(env, "Escape")
-    say(expected["value"][0])
+    say(f"{expected['value'][0]} text")
 
     # Live conversion speaks the result once typing pauses, and the reason
     # when there is none.
@@ -350,39 +456,88 @@ def check_round(orca, environment, window, help_file, expected):
                         lambda: window.value_box(1)[0] == "" and window.value_box(1)[1])
     say(reason)
 
-    # 4. Alt+L switches the language, and the switch is spoken.
+    # Alt+L switches the language, and the switch is spoken.
     key(env, "alt+l")
     say(expected["switched"])
     key(env, "alt+l")
     say(expected["switched_back"])
 
-    # 5. The context menu opens the version window, which speaks its texts.
+    # The context menu opens the version window, which speaks its texts in
+    # the language in force.
     open_menu()
     key(env, "Up")
     say(expected["version_item"])
     key(env, "Return")
-    orca.wait_for("the version window with its version",
-                  lambda u: expected["version"] in u and "Unit converter" in u)
+    say(expected["version_window"].format(version=expected["version"]))
     key(env, "Escape")
-    say(expected["value"][0])
+    say(f"{expected['value'][0]} text")
 
-    # 3. F1 opens the help at the topic; it is read line by line and by
-    # heading; Escape closes it.
-    topic, next_topic = help_headings(help_file, expected["language"])
+    # F1 opens the help at the topic, in the language in force alone: it is
+    # read line by line, by heading and by link; Alt+L shows the other
+    # language; Escape closes it.
+    texts = help_texts(help_file, expected["language"])
+    other = help_texts(help_file, other_language)
+    heading = expected["heading"]
     key(env, "F1")
     say(expected["help_frame"])
-    orca.wait_for("the help as a document at the topic",
-                  lambda u: "document" in u and topic in u)
+    say(f"read only document frame {texts['topic']}")
     key(env, "Down")
-    orca.wait_for("the line after the topic's heading",
-                  lambda u: u.strip() not in ("", "down") and topic not in u)
+    say(texts["after_topic"])
     key(env, "Up")
-    say(topic)
+    say(texts["topic"])
+    start = orca.mark
     key(env, "h")
-    say(next_topic)
+    say(heading.format(texts["next_topic"], 2))
     key(env, "shift+h")
-    say(topic)
+    say(heading.format(texts["topic"], 2))
+    # Each heading once, as a heading.
+    never_said(start, texts["next_topic"], texts["topic"])
+    key(env, "ctrl+Home")
+    say(texts["title"])
+    key(env, "Tab")
+    say(expected["link"].format(texts["first_link"]))
+    key(env, "Return")
+    say(heading.format(texts["topic"], 2))
+    key(env, "Down")
+    say(texts["after_topic"])
+    key(env, "alt+l")
+    say(heading.format(other["topic"], 2))
+    key(env, "Down")
+    say(other["after_topic"])
+    key(env, "alt+l")
+    say(heading.format(texts["topic"], 2))
     key_held_until(env, "Escape", lambda: say(expected["frame"]))
+
+    # Opened again in the other language, the help speaks its window, then
+    # its topic, and nothing of the last visit.
+    key(env, "alt+l")
+    say(expected["switched"])
+    start = orca.mark
+    key(env, "F1")
+    say(expected["other_help_frame"])
+    say(f"read only document frame {other['topic']}")
+    heard = [u for u in orca.heard_since(start) if not u.endswith(" ") and u]
+    assert heard[-2:] == [expected["other_help_frame"], f"read only document frame {other['topic']}"], heard
+    key_held_until(env, "Escape", lambda: say(expected["frame"]))
+    key(env, "alt+l")
+    say(expected["switched_back"])
+
+    # A search that finds nothing leaves the list on its unit.
+    key(env, "alt+1", "Tab")
+    say(f"{expected['unit'][0]} combo box")
+    searched = window.unit_list(0)
+    type_text(env, "zzq")
+    orca.wait_for("the last key typed", lambda u: u == "q ")
+    assert window.unit_list(0) == searched, window.unit_list(0)
+
+
+def orca_first_item(orca):
+    """The first thing Orca said since the mark after the menu showed,
+    that is no key's echo."""
+    for utterance in orca.since_mark():
+        if utterance.strip() and not utterance.endswith(" "):
+            return spoken(utterance)
+    return None
 
 
 def run_round(processes, environment, orca, program, help_file, expected):

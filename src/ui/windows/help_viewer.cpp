@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -142,9 +144,9 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
   // Lines of a few words stay readable however small it is made.
   setMinimumSize(320, 240);
   connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url); });
-  // Tab and Shift+Tab select a link: it is spoken with its role.
-  connect(browser_, qOverload<const QUrl&>(&QTextBrowser::highlighted), this,
-          [this](const QUrl& url) { SpeakSelectedLink(url); });
+  // Tab and Shift+Tab select a link, which is spoken with its role
+  // (eventFilter).
+  browser_->installEventFilter(this);
 
   auto shortcut = [this](const QKeySequence& keys, auto handler) {
     auto* key = new QShortcut(keys, this);
@@ -224,7 +226,17 @@ bool HelpViewer::GoToHeading(bool forward) {
 }
 
 void HelpViewer::MoveReadingPointTo(const QTextBlock& heading) {
-  browser_->setTextCursor(QTextCursor(heading));
+  {
+    // The heading is spoken as a heading, below: a reader is not told of
+    // the caret's move, which it would answer with the heading's first line.
+    QObject* control = nullptr;
+    for (QObject* child : browser_->children()) {
+      if (qstrcmp(child->metaObject()->className(), "QWidgetTextControl") == 0) control = child;
+    }
+    const QSignalBlocker quiet(control);
+    browser_->setTextCursor(QTextCursor(heading));
+  }
+  browser_->viewport()->update();
   // The heading at the top of the view, as far as the text reaches.
   const QRectF place = browser_->document()->documentLayout()->blockBoundingRect(heading);
   browser_->verticalScrollBar()->setValue(static_cast<int>(place.top()));
@@ -243,13 +255,31 @@ void HelpViewer::FollowLink(const QUrl& url) {
   MoveReadingPointTo(target);
 }
 
-void HelpViewer::SpeakSelectedLink(const QUrl& url) {
-  // Also sent while the mouse is over a link: only a link the keys
-  // selected is spoken.
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != browser_ || event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return false;
+  // The browser selects the link first; its own event() is not filtered.
+  static_cast<QObject*>(browser_)->event(event);
+  SpeakSelectedLink();
+  return true;
+}
+
+void HelpViewer::SpeakSelectedLink() {
+  // The link Tab selected.
   const QTextCursor cursor = browser_->textCursor();
-  if (url.isEmpty() || !cursor.hasSelection()) return;
-  const QTextCharFormat format = cursor.charFormat();
-  if (!format.isAnchor() || format.anchorHref() != url.toString()) return;
+  if (!cursor.hasSelection()) return;
+  const auto hrefAt = [this](int position) {
+    if (position <= 0) return QString();
+    QTextCursor at(browser_->document());
+    at.setPosition(position);
+    const QTextCharFormat format = at.charFormat();
+    return format.isAnchor() ? format.anchorHref() : QString();
+  };
+  const int start = cursor.selectionStart();
+  const int end = cursor.selectionEnd();
+  const QString href = hrefAt(start + 1);
+  if (href.isEmpty() || hrefAt(end) != href) return;
   const QString text = cursor.selectedText().simplified();
   announcer_->Announce(
       FromUtf8(Text(TextKey::HelpLinkSpoken, language_, {text.toStdString()})));

@@ -62,12 +62,15 @@ class HelpViewer : public QWidget {
   // Shows the other language at the topic of the reading point (Alt+L).
   void SwitchLanguage();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void PlaceCaretAt(const QString& anchor);
   // The reading point to `heading`, at the top of the view, spoken.
   void MoveReadingPointTo(const QTextBlock& heading);
   void FollowLink(const QUrl& url);
-  void SpeakSelectedLink(const QUrl& url);
+  void SpeakSelectedLink();
   QTextBlock BlockWithAnchor(const QString& anchor) const;
 
   QTextBrowser* browser_;
