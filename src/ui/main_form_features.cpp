@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QMenu>
+#include <QTimer>
 
 #include "ui/all_units_form.h"
 #include "ui/main_form.h"
@@ -13,6 +15,19 @@
 #include "ui/toolkit/window_placement.h"
 
 namespace taz {
+namespace {
+
+// Makes a menu's first item the active one, unless one is.
+void ActivateFirstItem(QMenu& menu) {
+  if (menu.activeAction()) return;
+  for (QAction* item : menu.actions()) {
+    if (item->isSeparator() || !item->isEnabled() || !item->isVisible()) continue;
+    menu.setActiveAction(item);
+    return;
+  }
+}
+
+}  // namespace
 
 // --- Swap -----------------------------------------------------------------
 
@@ -77,6 +92,7 @@ QMenu* MainForm::ShowContextMenu(int box, const QPoint& globalPosition) {
     menu = new QMenu(this);
   }
   menu->setObjectName(QStringLiteral("ContextMenu"));
+  menu->setAccessibleName(UiText(TextKey::AccessibleContextMenu, ShownLanguage()));
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->addAction(swapAction_);
   menu->addAction(allUnitsAction_);
@@ -92,12 +108,15 @@ QMenu* MainForm::ShowContextMenu(int box, const QPoint& globalPosition) {
   menu->addAction(preciseAction_);
   AddSpeechMenuItems(*menu);
   menu->popup(globalPosition);
-  // The menu opens on its first item, which a screen reader speaks with it.
-  for (QAction* item : menu->actions()) {
-    if (item->isSeparator() || !item->isEnabled() || !item->isVisible()) continue;
-    menu->setActiveAction(item);
-    break;
-  }
+  // The menu opens on its first item, which a screen reader speaks with
+  // it, once the menu has the focus: Qt tells a reader the window a menu
+  // belongs to as the focus arrives, and an item spoken before that would
+  // be followed by the window's name.
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, menu, [menu](QWindow* window) {
+    if (window && window == menu->windowHandle()) {
+      QTimer::singleShot(0, menu, [menu] { ActivateFirstItem(*menu); });
+    }
+  });
   return menu;
 }
 

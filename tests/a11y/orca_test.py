@@ -39,6 +39,7 @@ ROUNDS = [
         "live_item": "入力中に換算(L)",
         "precise_item": "有効数字15桁(P)",
         "live_on": "入力中に換算 オン",
+        "menu_first": "元に戻す(U)\tCtrl+Z",
         "language_item": "English(E)",
         "version_item": "バージョン情報(V)",
         "switched": "language US",
@@ -52,6 +53,7 @@ ROUNDS = [
                           "Tazmerin は MIT ライセンスのフリーソフトウェアです. English / 日本語",
         "link": "{} リンク",
         "heading": "{} 見出し レベル {}",
+        "other_heading": "{} heading level {}",
     },
     {
         "locale": "en_US.UTF-8",
@@ -64,6 +66,7 @@ ROUNDS = [
         "live_item": "Live conversion",
         "precise_item": "Precise (15 digits)",
         "live_on": "Live conversion on",
+        "menu_first": "Undo\tCtrl+Z",
         "language_item": "日本語(J)",
         "version_item": "Version…",
         "switched": "言語 JP",
@@ -77,6 +80,7 @@ ROUNDS = [
                           "Tazmerin is free software: MIT License. English / 日本語",
         "link": "{} link",
         "heading": "{} heading level {}",
+        "other_heading": "{} 見出し レベル {}",
     },
 ]
 
@@ -153,10 +157,12 @@ class Orca:
         blanks aside, nothing more and nothing less."""
         return self.wait_for(repr(text), lambda u: spoken(u) == text)
 
-    def heard_since(self, start):
+    def heard_since(self, start, echoes=True):
         """What Orca said from utterance `start` to the mark, each as
-        spoken()."""
-        return [spoken(u) for u in self.utterances()[start:self.mark]]
+        spoken(); without the keys' echoes (which end in a blank) unless
+        `echoes`."""
+        return [spoken(u) for u in self.utterances()[start:self.mark]
+                if echoes or not u.endswith(" ")]
 
     def wait_for_event(self, what, pattern, since):
         """Waits until Orca's log shows an event matching `pattern` after
@@ -417,7 +423,6 @@ def check_round(orca, environment, window, help_file, expected):
     say("OK push button")
     start = orca.mark
     key(env, "Return")
-    say(expected["frame"])
     say(f"{expected['value'][0]} text")
     # The whole value, however long or short.
     say("1e39 selected")
@@ -426,7 +431,7 @@ def check_round(orca, environment, window, help_file, expected):
     # A menu opens on its first item; toggling an option speaks its new
     # state; the items are check items with their states.
     open_menu()
-    first_item = wait_until("the menu's first item", lambda: orca_first_item(orca))
+    say(expected["menu_first"])
     key(env, "Up")
     say(expected["version_item"])
     key(env, "Up")
@@ -438,7 +443,7 @@ def check_round(orca, environment, window, help_file, expected):
     key(env, "Return")
     say(expected["live_on"])
     open_menu()
-    wait_until("the menu's first item again", lambda: orca_first_item(orca) == first_item)
+    say(expected["menu_first"])
     key(env, "Up", "Up", "Up", "Up")
     say(f"{expected['live_item']} check box checked")
     key(env, "Escape")
@@ -490,8 +495,10 @@ def check_round(orca, environment, window, help_file, expected):
     say(heading.format(texts["next_topic"], 2))
     key(env, "shift+h")
     say(heading.format(texts["topic"], 2))
-    # Each heading once, as a heading.
-    never_said(start, texts["next_topic"], texts["topic"])
+    # Each heading once, as a heading: no line of it before.
+    heard = orca.heard_since(start, echoes=False)
+    assert heard == [heading.format(texts["next_topic"], 2),
+                     heading.format(texts["topic"], 2)], heard
     key(env, "ctrl+Home")
     say(texts["title"])
     key(env, "Tab")
@@ -501,7 +508,7 @@ def check_round(orca, environment, window, help_file, expected):
     key(env, "Down")
     say(texts["after_topic"])
     key(env, "alt+l")
-    say(heading.format(other["topic"], 2))
+    say(expected["other_heading"].format(other["topic"], 2))
     key(env, "Down")
     say(other["after_topic"])
     key(env, "alt+l")
@@ -516,8 +523,9 @@ def check_round(orca, environment, window, help_file, expected):
     key(env, "F1")
     say(expected["other_help_frame"])
     say(f"read only document frame {other['topic']}")
-    heard = [u for u in orca.heard_since(start) if not u.endswith(" ") and u]
-    assert heard[-2:] == [expected["other_help_frame"], f"read only document frame {other['topic']}"], heard
+    heard = orca.heard_since(start, echoes=False)
+    assert heard == [expected["other_help_frame"],
+                     f"read only document frame {other['topic']}"], heard
     key_held_until(env, "Escape", lambda: say(expected["frame"]))
     key(env, "alt+l")
     say(expected["switched_back"])
@@ -529,15 +537,6 @@ def check_round(orca, environment, window, help_file, expected):
     type_text(env, "zzq")
     orca.wait_for("the last key typed", lambda u: u == "q ")
     assert window.unit_list(0) == searched, window.unit_list(0)
-
-
-def orca_first_item(orca):
-    """The first thing Orca said since the mark after the menu showed,
-    that is no key's echo."""
-    for utterance in orca.since_mark():
-        if utterance.strip() and not utterance.endswith(" "):
-            return spoken(utterance)
-    return None
 
 
 def run_round(processes, environment, orca, program, help_file, expected):
