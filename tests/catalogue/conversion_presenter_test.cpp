@@ -113,36 +113,41 @@ TEST_F(ConversionPresenterTest, TheBoxChangedLastOrWhereEnterWasPressedIsTheInpu
   EXPECT_TRUE(messages.shown().empty());
 }
 
-// A conversion asked for writes the output, selects and focuses the input,
-// puts the tips back, follows in the all-units window and speaks the result
-// at once, so a pending live speech is stopped.
-TEST_F(ConversionPresenterTest, ConvertShowsFocusesAndSpeaksTheResult) {
+// A conversion asked for writes the output, puts the tips back, follows in
+// the all-units window and speaks the result at once, so a pending live
+// speech is stopped. The focus stays where it was: Enter in a box keeps it
+// there with its text selected, the button and Enter in a unit list move
+// nothing.
+TEST_F(ConversionPresenterTest, ConvertShowsAndSpeaksTheResultWhereTheFocusIs) {
   struct Case {
     int language;
     int dimension, unit0, unit1;
     const char* text0;
     const char* text1;
-    bool enterInSecond;
+    int enterIn;  // the box Enter is pressed in; -1: the convert button
     int output;
     const char* shown;
     const char* said;
   };
   const Case cases[] = {
-      {kLanguageEnglish, kLength, kMiles, kMetre, "5", "", false, 1, "8046.72", "8046.72 m(meter)"},
-      {kLanguageEnglish, kLength, kMiles, kMetre, "5", "8046.72", true, 0, "5", "5 miles"},
-      {kLanguageJapanese, kArea, kTsubo, kSquareMetre, "2", "", false, 1, "6.61157",
+      {kLanguageEnglish, kLength, kMiles, kMetre, "5", "", 0, 1, "8046.72", "8046.72 m(meter)"},
+      {kLanguageEnglish, kLength, kMiles, kMetre, "5", "8046.72", 1, 0, "5", "5 miles"},
+      // A blank first box: the second converts into it, the focus stays.
+      {kLanguageEnglish, kLength, kMiles, kMetre, "", "8046.72", 0, 0, "5", "5 miles"},
+      {kLanguageJapanese, kArea, kTsubo, kSquareMetre, "2", "", -1, 1, "6.61157",
        "6.61157 平方ﾒｰﾄﾙ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said);
     settings.Language = static_cast<std::int16_t>(c.language);
+    presenter.SetReverseDirection(false);
     const ConversionFields fields =
         Fields(c.dimension, c.unit0, c.unit1, c.text0, c.text1, c.language);
     const ConversionDisplay display =
-        c.enterInSecond ? presenter.EnterPressed(1, fields) : presenter.EnterPressed(0, fields);
+        c.enterIn < 0 ? presenter.Convert(fields) : presenter.EnterPressed(c.enterIn, fields);
     ConversionDisplay expected;
     expected.texts[static_cast<std::size_t>(c.output)] = c.shown;
-    expected.focusBox = 1 - c.output;
+    expected.focusBox = c.enterIn;
     expected.resetTips = true;
     expected.allUnitsChanged = true;
     expected.speechPause = SpeechPause::kStop;
@@ -153,13 +158,13 @@ TEST_F(ConversionPresenterTest, ConvertShowsFocusesAndSpeaksTheResult) {
 }
 
 // A failure is reported in the language in force; going on shows 0 and
-// speaks it, as the box shows it.
+// speaks nothing more: after the report, the 0 is no answer.
 TEST_F(ConversionPresenterTest, AFailedConversionIsReportedAndShowsZero) {
   const ConversionDisplay display = presenter.Convert(Fields(kLength, kMiles, kMetre, "1e39", ""));
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.shown()[0].text, "Error No. 6\rError Message : Overflow");
   EXPECT_EQ(display.texts[1], "0");
-  EXPECT_EQ(display.announcement, "0 m(meter)");
+  EXPECT_EQ(display.announcement, "");
 }
 
 // Live conversion converts every edit and unit pick at once without a
@@ -314,6 +319,39 @@ TEST_F(ConversionPresenterTest, TheAllUnitsWindowListsTheLastInputInEveryUnit) {
   const AllUnitsRows japanese = presenter.AllUnitsList(area);
   EXPECT_GT(japanese.count, english);
   EXPECT_EQ(japanese.row(kTsubo).unit, "坪");
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+// As it opens, the all-units window says what it lists and starts on the
+// output's unit, the row said with its value; in the language in force.
+TEST_F(ConversionPresenterTest, TheAllUnitsWindowOpensOnTheOutputsUnitSayingWhatItLists) {
+  struct Case {
+    int language;
+    ConversionFields fields;
+    bool converted;
+    AllUnitsOpening opening;
+  };
+  const Case cases[] = {
+      {kLanguageEnglish, Fields(kLength, kMiles, kMetre, "5", ""), true,
+       {"5 miles in every unit of LENGTH, row 1: 8046.72 m(meter)", kMetre}},
+      {kLanguageEnglish, Fields(kLength, kMiles, kKiloMetres, "5", ""), true,
+       {"5 miles in every unit of LENGTH, row 2: 8.04672 kilo meters", kKiloMetres}},
+      // Both boxes blank: the second is the input, the first the output.
+      {kLanguageEnglish, Fields(kLength, kMiles, kKiloMetres, "", ""), false,
+       {"Every unit of LENGTH, row 8: miles", kMiles}},
+      {kLanguageJapanese,
+       Fields(kArea, kTsubo, kSquareMetre, "2", "", kLanguageJapanese), true,
+       {"2 坪 を面積の全単位で、1行目: 6.61157 平方ﾒｰﾄﾙ", kSquareMetre}},
+      {kLanguageEnglish, Fields(-1, -1, -1, "5", ""), false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opening.announcement);
+    settings.Language = static_cast<std::int16_t>(c.language);
+    ConversionFields fields = c.fields;
+    presenter.DimensionChanged();
+    if (c.converted) ShowOn(fields, presenter.Convert(fields));
+    EXPECT_EQ(presenter.AllUnitsOpened(fields), c.opening);
+  }
   EXPECT_TRUE(messages.shown().empty());
 }
 

@@ -85,7 +85,7 @@ TEST_F(MainFormTest, TheBoxTypedIntoLastIsTheInput) {
   Type(0, "2");  // a key in the first box turns the direction forward again
   QTest::mouseClick(&form.Conversion(), Qt::LeftButton);
   EXPECT_EQ(Text(1), "3218.688");
-  ExpectInputSelectedAndFocused(0);
+  EXPECT_TRUE(form.Conversion().hasFocus()) << "the focus stays on the button";
 
   // Text an input method commits counts as typing in that box.
   QInputMethodEvent commit;
@@ -247,12 +247,12 @@ TEST_F(MainFormTest, EnterInAUnitListConvertsInTheDirectionTheBoxesSet) {
   PressEnter(form.UnitCombo(0));
   EXPECT_EQ(Text(0), "1");
   EXPECT_TRUE(form.Presenter().ReverseDirection()) << "the list leaves the direction alone";
-  ExpectInputSelectedAndFocused(1);
+  EXPECT_TRUE(form.UnitCombo(0).hasFocus()) << "the focus stays in the list";
 
   Type(0, "2");
   PressEnter(form.UnitCombo(1));
   EXPECT_EQ(Text(1), "3218.688");
-  ExpectInputSelectedAndFocused(0);
+  EXPECT_TRUE(form.UnitCombo(1).hasFocus()) << "the focus stays in the list";
 }
 
 TEST_F(MainFormTest, PickingADimensionShowsItsFirstUnitsAndEmptiesTheBoxes) {
@@ -293,8 +293,8 @@ TEST_F(MainFormTest, LanguagePanelSwitchesEverythingAndBackKeepingTheDimension) 
     const char* firstValueName;
   };
   const Expected rounds[] = {
-      {1, "JP", "次元(&D)", "換算(&C)", "1番目の値"},
-      {0, "US", "&DIMENSION", "&CONVERT", "first value"},
+      {1, "JP", "次元(&D)", "換算(&C)", "1番目の値 (Alt+1)"},
+      {0, "US", "&DIMENSION", "&CONVERT", "Value 1 (Alt+1)"},
   };
   for (const Expected& e : rounds) {
     QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
@@ -621,7 +621,11 @@ TEST_F(MainFormTest, ControlsCarryTheirNamesKindsAndHelpTopics) {
 
 TEST_F(MainFormTest, ScreenReadersHearRolesAndTheIconButtonsPurpose) {
   InEnglish();
-  EXPECT_EQ(form.ValText(0).accessibleName(), QStringLiteral("first value"));
+  // A value box and the convert button are named by the caption their
+  // tooltips show, which a reader would otherwise read again as the
+  // description.
+  EXPECT_EQ(form.ValText(0).accessibleName(), QStringLiteral("Value 1 (Alt+1)"));
+  EXPECT_EQ(form.Conversion().accessibleName(), QStringLiteral("Convert (Alt+C)"));
   EXPECT_EQ(form.UnitCombo(1).accessibleName(), QStringLiteral("unit of the second value"));
   EXPECT_EQ(form.VerInfo().accessibleName(), QStringLiteral("version information"));
   EXPECT_EQ(form.HelpAlias().accessibleName(), QStringLiteral("help"));
@@ -702,9 +706,9 @@ TEST_F(MainFormTest, ScreenReadersHearEachListAndBoxByItsLabelAndThePanelsState)
   const Round rounds[] = {
       {0,
        "US",
-       {"first value", "second value"},
+       {"Value 1 (Alt+1)", "Value 2 (Alt+2)"},
        {"unit of the first value", "unit of the second value"}},
-      {1, "JP", {"1番目の値", "2番目の値"}, {"1番目の値の単位", "2番目の値の単位"}},
+      {1, "JP", {"1番目の値 (Alt+1)", "2番目の値 (Alt+2)"}, {"1番目の値の単位", "2番目の値の単位"}},
   };
   for (const Round& r : rounds) {
     QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
