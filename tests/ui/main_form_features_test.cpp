@@ -318,6 +318,39 @@ TEST_F(MainFormFeaturesTest, AllUnitsRowsChooseTheOutputUnitCopyAndClose) {
   EXPECT_FALSE(window.isVisible());
 }
 
+// Each opening starts on the output's unit and says, once the window is
+// active, what it lists and that row; it keeps a usable size.
+TEST_F(MainFormFeaturesTest, AllUnitsOpensOnTheOutputsUnitSayingWhatItLists) {
+  InLanguage(0);
+  ChooseUnits("miles", "kilo meters");
+  Convert(0, "5");
+  AllUnitsForm& window = OpenAllUnits();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.LastAnnouncement().isEmpty(); }));
+  const int km = form.UnitCombo(1).findText("kilo meters");
+  EXPECT_EQ(window.Table().currentIndex().row(), km);
+  EXPECT_EQ(window.LastAnnouncement(),
+            QString("5 miles in every unit of LENGTH, row %1: 8.04672 kilo meters").arg(km + 1));
+  window.Table().setCurrentIndex(window.Table().model()->index(0, 0));
+  QTest::keyClick(&window.Table(), Qt::Key_Escape);
+  ASSERT_FALSE(window.isVisible());
+
+  InLanguage(1);
+  ChooseUnits("ﾏｲﾙ", "ｷﾛﾒｰﾄﾙ");
+  Convert(0, "5");
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  OpenAllUnits();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.LastAnnouncement().contains(Q("全単位")); }));
+  EXPECT_EQ(window.Table().currentIndex().row(), form.UnitCombo(1).ListIndex())
+      << "where the last visit ended is not kept";
+  EXPECT_EQ(window.LastAnnouncement(),
+            Q("5 ﾏｲﾙ を長さの全単位で、%1行目: 8.04672 ｷﾛﾒｰﾄﾙ").arg(form.UnitCombo(1).ListIndex() + 1));
+
+  window.resize(10, 10);
+  EXPECT_GE(window.width(), 240);
+  EXPECT_GE(window.height(), 160);
+}
+
 TEST_F(MainFormFeaturesTest, TypingInAUnitListFindsAUnitByAnyOfItsNames) {
   constexpr int kArea = 1;
   struct Case {
