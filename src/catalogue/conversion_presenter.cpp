@@ -228,10 +228,9 @@ AllUnitsOpening ConversionPresenter::AllUnitsOpened(const ConversionFields& fiel
   if (IsBlankValueText(allUnitsText_) || allUnitsUnit_ < 0) {
     opening.announcement = Text(TextKey::SpokenAllUnitsNoInput, language, {dimensionName});
   } else {
-    opening.announcement =
-        Text(TextKey::SpokenAllUnits, language,
-             {allUnitsText_, UnitNameAt(fields.listLanguage, dimension, allUnitsUnit_),
-              dimensionName});
+    opening.announcement = Text(
+        TextKey::SpokenAllUnits, language,
+        {allUnitsText_, UnitNameAt(fields.listLanguage, dimension, allUnitsUnit_), dimensionName});
   }
   const int output = fields.units[Slot(OutputBox(fields))];
   if (output >= 0) {

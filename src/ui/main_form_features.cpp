@@ -4,9 +4,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QMenu>
 #include <QTimer>
+#include <QWindow>
 
 #include "ui/all_units_form.h"
 #include "ui/main_form.h"

@@ -284,8 +284,8 @@ void MainForm::CreateFeatureControls() {
   addAction(preciseAction_);
   connect(preciseAction_, &QAction::toggled, this, [this](bool on) { PreciseToggled(on); });
   // A toggle the user makes is confirmed with the new state.
-  for (QAction* option : {static_cast<QAction*>(liveConversionAction_),
-                          static_cast<QAction*>(preciseAction_)}) {
+  for (QAction* option :
+       {static_cast<QAction*>(liveConversionAction_), static_cast<QAction*>(preciseAction_)}) {
     connect(option, &QAction::triggered, this, [this, option] { SpeakOptionState(*option); });
   }
 

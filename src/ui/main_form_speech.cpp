@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "app/texts.h"
-
 #include "ui/main_form.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/announcer.h"

@@ -332,15 +332,22 @@ TEST_F(ConversionPresenterTest, TheAllUnitsWindowOpensOnTheOutputsUnitSayingWhat
     AllUnitsOpening opening;
   };
   const Case cases[] = {
-      {kLanguageEnglish, Fields(kLength, kMiles, kMetre, "5", ""), true,
+      {kLanguageEnglish,
+       Fields(kLength, kMiles, kMetre, "5", ""),
+       true,
        {"5 miles in every unit of LENGTH, row 1: 8046.72 m(meter)", kMetre}},
-      {kLanguageEnglish, Fields(kLength, kMiles, kKiloMetres, "5", ""), true,
+      {kLanguageEnglish,
+       Fields(kLength, kMiles, kKiloMetres, "5", ""),
+       true,
        {"5 miles in every unit of LENGTH, row 2: 8.04672 kilo meters", kKiloMetres}},
       // Both boxes blank: the second is the input, the first the output.
-      {kLanguageEnglish, Fields(kLength, kMiles, kKiloMetres, "", ""), false,
+      {kLanguageEnglish,
+       Fields(kLength, kMiles, kKiloMetres, "", ""),
+       false,
        {"Every unit of LENGTH, row 8: miles", kMiles}},
       {kLanguageJapanese,
-       Fields(kArea, kTsubo, kSquareMetre, "2", "", kLanguageJapanese), true,
+       Fields(kArea, kTsubo, kSquareMetre, "2", "", kLanguageJapanese),
+       true,
        {"2 坪 を面積の全単位で、1行目: 6.61157 平方ﾒｰﾄﾙ", kSquareMetre}},
       {kLanguageEnglish, Fields(-1, -1, -1, "5", ""), false, {}},
   };

@@ -343,8 +343,9 @@ TEST_F(MainFormFeaturesTest, AllUnitsOpensOnTheOutputsUnitSayingWhatItLists) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.LastAnnouncement().contains(Q("全単位")); }));
   EXPECT_EQ(window.Table().currentIndex().row(), form.UnitCombo(1).ListIndex())
       << "where the last visit ended is not kept";
-  EXPECT_EQ(window.LastAnnouncement(),
-            Q("5 ﾏｲﾙ を長さの全単位で、%1行目: 8.04672 ｷﾛﾒｰﾄﾙ").arg(form.UnitCombo(1).ListIndex() + 1));
+  EXPECT_EQ(
+      window.LastAnnouncement(),
+      Q("5 ﾏｲﾙ を長さの全単位で、%1行目: 8.04672 ｷﾛﾒｰﾄﾙ").arg(form.UnitCombo(1).ListIndex() + 1));
 
   window.resize(10, 10);
   EXPECT_GE(window.width(), 240);

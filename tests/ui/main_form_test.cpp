@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/message_box.h"
@@ -721,6 +722,22 @@ TEST_F(MainFormTest, ScreenReadersHearEachListAndBoxByItsLabelAndThePanelsState)
       EXPECT_EQ(
           QAccessible::queryAccessibleInterface(&form.ValText(box))->text(QAccessible::Accelerator),
           QKeySequence(Qt::ALT | (box == 0 ? Qt::Key_1 : Qt::Key_2)).toString());
+    }
+    // A value box's text is one run of attributes from wherever a reader
+    // asks, so that the reader reads it whole.
+    for (const char* value : {"5", "8.04672", "1e39"}) {
+      form.ValText(0).setText(Q(value));
+      QAccessibleTextInterface* text =
+          QAccessible::queryAccessibleInterface(&form.ValText(0))->textInterface();
+      ASSERT_NE(text, nullptr);
+      const int length = static_cast<int>(std::string_view(value).size());
+      for (int offset : {0, length - 1, length}) {
+        int start = -1, end = -1;
+        EXPECT_EQ(text->attributes(offset, &start, &end), QString());
+        EXPECT_EQ(start, 0) << value << " at " << offset;
+        EXPECT_EQ(end, length) << value << " at " << offset;
+      }
+      EXPECT_EQ(text->text(0, text->characterCount()), Q(value));
     }
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&form.LagPanel());
     EXPECT_EQ(panel->text(QAccessible::Name), Q(r.language == 0 ? "language" : "言語"));

@@ -169,12 +169,12 @@ class WholeTextRun : public WithRole, public QAccessibleTextInterface {
   QString text(int startOffset, int endOffset) const override {
     return Own()->text(startOffset, endOffset);
   }
-  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                           int* startOffset, int* endOffset) const override {
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override {
     return Own()->textBeforeOffset(offset, boundaryType, startOffset, endOffset);
   }
-  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                          int* startOffset, int* endOffset) const override {
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override {
     return Own()->textAfterOffset(offset, boundaryType, startOffset, endOffset);
   }
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,

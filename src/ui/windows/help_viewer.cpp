@@ -1,5 +1,6 @@
 #include "ui/windows/help_viewer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -7,7 +8,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
@@ -143,7 +143,8 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
   resize(560, 480);
   // Lines of a few words stay readable however small it is made.
   setMinimumSize(320, 240);
-  connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url); });
+  connect(browser_, &QTextBrowser::anchorClicked, this,
+          [this](const QUrl& url) { FollowLink(url); });
   // Tab and Shift+Tab select a link, which is spoken with its role
   // (eventFilter).
   browser_->installEventFilter(this);
@@ -240,10 +241,10 @@ void HelpViewer::MoveReadingPointTo(const QTextBlock& heading) {
   // The heading at the top of the view, as far as the text reaches.
   const QRectF place = browser_->document()->documentLayout()->blockBoundingRect(heading);
   browser_->verticalScrollBar()->setValue(static_cast<int>(place.top()));
-  announcer_->Announce(FromUtf8(
-      Text(TextKey::HelpHeadingSpoken, language_,
-           {heading.text().trimmed().toStdString(),
-            std::to_string(std::max(heading.blockFormat().headingLevel(), 1))})));
+  announcer_->Announce(
+      FromUtf8(Text(TextKey::HelpHeadingSpoken, language_,
+                    {heading.text().trimmed().toStdString(),
+                     std::to_string(std::max(heading.blockFormat().headingLevel(), 1))})));
 }
 
 void HelpViewer::FollowLink(const QUrl& url) {
@@ -281,8 +282,7 @@ void HelpViewer::SpeakSelectedLink() {
   const QString href = hrefAt(start + 1);
   if (href.isEmpty() || hrefAt(end) != href) return;
   const QString text = cursor.selectedText().simplified();
-  announcer_->Announce(
-      FromUtf8(Text(TextKey::HelpLinkSpoken, language_, {text.toStdString()})));
+  announcer_->Announce(FromUtf8(Text(TextKey::HelpLinkSpoken, language_, {text.toStdString()})));
 }
 
 void HelpViewer::SwitchLanguage() {
