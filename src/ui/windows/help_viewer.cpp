@@ -57,7 +57,7 @@ QString LanguagePart(const QString& html, int language) {
   if (LanguageIndex(language) == kLanguageJapanese) {
     return head + html.mid(japanese, end - japanese) + QStringLiteral("</body></html>");
   }
-  // The rule between the parts goes with the Japanese one.
+  // The rule between the two parts is shown with neither.
   qsizetype englishEnd = html.lastIndexOf(QStringLiteral("<hr"), japanese);
   if (englishEnd < english) englishEnd = japanese;
   return head + html.mid(english, englishEnd - english) + QStringLiteral("</body></html>");
