@@ -147,11 +147,14 @@ ConversionDisplay ConversionPresenter::PreciseChanged(bool on, const ConversionF
   // What follows the input converts again in the new mode; the result of
   // Convert stays until the next conversion.
   const int inputBox = InputBox(fields);
-  if (settings_.LiveConversion && !IsBlankValueText(fields.texts[Slot(inputBox)])) {
-    return LiveConvert(inputBox, fields);
-  }
   ConversionDisplay display;
-  display.allUnitsChanged = true;
+  if (settings_.LiveConversion && !IsBlankValueText(fields.texts[Slot(inputBox)])) {
+    display = LiveConvert(inputBox, fields);
+  } else {
+    display.allUnitsChanged = true;
+  }
+  // Said now; live conversion's result follows once its pause has ended.
+  display.announcement = ModeText();
   return display;
 }
 
@@ -268,6 +271,11 @@ std::string ConversionPresenter::LanguageAnnouncement() const {
   const int language = LanguageOf(settings_);
   return std::string(Text(TextKey::AccessibleLanguage, language)) + " " +
          std::string(Text(TextKey::LanguagePanel, language));
+}
+
+std::string ConversionPresenter::ModeText() const {
+  const TextKey key = settings_.Precise ? TextKey::ModeFifteenDigits : TextKey::ModeSevenDigits;
+  return std::string(Text(key, LanguageOf(settings_)));
 }
 
 }  // namespace taz

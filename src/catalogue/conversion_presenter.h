@@ -130,7 +130,8 @@ class ConversionPresenter {
   // output is spoken. With both boxes empty only the units change places.
   ConversionDisplay Swap(const ConversionFields& fields);
   // The precise mode turned on or off: what live conversion and the
-  // all-units window show converts again; a result of Convert stays.
+  // all-units window show converts again; a result of Convert stays. The
+  // new mode (ModeText) is spoken.
   ConversionDisplay PreciseChanged(bool on, const ConversionFields& fields);
   // Live speech's pause has ended: with live conversion on, the result of
   // the input, or why it has none, is spoken.
@@ -151,6 +152,9 @@ class ConversionPresenter {
   static std::string TextWithUnit(int box, const ConversionFields& fields);
   // "language US", "言語 JP": what is said when the language switched.
   std::string LanguageAnnouncement() const;
+  // "7 digits", "15桁表示": the digits of the results in the mode in
+  // force, in the language in force, as the window shows them.
+  std::string ModeText() const;
 
  private:
   // Converts the input box into the other without a report.

@@ -56,7 +56,7 @@ inline constexpr auto kDimensions = std::to_array<DimensionRow>({
     {"PRESSURE", "圧力"},
     {"ENERGY", "仕事,ｴﾈﾙｷﾞｰ"},
     {"FORCE", "力"},
-    {"POWER", "電力"},
+    {"POWER", "仕事率"},
     {"ELECTRIC CURRENT", "電流"},
     {"VOLTAGE", "電圧"},
     {"REACTANCE(RESISTANCE)", "ﾘｱｸﾀﾝｽ(抵抗)"},
@@ -129,12 +129,12 @@ inline constexpr double kGregorianYear = 365.2425 * kDay;  // s
 inline constexpr std::array kRows = std::to_array<UnitRow>({
 // 0: LENGTH
     {  100, "m(meter)", "ﾒｰﾄﾙ", 1, kS, kW},
-    {  101, "kilo meters", "ｷﾛﾒｰﾄﾙ", 1000, kW, kW},
-    {  102, "centi meters", "ｾﾝﾁﾒｰﾄﾙ", 0.01, kW, kW},
-    {  103, "milli meters", "ﾐﾘﾒｰﾄﾙ", 0.001, kW, kW},
-    {  104, "micro meters", "ﾏｲｸﾛﾒｰﾄﾙ", 1e-6, kW, kW},
-    {  105, "nano meters", "ﾅﾉﾒｰﾄﾙ", 1e-9, kW, kW},
-    {  106, "pico meters", "ﾋﾟｺﾒｰﾄﾙ", 1e-12, kW, kW},
+    {  101, "km(kilometer)", "ｷﾛﾒｰﾄﾙ", 1000, kW, kW},
+    {  102, "cm(centimeter)", "ｾﾝﾁﾒｰﾄﾙ", 0.01, kW, kW},
+    {  103, "mm(millimeter)", "ﾐﾘﾒｰﾄﾙ", 0.001, kW, kW},
+    {  104, "μm(micrometer)", "ﾏｲｸﾛﾒｰﾄﾙ", 1e-6, kW, kW},
+    {  105, "nm(nanometer)", "ﾅﾉﾒｰﾄﾙ", 1e-9, kW, kW},
+    {  106, "pm(picometer)", "ﾋﾟｺﾒｰﾄﾙ", 1e-12, kW, kW},
     {  107, "miles", "ﾏｲﾙ", 1609.344, kW, kW},
     {  108, "inch", "ｲﾝﾁ", 0.0254, kW, kW},
     {  109, "feet", "ﾌｨｰﾄ", 0.3048, kW, kW},
@@ -186,6 +186,8 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     {  219, nullptr, "畳(団地間)", 1.45, kW, kW},
     {  220, nullptr, "枚(A4用紙)", 0.06237, kW, kW},
     {  221, nullptr, "個分(東京ﾄﾞｰﾑ)", 32616, kW, kW},
+    {  222, nullptr, "畳(中京間)", 1.65289256198347, kW, kW, "200/121"},  // the Chukyo-ma mat of 3 x 6 shaku, 1 shaku = 10/33 m: half a tsubo
+    {  223, nullptr, "帖", 1.62, kW, kW},  // the least area of one jo a Japanese property listing may state (real-estate fair-trade rules, art. 10)
 // 2: VOLUME
     {  300, "cubic meters", "立方ﾒｰﾄﾙ", 1, kW, kW},
     {  301, "cubic mm", "立方ﾐﾘﾒｰﾄﾙ", 1e-9, kS, kW},
@@ -234,7 +236,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     {  400, "kg(kilogram)", "ｷﾛ ｸﾞﾗﾑ", 1, kS, kW},
     {  401, "g", "ｸﾞﾗﾑ", 0.001, kS, kW},
     {  402, "mg", "ﾐﾘ ｸﾞﾗﾑ", 1e-6, kS, kW},
-    {  403, "micro g", "ﾏｲｸﾛ ｸﾞﾗﾑ", 1e-9, kS, kW},
+    {  403, "μg(microgram)", "ﾏｲｸﾛ ｸﾞﾗﾑ", 1e-9, kS, kW},
     {  404, "ng", "ﾅﾉ ｸﾞﾗﾑ", 1e-12, kS, kW},
     {  405, "pg", "ﾋﾟｺ ｸﾞﾗﾑ", 1e-15, kS, kW},
     {  406, "t", "ﾄﾝ", 1000, kS, kW},
@@ -342,7 +344,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 1202, "MW", "ﾒｶﾞ･ﾜｯﾄ", 1000000, kS, kW},
     { 1203, "GW", "ｷﾞｶﾞ･ﾜｯﾄ", 1000000000, kS, kW},
     { 1204, "TW", "ﾃﾗ･ﾜｯﾄ", 1000000000000, kS, kW},
-    { 1205, "hp(horsepower)", "馬力", 745.7, kS, kW, "550*0.3048*0.45359237*9.80665"},  // 550 ft lbf/s; the 7-digit factor keeps 745.7
+    { 1205, "hp(horsepower)", "英馬力", 745.7, kS, kW, "550*0.3048*0.45359237*9.80665"},  // 550 ft lbf/s; the 7-digit factor keeps 745.7
     { 1206, "electric hp", "電気馬力", 746, kW, kW},
     { 1207, "boiler hp", "ﾎﾞｲﾗｰ馬力", 9809.5, kW, kW},
     { 1208, "water hp", "水力馬力", 746.043, kW, kW},
@@ -356,31 +358,32 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 1216, "foot-pound/sec", "ﾌｨｰﾄﾎﾟﾝﾄﾞ毎秒", 1.3558179483314, kW, kW, "0.3048*0.45359237*9.80665"},  // 1 ft lbf per s
     { 1217, "USRT", "米冷凍ﾄﾝ", 3516.28, kS, kW, "12000*1055.05585262/3600"},  // 12000 BTU (IT) per hour; the 7-digit factor keeps 3516.28
     { 1218, nullptr, "日本法定冷凍ﾄﾝ", 3860.47, kW, kW},  // its own definition, as listed
+    { 1219, "PS (metric hp)", "仏馬力", 735.49875, kS, kW},  // the metric horsepower, 75 kgf m/s (DIN 66036): 735.49875 W exactly
 // 12: ELECTRIC CURRENT
     { 1300, "A(Ampere)", "A(ｱﾝﾍﾟｱ)", 1, kS, kS},
-    { 1301, "micro A", "μA", 1e-6, kS, kS},
+    { 1301, "μA", "μA", 1e-6, kS, kS},
     { 1302, "mA", "mA", 0.001, kS, kS},
     { 1303, "kA", "kA", 1000, kS, kS},
     { 1304, "C/sec", "C毎秒", 1, kS, kS},
 // 13: VOLTAGE
     { 1400, "V(Volt)", "V(ﾎﾞﾙﾄ)", 1, kS, kS},
-    { 1401, "micro V", "μV", 1e-6, kS, kS},
+    { 1401, "μV", "μV", 1e-6, kS, kS},
     { 1402, "mV", "mV", 0.001, kS, kS},
     { 1403, "kV", "kV", 1000, kS, kS},
 // 14: REACTANCE(RESISTANCE)
     { 1500, "ohm", "Ω", 1, kW, kS},
-    { 1501, "micro ohm", "μΩ", 1e-6, kS, kS},
-    { 1502, "m ohm", "mΩ", 0.001, kS, kS},
-    { 1503, "k ohm", "kΩ", 1000, kS, kS},
+    { 1501, "μΩ", "μΩ", 1e-6, kS, kS},
+    { 1502, "mΩ", "mΩ", 0.001, kS, kS},
+    { 1503, "kΩ", "kΩ", 1000, kS, kS},
 // 15: INDUCTANCE
     { 1600, "H(Henry)", "H(ﾍﾝﾘｰ)", 1, kS, kS},
-    { 1601, "micro H", "μH", 1e-6, kS, kS},
+    { 1601, "μH", "μH", 1e-6, kS, kS},
     { 1602, "mH", "mH", 0.001, kS, kS},
     { 1603, "kH", "kH", 1000, kS, kS},
     { 1604, "Vsec/A", "V秒/A", 1, kS, kS},
 // 16: ELECTRIC CHARGE
     { 1700, "C(Coulomb)", "C(ｸｰﾛﾝ)", 1, kS, kS},
-    { 1701, "micro C", "μC", 1e-6, kS, kS},
+    { 1701, "μC", "μC", 1e-6, kS, kS},
     { 1702, "mC", "mC", 0.001, kS, kS},
     { 1703, "kC", "kC", 1000, kS, kS},
     { 1704, "Asec", "A･sec", 1, kS, kS},
@@ -413,13 +416,13 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
 // 22: MOLE CONCENTRATION
     { 2300, "mol/l", "mol/l", 1, kS, kS},
     { 2301, "mol/ml", "mol/ml", 1000, kS, kS},
-    { 2302, "mol/(micro l)", "mol/μl", 1000000, kS, kS},
+    { 2302, "mol/μl", "mol/μl", 1000000, kS, kS},
     { 2303, "mol/nl", "mol/nl", 1000000000, kS, kS},
     { 2304, "mol/pl", "mol/pl", 1000000000000, kS, kS},
     { 2305, "mol/m^3", "mol/立方m", 0.001, kS, kS},
     { 2306, "mol/cm^3", "mol/立方cm", 1000, kS, kS},
     { 2307, "mol/mm^3", "mol/立方mm", 1000000, kS, kS},
-    { 2308, "mol/(micro m^3)", "mol/立方μm", 1e15, kS, kS},
+    { 2308, "mol/μm^3", "mol/立方μm", 1e15, kS, kS},
     { 2309, "mol/nm^3", "mol/立方nm", 1e24, kS, kS},
     { 2310, "mol/feet^3", "mol/立方feet", 0.0353146667214886, kS, kS, "0.001/0.028316846592"},  // 1 ft^3 = 0.028316846592 m^3
     { 2311, "mol/inch^3", "mol/立方inch", 61.0237440947323, kS, kS, "0.001/0.000016387064"},  // 1 in^3 = 0.000016387064 m^3
@@ -427,7 +430,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 2400, "mol/g", "mol/g", 1, kS, kS},
     { 2401, "mol/kg", "mol/kg", 0.001, kS, kS},
     { 2402, "mol/mg", "mol/mg", 1000, kS, kS},
-    { 2403, "mol/(micro g)", "mol/μg", 1000000, kS, kS},
+    { 2403, "mol/μg", "mol/μg", 1000000, kS, kS},
     { 2404, "mol/ng", "mol/ng", 1000000000, kS, kS},
     { 2405, "mol/pg", "mol/pg", 1000000000000, kS, kS},
     { 2406, "mol/pound", "mol/ﾎﾟﾝﾄﾞ", 0.002204623, kS, kS, "1/453.59237"},  // 1 lb = 453.59237 g
@@ -461,7 +464,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 2902, "J/kg", "J/kg", 1, kS, kS},
     { 2903, nullptr, "年間被曝許容量", 0.001, kW, kW},
     { 2904, "mSv", "mSv", 0.001, kS, kS},
-    { 2905, "micro Sv", "μSv", 1e-6, kS, kS},
+    { 2905, "μSv", "μSv", 1e-6, kS, kS},
 // 29: VISCOSITY
     { 3000, "Pas", "Pas", 1, kS, kS},
     { 3001, "Ns/m^2", "Ns毎平方ﾒｰﾄﾙ", 1, kS, kS},
@@ -471,7 +474,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
 // 30: TIME
     { 3100, "s(second)", "秒", 1, kS, kW},
     { 3101, "ms", "ﾐﾘ秒", 0.001, kS, kW},
-    { 3102, "micro s", "ﾏｲｸﾛ秒", 1e-6, kS, kW},
+    { 3102, "μs", "ﾏｲｸﾛ秒", 1e-6, kS, kW},
     { 3103, "ns", "ﾅﾉ秒", 1e-9, kS, kW},
     { 3104, "min", "分", 60, kS, kW},
     { 3105, "h(hour)", "時間", 3600, kS, kW},
@@ -547,7 +550,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 3708, "ft^3/min", "立方ﾌｨｰﾄ毎分", kCubicFoot / 60, kS, kW, "0.028316846592/60"},
     { 3709, "ft^3/s", "立方ﾌｨｰﾄ毎秒", kCubicFoot, kS, kW, "0.028316846592"},
 // 37: TORQUE
-    { 3800, "N·m(newton metre)", "N･m", 1, kS, kS},
+    { 3800, "N·m(newton meter)", "N･m", 1, kS, kS},
     { 3801, "kN·m", "kN･m", 1000, kS, kS},
     { 3802, "N·cm", "N･cm", 0.01, kS, kS},
     { 3803, "kgf·m", "kg重･m", kStandardGravity, kS, kS},
@@ -559,7 +562,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
 // 38: CAPACITANCE
     { 3900, "F(Farad)", "F(ﾌｧﾗﾄﾞ)", 1, kS, kS},
     { 3901, "mF", "mF", 0.001, kS, kS},
-    { 3902, "micro F", "μF", 1e-6, kS, kS},
+    { 3902, "μF", "μF", 1e-6, kS, kS},
     { 3903, "nF", "nF", 1e-9, kS, kS},
     { 3904, "pF", "pF", 1e-12, kS, kS},
 });

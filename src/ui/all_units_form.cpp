@@ -50,6 +50,7 @@ AllUnitsForm::AllUnitsForm(QWidget* parent)
   // One line a row: a text too long for its cell shows its start and an
   // ellipsis instead of breaking into lines the row has no room for.
   table_->setWordWrap(false);
+  table_->setTextElideMode(Qt::ElideRight);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
   table_->horizontalHeader()->setStretchLastSection(true);

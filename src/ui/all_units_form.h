@@ -2,8 +2,9 @@
 // row per unit in list order, the value in the first column and the unit's
 // name in the second. It shows what it is given and converts nothing
 // itself; a row without a value may carry the reason as its tooltip. The
-// value column's width follows the font, not the values: a value too long
-// for it is elided.
+// value column's width follows the font, not the values, so the unit names
+// stay in view: a value too long for it shows its start and "…", and is
+// whole in its tooltip, in what a screen reader reads and in a copy.
 //
 // Keys: Enter (or a double-click) chooses the current row, Ctrl+C copies the
 // selected rows as "value<TAB>unit name" lines, Ctrl+A selects every row,

@@ -52,9 +52,11 @@ QVariant AllUnitsModel::data(const QModelIndex& index, int role) const {
       return valueColumn ? row.value : row.unit;
     }
     case Qt::ToolTipRole: {
+      // The whole text, which the cell may show shortened; a missing value's
+      // reason.
       const Row& row = RowAt(index.row());
-      if (valueColumn || !row.reason.isEmpty()) return row.reason;
-      return row.unit;
+      if (!row.reason.isEmpty()) return row.reason;
+      return valueColumn ? row.value : row.unit;
     }
     case Qt::TextAlignmentRole:
       if (valueColumn) return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));

@@ -1,6 +1,8 @@
 // The rows of the all-units window as a table model: two columns (the value,
 // right-aligned, and the unit's name), each row made by the row source the
-// first time a view asks for it, and kept until the rows are replaced.
+// first time a view asks for it, and kept until the rows are replaced. A
+// cell's tooltip is its whole text (or why its row has no value), as is what
+// a screen reader reads of it.
 #pragma once
 
 #include <QAbstractTableModel>

@@ -30,6 +30,8 @@
 //   LagFrame(i)   the two lines of the etched frame around LagPanel
 //   VerInfo       the version button (opens VZForm); HelpAlias the help button
 //   Swap, AllUnits the swap and all-units buttons
+//   ModeLabel     the digits of the results in the mode in force ("7 digits",
+//                 "15 digits"), at the left of the bottom row
 // In the splash: OutLabel(i) its two texts, OffIcons(i) and OnIcons(i) the
 // unlit and lit progress lamps, AppIcons(i) decoration. In the version
 // window: vzLNo the product number shown, vzAName and vzAVer the name and
@@ -113,6 +115,7 @@ class MainForm : public QWidget {
   IconButton& HelpAlias() { return *helpAlias_; }
   IconButton& Swap() { return *swap_; }
   IconButton& AllUnits() { return *allUnits_; }
+  Label& ModeLabel() { return *modeLabel_; }
   UnitListSearch& UnitSearch(int index) { return *unitSearch_.at(static_cast<std::size_t>(index)); }
   // The all-units window, or nullptr until it is first opened.
   AllUnitsForm* AllUnitsWindow() const;
@@ -137,8 +140,9 @@ class MainForm : public QWidget {
   // MinWindowWidth and MinWindowHeight from the control sizes, kept as the
   // window's minimum size.
   void ComputeMinimumSize();
-  // The interface font's face and size onto the caption, the lists, the value boxes
-  // and the convert button; with no face chosen they keep their own fonts.
+  // The interface font's face and size onto the caption, the lists, the value boxes,
+  // the convert button and the mode label; with no face chosen they keep their
+  // own fonts.
   void ApplyUiFontToControls();
   void FixLagPanelSizes();
   // Puts SettingsInForce().Language on the window (any index but 1 becomes 0).
@@ -184,6 +188,7 @@ class MainForm : public QWidget {
   // and show up to 15 digits. Kept in the settings record's Precise. Turning it
   // on or off converts again what live conversion shows and what the
   // all-units window shows; a result of Convert stays until the next one.
+  // ModeLabel shows the mode in force, and a change is spoken.
   bool Precise() const;
   void SetPrecise(bool on);
   // Opens the context menu at `globalPosition`: a value box's own items
@@ -239,6 +244,7 @@ class MainForm : public QWidget {
   void SetToolTips(int language);
   void UpdateUnitToolTip(int index);
   void ApplyLanguageToFeatures(int language);
+  void ShowMode();  // the mode in force on ModeLabel
   void ApplyLanguageToSpeech(int language);
 
   // main_form_language.cpp
@@ -265,7 +271,7 @@ class MainForm : public QWidget {
   // main_form_speech.cpp
   void AddSpeechMenuItems(QMenu& menu);
   void SpeakLanguage();
-  // "Live conversion on", "有効数字15桁 オフ": an option the user toggled.
+  // "Live conversion on", 「入力中に換算 オフ」: an option the user toggled.
   void SpeakOptionState(const QAction& option);
   void DescribeListSelection(DropDownList& list);
 
@@ -285,6 +291,7 @@ class MainForm : public QWidget {
   IconButton* helpAlias_ = nullptr;
   IconButton* swap_ = nullptr;
   IconButton* allUnits_ = nullptr;
+  Label* modeLabel_ = nullptr;
   std::array<UnitListSearch*, 2> unitSearch_{};
   QAction* swapAction_ = nullptr;
   QAction* allUnitsAction_ = nullptr;

@@ -36,11 +36,11 @@ void MainForm::Show(const ConversionDisplay& display) {
   }
   if (display.focusBox >= 0) {
     TextBox& input = ValText(display.focusBox);
-    input.SetSelection(0, static_cast<int>(input.text().size()));
+    input.SelectWhole();
     input.setFocus(Qt::OtherFocusReason);
   }
   if (display.resetTips) SetToolTips(ShownLanguage());
-  if (display.reasonBox >= 0) ValText(display.reasonBox).setToolTip(FromUtf8(display.reason));
+  if (display.reasonBox >= 0) ValText(display.reasonBox).SetTip(FromUtf8(display.reason));
   if (display.allUnitsChanged) RefreshAllUnits();
   switch (display.speechPause) {
     case SpeechPause::kLeave:
@@ -69,8 +69,7 @@ void MainForm::DimCombo_Click() {
 }
 
 void MainForm::ValText_GotFocus(int index) {
-  TextBox& box = ValText(index);
-  box.SetSelection(0, static_cast<int>(box.text().size()));
+  ValText(index).SelectWhole();
 }
 
 void MainForm::ValText_KeyPress(int index, int& keyAscii) {
@@ -121,7 +120,9 @@ void MainForm::SetPrecise(bool on) {
 }
 
 void MainForm::PreciseToggled(bool on) {
-  Show(presenter_.PreciseChanged(on, Fields()));
+  const ConversionDisplay display = presenter_.PreciseChanged(on, Fields());
+  ShowMode();
+  Show(display);
 }
 
 // --- All units ------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "ui/main_form.h"
 #include "ui/main_form_steps.h"
 #include "ui/toolkit/accessibility.h"
+#include "ui/toolkit/announcer.h"
 #include "ui/toolkit/check_action.h"
 #include "ui/toolkit/font_face.h"
 #include "ui/toolkit/twips.h"
@@ -261,6 +262,9 @@ void MainForm::CreateFeatureControls() {
   }
   connect(swap_, &QPushButton::clicked, this, [this] { Swap_Click(); });
   connect(allUnits_, &QPushButton::clicked, this, [this] { AllUnits_Click(); });
+  modeLabel_ = new Label(this);
+  modeLabel_->setObjectName(QStringLiteral("ModeLabel"));
+  modeLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   auto action = [this](const QKeySequence& keys, auto handler) {
     auto* item = new QAction(this);
@@ -283,11 +287,10 @@ void MainForm::CreateFeatureControls() {
   preciseAction_->setShortcutContext(Qt::WindowShortcut);
   addAction(preciseAction_);
   connect(preciseAction_, &QAction::toggled, this, [this](bool on) { PreciseToggled(on); });
-  // A toggle the user makes is confirmed with the new state.
-  for (QAction* option :
-       {static_cast<QAction*>(liveConversionAction_), static_cast<QAction*>(preciseAction_)}) {
-    connect(option, &QAction::triggered, this, [this, option] { SpeakOptionState(*option); });
-  }
+  // Live conversion toggled by the user is confirmed with its new state;
+  // the precise mode speaks the mode it puts in force (PreciseToggled).
+  connect(liveConversionAction_, &QAction::triggered, this,
+          [this] { SpeakOptionState(*liveConversionAction_); });
 
   // The Menu key and Shift+F10 open the menu of the focused control.
   for (const QKeySequence& keys :
@@ -310,14 +313,18 @@ void MainForm::CreateFeatureControls() {
 
     DropDownList* list = unitCombo_[static_cast<std::size_t>(i)];
     connect(list, &QComboBox::activated, this, [this, i] { UnitCombo_UserPick(i); });
-    unitSearch_[static_cast<std::size_t>(i)] = new UnitListSearch(*list, [this] {
-      std::vector<std::int16_t> codes;
-      if (dimCombo_->ListIndex() < 0) return codes;
-      for (int u = 0; u < UnitCombo(0).ListCount(); ++u) {
-        codes.push_back(static_cast<std::int16_t>(UnitCodeAtPosition(u)));
-      }
-      return codes;
-    });
+    unitSearch_[static_cast<std::size_t>(i)] = new UnitListSearch(
+        *list,
+        [this] {
+          std::vector<std::int16_t> codes;
+          if (dimCombo_->ListIndex() < 0) return codes;
+          for (int u = 0; u < UnitCombo(0).ListCount(); ++u) {
+            codes.push_back(static_cast<std::int16_t>(UnitCodeAtPosition(u)));
+          }
+          return codes;
+        },
+        [this] { return ShownLanguage(); },
+        [this](const QString& text) { announcer_->Announce(text); });
   }
   ApplyLanguageToFeatures(ShownLanguage());
 }
@@ -401,7 +408,7 @@ void MainForm::ComputeMinimumSize() {
 void MainForm::ApplyUiFontToControls() {
   if (uiFont_.name.empty()) return;
   QWidget* const controls[] = {expLabel_,   dimCombo_,     valText_[0], unitCombo_[0],
-                               valText_[1], unitCombo_[1], conversion_};
+                               valText_[1], unitCombo_[1], conversion_, modeLabel_};
   for (QWidget* control : controls) {
     QFont font = control->font();
     SetFontFace(font, uiFont_.name);
@@ -462,10 +469,18 @@ void MainForm::LayOutMainWindow() {
         }
       },
       [&] {
+        // The rest of the bottom row, left of the buttons, shows the mode.
+        Place(*modeLabel_, kGap, y + (HeightOf(*verInfo_) - th) / 2, x - 2 * kGap, th);
+      },
+      [&] {
         MoveTo(*lagFrame_[0], LeftOf(*lagPanel_) - 2, TopOf(*verInfo_));
         MoveTo(*lagFrame_[1], LeftOf(*lagPanel_) - 1, TopOf(*verInfo_) + 1);
       },
-      [&] { Place(*expLabel_, kGap, kGap + (ch - th) / 2, 3 * u, th); },
+      [&] {
+        // The caption stays whole at any width: the list moves right of it.
+        const float caption = static_cast<float>(expLabel_->sizeHint().width());
+        Place(*expLabel_, kGap, kGap + (ch - th) / 2, std::max(3 * u, caption), th);
+      },
       [&] {
         Place(*dimCombo_, kGap + WidthOf(*expLabel_), kGap, 5 * u,
               static_cast<float>(dimCombo_->OwnHeight()));

@@ -42,7 +42,7 @@ void MainForm::SetToolTips(int language) {
     control->setToolTip(UiText(TextKey::ToolTipDimension, language));
   }
   for (std::size_t i = 0; i < 2; ++i) {
-    valText_[i]->setToolTip(UiText(kValueToolTips[i], language));
+    valText_[i]->SetTip(UiText(kValueToolTips[i], language));
     UpdateUnitToolTip(static_cast<int>(i));
   }
   conversion_->setToolTip(UiText(TextKey::ToolTipConvert, language));
@@ -75,8 +75,14 @@ void MainForm::ApplyLanguageToFeatures(int language) {
   liveConversionAction_->setChecked(settings_.LiveConversion);
   preciseAction_->setText(UiText(TextKey::MenuPrecise, language));
   preciseAction_->setChecked(settings_.Precise);
+  modeLabel_->setToolTip(UiText(TextKey::ToolTipMode, language));
+  ShowMode();
   if (allUnitsForm_) allUnitsForm_->SetLanguage(language);
   RefreshAllUnits();
+}
+
+void MainForm::ShowMode() {
+  modeLabel_->setText(FromUtf8(presenter_.ModeText()));
 }
 
 void MainForm::ApplyLanguageToSpeech(int language) {

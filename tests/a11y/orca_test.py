@@ -40,6 +40,8 @@ ROUNDS = [
         "precise_item": "有効数字15桁(P)",
         "live_on": "入力中に換算 オン",
         "menu_first": "元に戻す(U)\tCtrl+Z",
+        "seven_digits": "7桁表示",
+        "fifteen_digits": "15桁表示",
         "language_item": "English(E)",
         "version_item": "バージョン情報(V)",
         "switched": "language US",
@@ -54,6 +56,8 @@ ROUNDS = [
         "link": "{} リンク",
         "heading": "{} 見出し レベル {}",
         "other_heading": "{} heading level {}",
+        "search_found": "mi：ﾏｲﾙ",
+        "search_not_found": "zzq：見つかりません",
     },
     {
         "locale": "en_US.UTF-8",
@@ -67,6 +71,8 @@ ROUNDS = [
         "precise_item": "Precise (15 digits)",
         "live_on": "Live conversion on",
         "menu_first": "Undo\tCtrl+Z",
+        "seven_digits": "7 digits",
+        "fifteen_digits": "15 digits",
         "language_item": "日本語(J)",
         "version_item": "Version…",
         "switched": "言語 JP",
@@ -81,6 +87,8 @@ ROUNDS = [
         "link": "{} link",
         "heading": "{} heading level {}",
         "other_heading": "{} 見出し レベル {}",
+        "search_found": "mi: miles",
+        "search_not_found": "zzq: not found",
     },
 ]
 
@@ -359,6 +367,16 @@ def check_round(orca, environment, window, help_file, expected):
                       and window.unit_list(0))
     say(unit)
 
+    # Typing in a unit list speaks the text with the unit found, or that
+    # nothing was found, and never the unit the list goes back to as found
+    # (Orca ends the announcement with a period of its own).
+    for typed, heard in (("zzq", expected["search_not_found"]), ("mi", expected["search_found"])):
+        type_text(env, typed)
+        orca.wait_for(repr(heard), lambda u, heard=heard: u == heard + ".")
+        key(env, "Escape")
+
+    unit = window.unit_list(0)
+
     # Enter in a unit list converts; the result is spoken with its unit and
     # the focus stays in the list: Down and Up go on choosing units.
     start = orca.mark
@@ -461,7 +479,16 @@ def check_round(orca, environment, window, help_file, expected):
                         lambda: window.value_box(1)[0] == "" and window.value_box(1)[1])
     say(reason)
 
-    # Alt+L switches the language, and the switch is spoken.
+    # The precise item speaks the mode it turns on, and off again.
+    for mode in ("fifteen_digits", "seven_digits"):
+        open_menu()
+        key(env, "Up", "Up", "Up")
+        orca.wait_for(f"{expected['precise_item']}",
+                      lambda u: u.startswith(expected["precise_item"]))
+        key(env, "Return")
+        say(expected[mode])
+
+    # 4. Alt+L switches the language, and the switch is spoken.
     key(env, "alt+l")
     say(expected["switched"])
     key(env, "alt+l")
@@ -530,13 +557,6 @@ def check_round(orca, environment, window, help_file, expected):
     key(env, "alt+l")
     say(expected["switched_back"])
 
-    # A search that finds nothing leaves the list on its unit.
-    key(env, "alt+1", "Tab")
-    say(f"{expected['unit'][0]} combo box")
-    searched = window.unit_list(0)
-    type_text(env, "zzq")
-    orca.wait_for("the last key typed", lambda u: u == "q ")
-    assert window.unit_list(0) == searched, window.unit_list(0)
 
 
 def run_round(processes, environment, orca, program, help_file, expected):

@@ -32,6 +32,8 @@ TEST(TextCatalogue, TextsOfEveryLayerInBothLanguages) {
       {TextKey::LanguagePanel, "US", "JP"},
       {TextKey::MenuOtherLanguage, "日本語(&J)", "English(&E)"},
       {TextKey::MenuPrecise, "&Precise (15 digits)", "有効数字15桁(&P)"},
+      {TextKey::ModeSevenDigits, "7 digits", "7桁表示"},
+      {TextKey::ModeFifteenDigits, "15 digits", "15桁表示"},
       {TextKey::AllUnitsTableHint,
        "Enter: use this unit for the output; Ctrl+C: copy the selected rows",
        "Enter: この単位に換算します。Ctrl+C: 選んだ行をコピーします"},

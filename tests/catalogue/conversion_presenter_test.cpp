@@ -272,15 +272,22 @@ TEST_F(ConversionPresenterTest, ThePreciseModeConvertsAgainWhatFollowsTheInput) 
 
   ConversionDisplay followed;
   followed.allUnitsChanged = true;
+  followed.announcement = "15桁表示";  // the new mode is said at once
   EXPECT_EQ(presenter.PreciseChanged(true, fields), followed);
   EXPECT_TRUE(settings.Precise);
+  EXPECT_EQ(presenter.ModeText(), "15桁表示");
   EXPECT_EQ(presenter.PreciseChanged(true, fields), ConversionDisplay{}) << "no change";
 
   settings.LiveConversion = true;
   const ConversionDisplay live = presenter.PreciseChanged(false, fields);
   EXPECT_EQ(live.texts[1], "3.305785");
-  EXPECT_EQ(live.speechPause, SpeechPause::kRestart);
-  EXPECT_EQ(presenter.PreciseChanged(true, fields).texts[1], "3.30578512396694");
+  EXPECT_EQ(live.speechPause, SpeechPause::kRestart) << "the result is said after the pause";
+  EXPECT_EQ(live.announcement, "7桁表示");
+  settings.Language = kLanguageEnglish;
+  EXPECT_EQ(presenter.ModeText(), "7 digits");
+  const ConversionDisplay precise = presenter.PreciseChanged(true, fields);
+  EXPECT_EQ(precise.texts[1], "3.30578512396694");
+  EXPECT_EQ(precise.announcement, "15 digits");
 }
 
 // The all-units window lists, in the language in force, the input last
@@ -339,7 +346,7 @@ TEST_F(ConversionPresenterTest, TheAllUnitsWindowOpensOnTheOutputsUnitSayingWhat
       {kLanguageEnglish,
        Fields(kLength, kMiles, kKiloMetres, "5", ""),
        true,
-       {"5 miles in every unit of LENGTH, row 2: 8.04672 kilo meters", kKiloMetres}},
+       {"5 miles in every unit of LENGTH, row 2: 8.04672 km(kilometer)", kKiloMetres}},
       // Both boxes blank: the second is the input, the first the output.
       {kLanguageEnglish,
        Fields(kLength, kMiles, kKiloMetres, "", ""),

@@ -652,6 +652,8 @@ TEST_F(MainFormTest, EveryControlHasATooltipInTheLanguageNamingItsKey) {
        "言語 (ダブルクリック: 英語 / 日本語)"},
       {&form.VerInfo(), "Version information", "バージョン情報"},
       {&form.HelpAlias(), "Help (F1)", "ヘルプ (F1)"},
+      {&form.ModeLabel(), "Digits of the results (context menu: Precise)",
+       "結果の桁数 (コンテキストメニュー: 有効数字15桁)"},
   };
   for (int language : {0, 1}) {
     QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
@@ -758,7 +760,7 @@ TEST_F(MainFormTest, ScreenReadersHearEachListAndBoxByItsLabelAndThePanelsState)
   const QStringList expected = {"ExpLabel(0)",  "LagFrame(0)",  "LagFrame(1)", "DimCombo",
                                 "ValText(0)",   "UnitCombo(0)", "Conversion",  "ValText(1)",
                                 "UnitCombo(1)", "LagPanel",     "VerInfo",     "HelpAlias",
-                                "Swap",         "AllUnits",     "Announcer"};
+                                "Swap",         "AllUnits",     "ModeLabel",   "Announcer"};
   EXPECT_EQ(children, expected);
   EXPECT_EQ(window->indexOfChild(QAccessible::queryAccessibleInterface(&form.HideLabel(0))), -1);
 }

@@ -1,13 +1,19 @@
 #include "ui/toolkit/text_box.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace taz {
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textChanged, this, [this] { UpdateToolTip(); });
+}
 
 std::string TextBox::Text() const {
   return text().toStdString();
@@ -15,6 +21,9 @@ std::string TextBox::Text() const {
 
 void TextBox::SetText(std::string_view utf8) {
   setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  // Qt leaves the cursor after the last character and scrolls the text to
+  // keep it in view: a long result would show its end alone.
+  setCursorPosition(0);
 }
 
 int TextBox::SelStart() const {
@@ -33,6 +42,58 @@ void TextBox::SetSelection(int start, int length) {
     setCursorPosition(start);
   } else {
     setSelection(start, length);
+  }
+}
+
+void TextBox::SelectWhole() {
+  // Selected from the end back to the start, the cursor stays at the start.
+  const auto length = static_cast<int>(text().size());
+  if (length == 0) {
+    setCursorPosition(0);
+    return;
+  }
+  setSelection(length, -length);
+}
+
+void TextBox::SetTip(const QString& tip) {
+  tip_ = tip;
+  // A reader's description is the tip alone, never the value it may show
+  // before it: the value is read as the box's text.
+  setAccessibleDescription(tip);
+  UpdateToolTip();
+}
+
+bool TextBox::TextFits() const {
+  // As QLineEdit lays out its line: the contents less the text margins, two
+  // pixels at each side, one for the cursor and the font's overhangs.
+  constexpr int kLineMargin = 2;
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                             .marginsRemoved(textMargins());
+  const QFontMetricsF metrics(font());
+  const double overhangs =
+      std::max(0.0, -metrics.minLeftBearing()) + std::max(0.0, -metrics.minRightBearing());
+  const double used = std::round(metrics.horizontalAdvance(displayText())) + 1 + overhangs;
+  return used <= contents.width() - 2 * kLineMargin;
+}
+
+void TextBox::UpdateToolTip() {
+  QString tip = tip_;
+  if (!TextFits()) tip = tip_.isEmpty() ? text() : text() + QLatin1Char('\n') + tip_;
+  if (toolTip() != tip) setToolTip(tip);
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  UpdateToolTip();
+}
+
+void TextBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    UpdateToolTip();
   }
 }
 
