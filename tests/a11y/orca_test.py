@@ -265,6 +265,29 @@ class Window:
         text = box.queryText()
         return text.getText(0, text.characterCount), box.description
 
+    def help_document(self):
+        """The help window's text and caret offset, or None while it is not
+        there."""
+        import pyatspi
+        from gi.repository import GLib
+
+        while GLib.MainContext.default().iteration(False):
+            pass
+        try:
+            for application in pyatspi.Registry.getDesktop(0):
+                if application is None or application.get_process_id() != self.pid:
+                    continue
+                for window in application:
+                    if window is None or not window.name.startswith("Tazmerin "):
+                        continue
+                    for item in descendants(window):
+                        if item.getRole() == pyatspi.ROLE_DOCUMENT_FRAME:
+                            text = item.queryText()
+                            return text.getText(0, text.characterCount), text.caretOffset
+        except GLib.Error:
+            return None
+        return None
+
     def unit_list(self, index):
         import pyatspi
 
@@ -526,8 +549,14 @@ def check_round(orca, environment, window, help_file, expected):
     heard = orca.heard_since(start, echoes=False)
     assert heard == [heading.format(texts["next_topic"], 2),
                      heading.format(texts["topic"], 2)], heard
+    # The document holds the language in force alone: its start is this
+    # language's title, and the other language's is nowhere.
     key(env, "ctrl+Home")
-    say(texts["title"])
+    document, _ = wait_until("the reading point at the start",
+                             lambda: (window.help_document() or ("", -1))[1] == 0
+                             and window.help_document())
+    assert document.startswith(texts["title"]), document[:80]
+    assert other["title"] not in document
     key(env, "Tab")
     say(expected["link"].format(texts["first_link"]))
     key(env, "Return")
