@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "catalogue/engine.h"
+#include "catalogue/unit_lookup.h"
 #include "cli/text_conversion.h"
-#include "cli/unit_lookup.h"
 #include "format/display_text.h"
 #include "format/number_reading.h"
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "catalogue/name_folding.h"
+#include "catalogue/unit_lookup.h"
 #include "catalogue/unit_search.h"
 #include "catalogue/unit_table.h"
 #include "cli/cli_messages.h"
-#include "cli/unit_lookup.h"
 
 namespace {
 

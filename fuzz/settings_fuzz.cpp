@@ -48,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   taz::SettingsDocument document = taz::SettingsDocument::Template(IdleWindow());
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const taz::SettingsResult result = document.Parse(input);
+  // The check without a document says what the parse says.
+  Check(taz::IsSettingsText(input) == (result == taz::kSettingsDone));
   const std::string once = document.Format();
   const std::vector<std::string> values = Values(document);
 

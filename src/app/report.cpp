@@ -9,6 +9,7 @@
 #include "app/errors.h"
 #include "app/message_box.h"
 #include "app/messages.h"
+#include "app/shown_text.h"
 #include "app/texts.h"
 
 namespace taz {
@@ -150,7 +151,7 @@ std::string DriveLine(std::string_view path, int language) {
   }
   if (!path.empty()) {
     if (auto mount = MountPointOf(path)) {
-      return FormatText(AlikeText(TextKey::ReportDrive), {*mount});
+      return FormatText(AlikeText(TextKey::ReportDrive), {ShownText(*mount)});
     }
   }
   return std::string(MessageCatalogue[language].MsgCurrentDrive);
@@ -176,8 +177,12 @@ ActionCode ReportError(int number, std::optional<std::string_view> path) {
       ShowErrorReport(number, false);
       return ActionContinue;
     }
-    std::string text =
-        entry->line == Entry::kPathLine ? std::string(file) : DriveLine(file, language);
+    // A path is the system's bytes: whatever of it could reorder or break
+    // the report's lines is shown as an escape.
+    const std::string shownFile = ShownText(file);
+    std::string text = entry->line == Entry::kPathLine ? shownFile : DriveLine(file, language);
+    // Below the drive, the file concerned, so the user knows which to mend.
+    if (entry->line == Entry::kDriveLine && !file.empty()) text += "\r" + shownFile;
     text += "\r\r";
     text += texts.*(entry->message);
     std::string_view title = entry->warningTitle ? std::string_view(warningTitle) : kProductTitle;

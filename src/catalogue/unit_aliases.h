@@ -65,6 +65,7 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"chain", 118, kW}, {"chains", 118, kW},
     {"cables", 120, kW}, {"leagues", 121, kW}, {"skeins", 122, kW}, {"perches", 123, kW},
     {"rods", 124, kW}, {"hands", 125, kW}, {"calibre", 126, kW}, {"calibers", 126, kW},
+    {"こうねん", 117, kW}, {"ふじさん", 133, kW},
     {"ken", 127, kW}, {"けん", 127, kW},
     {"尺", 128, kW}, {"shaku", 128, kW}, {"しゃく", 128, kW}, {"kanejaku", 128, kW},
     {"かねじゃく", 128, kW},
@@ -112,6 +113,11 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"jo", 217, kW}, {"jo", 218, kW}, {"jo", 219, kW},
     {"jou", 217, kW}, {"jou", 218, kW}, {"jou", 219, kW},
     {"じょう", 217, kW}, {"じょう", 218, kW}, {"じょう", 219, kW},
+    {"中京間", 222, kW}, {"ちゅうきょうま", 222, kW}, {"畳", 222, kW}, {"tatami", 222, kW},
+    {"たたみ", 222, kW}, {"jo", 222, kW}, {"jou", 222, kW}, {"じょう", 222, kW}, {"jō", 222, kW},
+    {"zyo", 222, kW}, {"zyou", 222, kW},
+    {"jo", 223, kW}, {"jou", 223, kW}, {"じょう", 223, kW}, {"jō", 223, kW}, {"zyo", 223, kW},
+    {"zyou", 223, kW},
 // VOLUME
     {"m3", 300, kS}, {"m^3", 300, kS}, {"m³", 300, kS}, {"cubic meter", 300, kW},
     {"cubic metre", 300, kW}, {"cubic metres", 300, kW},
@@ -171,7 +177,7 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"fl oz", 338, kW}, {"fl oz", 339, kW}, {"fluid ounce", 338, kW}, {"fluid ounce", 339, kW},
     {"fluid ounces", 338, kW}, {"fluid ounces", 339, kW}, {"US fl oz", 338, kW},
     {"US fluid ounce", 338, kW}, {"UK fl oz", 339, kW}, {"UK fluid ounce", 339, kW},
-    {"imperial fluid ounce", 339, kW},
+    {"imperial fluid ounce", 339, kW}, {"fl oz US", 338, kW}, {"fl oz UK", 339, kW},
     {"おおさじ", 341, kW}, {"こさじ", 342, kW},
 // WEIGHT
     {"kg", 400, kS}, {"kilogram", 400, kW}, {"kilograms", 400, kW}, {"kilogramme", 400, kW},
@@ -245,11 +251,14 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"bars", 904, kW},
     {"atmosphere", 905, kW}, {"atmospheres", 905, kW},
     {"mm Hg", 906, kS}, {"millimeters of mercury", 906, kW}, {"millimetres of mercury", 906, kW},
+    {"millimeter of mercury", 906, kW}, {"millimetre of mercury", 906, kW},
     {"水銀柱ミリメートル", 906, kW}, {"水銀柱メートル", 907, kW},
     {"kilopascal", 912, kW}, {"kilopascals", 912, kW}, {"キロパスカル", 912, kW},
     {"megapascal", 913, kW}, {"megapascals", 913, kW}, {"メガパスカル", 913, kW},
     {"torr", 914, kW}, {"トール", 914, kW},
-    {"kgf/cm2", 915, kS}, {"technical atmosphere", 915, kW},
+    {"kgf/cm2", 915, kS}, {"technical atmosphere", 915, kW}, {"kg/cm2", 915, kS},
+    {"キログラム重毎平方センチメートル", 915, kW},
+    {"lbf/in2", 910, kS}, {"pound per square inch", 910, kW}, {"pounds per square inch", 910, kW},
 // ENERGY
     {"J", 1000, kS}, {"joule", 1000, kW}, {"joules", 1000, kW},
     {"ジュール", 1000, kW}, {"ミリジュール", 1001, kW}, {"キロジュール", 1002, kW},
@@ -260,6 +269,12 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"kilojoule", 1002, kW}, {"kilojoules", 1002, kW},
     {"megajoule", 1003, kW}, {"megajoules", 1003, kW},
     {"cal", 1006, kS}, {"calorie", 1006, kW}, {"calories", 1006, kW},
+    // With a capital C, a food label's Calorie is a kilocalorie: asked about.
+    {"Cal", 1006, kS}, {"Cal", 1008, kS}, {"Calorie", 1006, kS}, {"Calorie", 1008, kS},
+    {"Calories", 1006, kS}, {"Calories", 1008, kS},
+    {"food calorie", 1008, kW}, {"food calories", 1008, kW},
+    {"watt hour", 1011, kW}, {"watt hours", 1011, kW}, {"watt-hour", 1011, kW},
+    {"watt-hours", 1011, kW},
     {"mcal", 1007, kS},
     {"kcal", 1008, kS}, {"kilocalorie", 1008, kW}, {"kilocalories", 1008, kW},
     {"キロカロリー", 1008, kW}, {"ミリカロリー", 1007, kW}, {"メガカロリー", 1009, kW},
@@ -273,10 +288,14 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"ergs", 1019, kW},
     {"kW·h", 1020, kS}, {"kW h", 1020, kS}, {"kilowatt hour", 1020, kW},
     {"kilowatt hours", 1020, kW}, {"kilowatt-hour", 1020, kW}, {"kilowatt-hours", 1020, kW},
-    {"キロワット時", 1020, kW},
+    {"キロワット時", 1020, kW}, {"kilowatthour", 1020, kW}, {"kilowatthours", 1020, kW},
+    {"kW*h", 1020, kS}, {"kW.h", 1020, kS}, {"kW-h", 1020, kS},
+    {"N*m", 1005, kS}, {"N-m", 1005, kS}, {"newton metres", 1005, kW},
+    {"newton meters", 1005, kW},
     {"N·m", 3800, kS}, {"N⋅m", 3800, kS}, {"N m", 3800, kS}, {"newton metre", 3800, kW},
     {"newton meter", 3800, kW}, {"newton-metre", 3800, kW}, {"newton-meter", 3800, kW},
-    {"ニュートンメートル", 3800, kW},
+    {"ニュートンメートル", 3800, kW}, {"N*m", 3800, kS}, {"N-m", 3800, kS},
+    {"newton metres", 3800, kW}, {"newton meters", 3800, kW},
 // FORCE
     {"N", 1100, kS}, {"newton", 1100, kW}, {"newtons", 1100, kW},
     {"ニュートン", 1100, kW},
@@ -293,6 +312,10 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"gigawatt", 1203, kW}, {"gigawatts", 1203, kW},
     {"terawatt", 1204, kW}, {"terawatts", 1204, kW},
     {"hp", 1205, kS}, {"horsepower", 1205, kW},
+    // 馬力 alone is the metric horsepower in Japan, and was the list's name
+    // of the mechanical one: asked about.
+    {"馬力", 1205, kW}, {"馬力", 1219, kW}, {"ばりき", 1205, kW}, {"ばりき", 1219, kW},
+    {"PS", 1219, kS}, {"metric horsepower", 1219, kW}, {"metric hp", 1219, kW},
     {"J/s", 1210, kS},
     {"BTU/s", 1214, kS},
     {"BTU/hr", 1215, kS},
@@ -390,7 +413,8 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"P", 3003, kS}, {"poise", 3003, kW},
     {"reyn", 3004, kW}, {"reyns", 3004, kW},
 // TIME
-    {"s", 3100, kS}, {"second", 3100, kW}, {"seconds", 3100, kW},
+    {"s", 3100, kS}, {"second", 3100, kW}, {"seconds", 3100, kW}, {"sec", 3100, kS},
+    {"secs", 3100, kS},
     {"びょう", 3100, kW},
     {"msec", 3101, kS}, {"millisecond", 3101, kW}, {"milliseconds", 3101, kW},
     {"ミリびょう", 3101, kW},
@@ -400,11 +424,13 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"minute", 3104, kW}, {"minutes", 3104, kW}, {"mins", 3104, kW}, {"ふん", 3104, kW},
     {"h", 3105, kS}, {"hr", 3105, kS}, {"hour", 3105, kW}, {"hours", 3105, kW}, {"hrs", 3105, kS},
     {"じかん", 3105, kW},
-    {"d", 3106, kS}, {"days", 3106, kW},
-    {"wk", 3107, kS}, {"weeks", 3107, kW},
+    {"d", 3106, kS}, {"days", 3106, kW}, {"にち", 3106, kW},
+    {"wk", 3107, kS}, {"weeks", 3107, kW}, {"しゅう", 3107, kW},
     {"months", 3108, kW}, {"ヶ月", 3108, kW}, {"ケ月", 3108, kW}, {"カ月", 3108, kW},
-    {"箇月", 3108, kW}, {"月", 3108, kW},
-    {"yr", 3109, kS}, {"years", 3109, kW}, {"Gregorian year", 3109, kW},
+    {"箇月", 3108, kW}, {"月", 3108, kW}, {"ヵ月", 3108, kW}, {"げつ", 3108, kW},
+    {"かげつ", 3108, kW},
+    {"yr", 3109, kS}, {"years", 3109, kW}, {"Gregorian year", 3109, kW}, {"yrs", 3109, kS},
+    {"ねん", 3109, kW},
     {"Julian years", 3110, kW}, {"ユリウス年", 3110, kW},
     {"decades", 3111, kW}, {"centuries", 3112, kW},
 // FREQUENCY
@@ -415,6 +441,7 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"terahertz", 3204, kW}, {"テラヘルツ", 3204, kW},
     {"r/min", 3205, kS}, {"revolutions per minute", 3205, kW},
     {"r/s", 3206, kS}, {"revolutions per second", 3206, kW},
+    {"rev/min", 3205, kS}, {"rev/s", 3206, kS},
 // DATA
     {"b", 3300, kS}, {"bits", 3300, kW},
     {"B", 3301, kS}, {"bytes", 3301, kW}, {"octet", 3301, kW}, {"octets", 3301, kW},
@@ -441,6 +468,8 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"キロバイト毎秒", 3405, kW}, {"メガバイト毎秒", 3406, kW}, {"ギガバイト毎秒", 3407, kW},
     {"キビバイト毎秒", 3408, kW}, {"メビバイト毎秒", 3409, kW}, {"ギビバイト毎秒", 3410, kW},
     {"KB/s", 3405, kS}, {"KB/s", 3408, kS},
+    {"kBps", 3405, kS}, {"MBps", 3406, kS}, {"GBps", 3407, kS},
+    {"megabits per second", 3402, kW}, {"megabytes per second", 3406, kW},
 // DENSITY
     {"kg/m3", 3500, kS}, {"g/cm3", 3501, kS}, {"g/cc", 3501, kS}, {"g/ml", 3502, kS},
     {"kg/l", 3503, kS}, {"g/l", 3504, kS}, {"lb/ft3", 3505, kS}, {"lb/in3", 3506, kS},
@@ -449,6 +478,9 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"km/l", 3600, kS}, {"L/100km", 3601, kS}, {"l/100 km", 3601, kS}, {"l/100km", 3601, kS},
     {"mpg", 3602, kS}, {"mpg", 3603, kS}, {"mpg US", 3602, kS}, {"mpg UK", 3603, kS},
     {"mi/l", 3604, kS},
+    {"mpg(US)", 3602, kS}, {"US mpg", 3602, kS}, {"mpg(UK)", 3603, kS}, {"UK mpg", 3603, kS},
+    {"mpg imp", 3603, kS},
+    {"litres per 100 km", 3601, kW}, {"liters per 100 km", 3601, kW},
 // VOLUME FLOW
     {"m3/s", 3700, kS}, {"m3/min", 3701, kS}, {"m3/h", 3702, kS}, {"l/s", 3703, kS},
     {"l/min", 3704, kS}, {"lpm", 3704, kS}, {"l/h", 3705, kS}, {"gpm", 3706, kS},
@@ -461,6 +493,9 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"lbf in", 3806, kS}, {"lb·in", 3806, kS}, {"in·lbf", 3806, kS},
     {"lb-in", 3806, kS}, {"in-lb", 3806, kS}, {"lbf-in", 3806, kS}, {"in-lbf", 3806, kS},
     {"ozf in", 3807, kS}, {"dyn cm", 3808, kS},
+    {"kgfcm", 3804, kS}, {"ft lb", 3805, kS}, {"oz-in", 3807, kS}, {"in-oz", 3807, kS},
+    // The energy's listed Nm and kgfm, where the other unit is a torque.
+    {"Nm", 3800, kS}, {"kgfm", 3803, kS},
 // CAPACITANCE
     {"F", 3900, kS}, {"farad", 3900, kW}, {"farads", 3900, kW}, {"ファラド", 3900, kW},
     {"millifarad", 3901, kW}, {"ミリファラド", 3901, kW}, {"uF", 3902, kS}, {"µF", 3902, kS}, {"microfarad", 3902, kW},
@@ -473,13 +508,20 @@ inline constexpr std::array kRows = std::to_array<UnitAlias>({
     {"kg(kiro gram)", 400, kS}, {"lb(pond)", 409, kS}, {"medical pond", 411, kW},
     {"medical ounce", 412, kW}, {"u(atom quantity unit)", 415, kS}, {"penny weight", 418, kW},
     {"Celcius", 501, kW}, {"kim/sec", 605, kS}, {"ﾄﾝ重平方ｲﾝﾁ", 911, kW},
-    {"Calorie", 1006, kW}, {"mCal.", 1007, kS}, {"kCal.", 1008, kS}, {"MCal.", 1009, kS},
+    {"mCal.", 1007, kS}, {"kCal.", 1008, kS}, {"MCal.", 1009, kS},
     {"GCal.", 1010, kS}, {"ev", 1017, kS}, {"onf", 1105, kS}, {"Calorie/sec", 1212, kW},
     {"Calorie/h", 1213, kW}, {"feetpond/sec", 1216, kW}, {"maicro A", 1301, kS},
     {"maicro V", 1401, kS}, {"maicro ohm", 1501, kS}, {"maicro H", 1601, kS},
     {"maicro C", 1701, kS}, {"mol/pond", 2406, kS}, {"mol/millipond", 2407, kS},
     {"mol/once", 2408, kS}, {"mol/millionce", 2409, kS}, {"Calorie/m^2", 2603, kW},
     {"Bq(Becquere)", 2800, kS}, {"年間被爆許容量", 2903, kW},
+    {"kilo meters", 101, kW}, {"centi meters", 102, kW}, {"milli meters", 103, kW},
+    {"micro meters", 104, kW}, {"nano meters", 105, kW}, {"pico meters", 106, kW},
+    {"micro g", 403, kS}, {"micro A", 1301, kS}, {"micro V", 1401, kS},
+    {"micro ohm", 1501, kS}, {"m ohm", 1502, kS}, {"k ohm", 1503, kS}, {"micro H", 1601, kS},
+    {"micro C", 1701, kS}, {"mol/(micro l)", 2302, kS}, {"mol/(micro m^3)", 2308, kS},
+    {"mol/(micro g)", 2403, kS}, {"micro Sv", 2905, kS}, {"micro s", 3102, kS},
+    {"micro F", 3902, kS}, {"N·m(newton metre)", 3800, kS},
 });
 // clang-format on
 
@@ -510,8 +552,9 @@ struct DimensionAlias {
   int dimension;
 };
 
-inline constexpr std::array<DimensionAlias, 5> kDimensionAliases{{
+inline constexpr std::array<DimensionAlias, 6> kDimensionAliases{{
     {"ELECTRIC POWER", 11},
+    {"電力", 11},
     {"WEIGHT's MOLE CONCENTRATION", 23},
     {"BRIGHTNESS", 24},
     {"LUMINOUSNESS AMOUNT", 25},

@@ -76,7 +76,7 @@ inline constexpr auto kDimensions = std::to_array<DimensionRow>({
     {"PRESSURE", "圧力"},
     {"ENERGY", "仕事,ｴﾈﾙｷﾞｰ"},
     {"FORCE", "力"},
-    {"POWER", "電力"},
+    {"POWER", "仕事率"},
     {"ELECTRIC CURRENT", "電流"},
     {"VOLTAGE", "電圧"},
     {"REACTANCE(RESISTANCE)", "ﾘｱｸﾀﾝｽ(抵抗)"},
@@ -123,12 +123,12 @@ inline constexpr auto kW = NameKind::kWord;
 inline constexpr std::array kRows = std::to_array<UnitRow>({
 // 0: LENGTH
     {  100, "m(meter)", "ﾒｰﾄﾙ", kS, kW, "1"},
-    {  101, "kilo meters", "ｷﾛﾒｰﾄﾙ", kW, kW, "1000"},
-    {  102, "centi meters", "ｾﾝﾁﾒｰﾄﾙ", kW, kW, "0.01"},
-    {  103, "milli meters", "ﾐﾘﾒｰﾄﾙ", kW, kW, "0.001"},
-    {  104, "micro meters", "ﾏｲｸﾛﾒｰﾄﾙ", kW, kW, "1e-6"},
-    {  105, "nano meters", "ﾅﾉﾒｰﾄﾙ", kW, kW, "1e-9"},
-    {  106, "pico meters", "ﾋﾟｺﾒｰﾄﾙ", kW, kW, "1e-12"},
+    {  101, "km(kilometer)", "ｷﾛﾒｰﾄﾙ", kW, kW, "1000"},
+    {  102, "cm(centimeter)", "ｾﾝﾁﾒｰﾄﾙ", kW, kW, "0.01"},
+    {  103, "mm(millimeter)", "ﾐﾘﾒｰﾄﾙ", kW, kW, "0.001"},
+    {  104, "μm(micrometer)", "ﾏｲｸﾛﾒｰﾄﾙ", kW, kW, "1e-6"},
+    {  105, "nm(nanometer)", "ﾅﾉﾒｰﾄﾙ", kW, kW, "1e-9"},
+    {  106, "pm(picometer)", "ﾋﾟｺﾒｰﾄﾙ", kW, kW, "1e-12"},
     {  107, "miles", "ﾏｲﾙ", kW, kW, "1609.344"},
     {  108, "inch", "ｲﾝﾁ", kW, kW, "0.0254"},
     {  109, "feet", "ﾌｨｰﾄ", kW, kW, "0.3048"},
@@ -180,6 +180,8 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     {  219, nullptr, "畳(団地間)", kW, kW, "5.6*2.8*100/1089"},  // 5.6 by 2.8 shaku
     {  220, nullptr, "枚(A4用紙)", kW, kW, "0.06237"},
     {  221, nullptr, "個分(東京ﾄﾞｰﾑ)", kW, kW, "32616"},
+    {  222, nullptr, "畳(中京間)", kW, kW, "200/121"},  // the Chukyo-ma mat of 3 x 6 shaku, 1 shaku = 10/33 m: half a tsubo
+    {  223, nullptr, "帖", kW, kW, "1.62"},  // the least area of one jo a Japanese property listing may state (real-estate fair-trade rules, art. 10)
 // 2: VOLUME
     {  300, "cubic meters", "立方ﾒｰﾄﾙ", kW, kW, "1"},
     {  301, "cubic mm", "立方ﾐﾘﾒｰﾄﾙ", kS, kW, "1e-9"},
@@ -228,7 +230,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     {  400, "kg(kilogram)", "ｷﾛ ｸﾞﾗﾑ", kS, kW, "1"},
     {  401, "g", "ｸﾞﾗﾑ", kS, kW, "0.001"},
     {  402, "mg", "ﾐﾘ ｸﾞﾗﾑ", kS, kW, "1e-6"},
-    {  403, "micro g", "ﾏｲｸﾛ ｸﾞﾗﾑ", kS, kW, "1e-9"},
+    {  403, "μg(microgram)", "ﾏｲｸﾛ ｸﾞﾗﾑ", kS, kW, "1e-9"},
     {  404, "ng", "ﾅﾉ ｸﾞﾗﾑ", kS, kW, "1e-12"},
     {  405, "pg", "ﾋﾟｺ ｸﾞﾗﾑ", kS, kW, "1e-15"},
     {  406, "t", "ﾄﾝ", kS, kW, "1000"},
@@ -336,7 +338,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 1202, "MW", "ﾒｶﾞ･ﾜｯﾄ", kS, kW, "1000000"},
     { 1203, "GW", "ｷﾞｶﾞ･ﾜｯﾄ", kS, kW, "1000000000"},
     { 1204, "TW", "ﾃﾗ･ﾜｯﾄ", kS, kW, "1000000000000"},
-    { 1205, "hp(horsepower)", "馬力", kS, kW, "550*0.3048*0.45359237*9.80665"},  // 550 ft lbf/s
+    { 1205, "hp(horsepower)", "英馬力", kS, kW, "550*0.3048*0.45359237*9.80665"},  // 550 ft lbf/s
     { 1206, "electric hp", "電気馬力", kW, kW, "746"},
     { 1207, "boiler hp", "ﾎﾞｲﾗｰ馬力", kW, kW, "9809.5"},
     { 1208, "water hp", "水力馬力", kW, kW, "746.043"},
@@ -350,31 +352,32 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 1216, "foot-pound/sec", "ﾌｨｰﾄﾎﾟﾝﾄﾞ毎秒", kW, kW, "0.3048*0.45359237*9.80665"},  // 1 ft lbf per s
     { 1217, "USRT", "米冷凍ﾄﾝ", kS, kW, "12000*1055.05585262/3600"},  // 12000 BTU (IT) per hour
     { 1218, nullptr, "日本法定冷凍ﾄﾝ", kW, kW, "3320*4186.05/3600"},  // 3320 kcal/h, the calorie of the Measurement Act of 4.18605 J
+    { 1219, "PS (metric hp)", "仏馬力", kS, kW, "735.49875"},  // the metric horsepower, 75 kgf m/s (DIN 66036): 735.49875 W exactly
 // 12: ELECTRIC CURRENT
     { 1300, "A(Ampere)", "A(ｱﾝﾍﾟｱ)", kS, kS, "1"},
-    { 1301, "micro A", "μA", kS, kS, "1e-6"},
+    { 1301, "μA", "μA", kS, kS, "1e-6"},
     { 1302, "mA", "mA", kS, kS, "0.001"},
     { 1303, "kA", "kA", kS, kS, "1000"},
     { 1304, "C/sec", "C毎秒", kS, kS, "1"},
 // 13: VOLTAGE
     { 1400, "V(Volt)", "V(ﾎﾞﾙﾄ)", kS, kS, "1"},
-    { 1401, "micro V", "μV", kS, kS, "1e-6"},
+    { 1401, "μV", "μV", kS, kS, "1e-6"},
     { 1402, "mV", "mV", kS, kS, "0.001"},
     { 1403, "kV", "kV", kS, kS, "1000"},
 // 14: REACTANCE(RESISTANCE)
     { 1500, "ohm", "Ω", kW, kS, "1"},
-    { 1501, "micro ohm", "μΩ", kS, kS, "1e-6"},
-    { 1502, "m ohm", "mΩ", kS, kS, "0.001"},
-    { 1503, "k ohm", "kΩ", kS, kS, "1000"},
+    { 1501, "μΩ", "μΩ", kS, kS, "1e-6"},
+    { 1502, "mΩ", "mΩ", kS, kS, "0.001"},
+    { 1503, "kΩ", "kΩ", kS, kS, "1000"},
 // 15: INDUCTANCE
     { 1600, "H(Henry)", "H(ﾍﾝﾘｰ)", kS, kS, "1"},
-    { 1601, "micro H", "μH", kS, kS, "1e-6"},
+    { 1601, "μH", "μH", kS, kS, "1e-6"},
     { 1602, "mH", "mH", kS, kS, "0.001"},
     { 1603, "kH", "kH", kS, kS, "1000"},
     { 1604, "Vsec/A", "V秒/A", kS, kS, "1"},
 // 16: ELECTRIC CHARGE
     { 1700, "C(Coulomb)", "C(ｸｰﾛﾝ)", kS, kS, "1"},
-    { 1701, "micro C", "μC", kS, kS, "1e-6"},
+    { 1701, "μC", "μC", kS, kS, "1e-6"},
     { 1702, "mC", "mC", kS, kS, "0.001"},
     { 1703, "kC", "kC", kS, kS, "1000"},
     { 1704, "Asec", "A･sec", kS, kS, "1"},
@@ -407,13 +410,13 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
 // 22: MOLE CONCENTRATION
     { 2300, "mol/l", "mol/l", kS, kS, "1"},
     { 2301, "mol/ml", "mol/ml", kS, kS, "1000"},
-    { 2302, "mol/(micro l)", "mol/μl", kS, kS, "1000000"},
+    { 2302, "mol/μl", "mol/μl", kS, kS, "1000000"},
     { 2303, "mol/nl", "mol/nl", kS, kS, "1000000000"},
     { 2304, "mol/pl", "mol/pl", kS, kS, "1000000000000"},
     { 2305, "mol/m^3", "mol/立方m", kS, kS, "0.001"},
     { 2306, "mol/cm^3", "mol/立方cm", kS, kS, "1000"},
     { 2307, "mol/mm^3", "mol/立方mm", kS, kS, "1000000"},
-    { 2308, "mol/(micro m^3)", "mol/立方μm", kS, kS, "1e15"},
+    { 2308, "mol/μm^3", "mol/立方μm", kS, kS, "1e15"},
     { 2309, "mol/nm^3", "mol/立方nm", kS, kS, "1e24"},
     { 2310, "mol/feet^3", "mol/立方feet", kS, kS, "0.001/0.028316846592"},  // 1 ft^3 = 0.028316846592 m^3
     { 2311, "mol/inch^3", "mol/立方inch", kS, kS, "0.001/0.000016387064"},  // 1 in^3 = 0.000016387064 m^3
@@ -421,7 +424,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 2400, "mol/g", "mol/g", kS, kS, "1"},
     { 2401, "mol/kg", "mol/kg", kS, kS, "0.001"},
     { 2402, "mol/mg", "mol/mg", kS, kS, "1000"},
-    { 2403, "mol/(micro g)", "mol/μg", kS, kS, "1000000"},
+    { 2403, "mol/μg", "mol/μg", kS, kS, "1000000"},
     { 2404, "mol/ng", "mol/ng", kS, kS, "1000000000"},
     { 2405, "mol/pg", "mol/pg", kS, kS, "1000000000000"},
     { 2406, "mol/pound", "mol/ﾎﾟﾝﾄﾞ", kS, kS, "1/453.59237"},  // 1 lb = 453.59237 g
@@ -455,7 +458,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 2902, "J/kg", "J/kg", kS, kS, "1"},
     { 2903, nullptr, "年間被曝許容量", kW, kW, "0.001"},
     { 2904, "mSv", "mSv", kS, kS, "0.001"},
-    { 2905, "micro Sv", "μSv", kS, kS, "1e-6"},
+    { 2905, "μSv", "μSv", kS, kS, "1e-6"},
 // 29: VISCOSITY
     { 3000, "Pas", "Pas", kS, kS, "1"},
     { 3001, "Ns/m^2", "Ns毎平方ﾒｰﾄﾙ", kS, kS, "1"},
@@ -465,7 +468,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
 // 30: TIME
     { 3100, "s(second)", "秒", kS, kW, "1"},
     { 3101, "ms", "ﾐﾘ秒", kS, kW, "0.001"},
-    { 3102, "micro s", "ﾏｲｸﾛ秒", kS, kW, "1e-6"},
+    { 3102, "μs", "ﾏｲｸﾛ秒", kS, kW, "1e-6"},
     { 3103, "ns", "ﾅﾉ秒", kS, kW, "1e-9"},
     { 3104, "min", "分", kS, kW, "60"},
     { 3105, "h(hour)", "時間", kS, kW, "3600"},
@@ -541,7 +544,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     { 3708, "ft^3/min", "立方ﾌｨｰﾄ毎分", kS, kW, "0.028316846592/60"},
     { 3709, "ft^3/s", "立方ﾌｨｰﾄ毎秒", kS, kW, "0.028316846592"},
 // 37: TORQUE
-    { 3800, "N·m(newton metre)", "N･m", kS, kS, "1"},
+    { 3800, "N·m(newton meter)", "N･m", kS, kS, "1"},
     { 3801, "kN·m", "kN･m", kS, kS, "1000"},
     { 3802, "N·cm", "N･cm", kS, kS, "0.01"},
     { 3803, "kgf·m", "kg重･m", kS, kS, "9.80665"},
@@ -553,7 +556,7 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
 // 38: CAPACITANCE
     { 3900, "F(Farad)", "F(ﾌｧﾗﾄﾞ)", kS, kS, "1"},
     { 3901, "mF", "mF", kS, kS, "0.001"},
-    { 3902, "micro F", "μF", kS, kS, "1e-6"},
+    { 3902, "μF", "μF", kS, kS, "1e-6"},
     { 3903, "nF", "nF", kS, kS, "1e-9"},
     { 3904, "pF", "pF", kS, kS, "1e-12"},
 });

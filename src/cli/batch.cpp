@@ -17,6 +17,7 @@
 
 #include "catalogue/engine.h"
 #include "cli/cli_messages.h"
+#include "cli/line_reader.h"
 #include "cli/text_conversion.h"
 #include "format/display_text.h"
 
@@ -296,6 +297,12 @@ class BatchConverter {
     out_.Write('\n');
   }
 
+  // A line too long to be read is answered as a failed line.
+  void RefuseLongLine() {
+    ++lineNumber_;
+    Fail(LineTooLongText(language_));
+  }
+
   bool allConverted() const { return allConverted_; }
 
  private:
@@ -329,36 +336,19 @@ bool RunBatch(const UnitLookup& lookup, std::FILE* in, OutputBuffer& out, Output
   BatchConverter converter(lookup, out, err, language, precise);
   // read(2) rather than fread: it returns what has arrived, so a program
   // that writes a line and waits for its answer gets it.
-  const int fd = fileno(in);
-  std::vector<char> buffer(1 << 20);
-  std::size_t held = 0;  // bytes of an unfinished line at the front of the buffer
-  bool readFailed = false;
-  for (;;) {
-    if (held == buffer.size()) buffer.resize(buffer.size() * 2);  // a very long line
-    const std::size_t room = buffer.size() - held;
-    const ssize_t got = ::read(fd, buffer.data() + held, room);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) readFailed = true;
-    const std::size_t size = held + (got > 0 ? static_cast<std::size_t>(got) : 0);
-    std::size_t start = 0;
-    while (start < size) {
-      const void* found = std::memchr(buffer.data() + start, '\n', size - start);
-      if (found == nullptr) break;
-      const std::size_t end = static_cast<const char*>(found) - buffer.data();
-      converter.ConvertLine(std::string_view(buffer.data() + start, end - start));
-      start = end + 1;
-    }
-    held = size - start;
-    if (got <= 0) {
-      if (held > 0) converter.ConvertLine(std::string_view(buffer.data() + start, held));
-      break;
-    }
-    std::memmove(buffer.data(), buffer.data() + start, held);
-    if (static_cast<std::size_t>(got) < room) {  // the input is not keeping us busy
-      err.Flush();
-      out.Flush();
+  LineReader reader(fileno(in), [&] {
+    err.Flush();
+    out.Flush();
+  });
+  std::string_view line;
+  for (LineReader::Status status; (status = reader.Next(line)) != LineReader::Status::kEnd;) {
+    if (status == LineReader::Status::kTooLong) {
+      converter.RefuseLongLine();
+    } else {
+      converter.ConvertLine(line);
     }
   }
+  const bool readFailed = reader.Failed();
 
   if (readFailed) {
     err.Write(kProgramName);

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
+#include "catalogue/unit_lookup.h"
 #include "cli/output.h"
-#include "cli/unit_lookup.h"
 
 namespace taz {
 

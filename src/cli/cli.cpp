@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "catalogue/name_tables.h"
+#include "catalogue/unit_lookup.h"
 #include "catalogue/unit_table.h"
 #include "catalogue/value_text_conversion.h"
 #include "cli/arguments.h"
@@ -10,7 +11,6 @@
 #include "cli/cli_messages.h"
 #include "cli/output.h"
 #include "cli/text_conversion.h"
-#include "cli/unit_lookup.h"
 
 namespace taz {
 namespace {

@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/message_box.h"
 #include "app/report.h"
+#include "app/shown_text.h"
 #include "app/texts.h"
 #include "catalogue/name_folding.h"
 #include "catalogue/unit_table.h"
@@ -25,29 +26,6 @@ void AppendEscape(std::string& out, std::string_view prefix, char32_t value, int
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
     out += kDigits[(value >> shift) & 0xFU];
   }
-}
-
-// The characters of Unicode's format category (Cf, Unicode 15.1): bidirectional
-// embeddings, overrides and isolates, zero-width characters, the soft hyphen,
-// the byte order mark, tags and the like. None is seen, and some turn the
-// text around them in a terminal or a log viewer.
-constexpr std::pair<char32_t, char32_t> kFormatCharacters[] = {
-    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
-    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
-    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
-    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
-    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
-    {0xE0020, 0xE007F},
-};
-
-// A character a terminal acts on or that moves the text it shows: the
-// format characters and the line and paragraph separators.
-bool IsInvisibleControl(char32_t c) {
-  if (c == 0x2028 || c == 0x2029) return true;
-  for (const auto& [first, last] : kFormatCharacters) {
-    if (c >= first && c <= last) return true;
-  }
-  return false;
 }
 
 std::string Decimal(long number) {
@@ -229,6 +207,10 @@ std::string_view WriteFailedText(int language) {
 
 std::string_view ReadFailedText(int language) {
   return Text(TextKey::CliReadFailed, language);
+}
+
+std::string_view LineTooLongText(int language) {
+  return Text(TextKey::CliLineTooLong, language);
 }
 
 std::string LinePrefix(long line, int language) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/unit_lookup.h"
 #include "cli/arguments.h"
-#include "cli/unit_lookup.h"
 
 namespace taz {
 
@@ -35,6 +35,7 @@ std::string Quoted(std::string_view text);
 std::string_view MalformedLineText(int language);
 std::string_view WriteFailedText(int language);
 std::string_view ReadFailedText(int language);
+std::string_view LineTooLongText(int language);
 // "line 12: " / "12 行目: "
 std::string LinePrefix(long line, int language);
 

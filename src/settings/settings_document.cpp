@@ -121,27 +121,103 @@ SettingsLine KeptAsComment(std::string_view raw, std::string_view expanded) {
   return record;
 }
 
-// The lines of `text` as Parse reads them, line ends left out: each ends at
-// CR LF, and after the last CR LF at each LF and at the end of the text.
-// `crLfLines` counts those that end at a CR LF.
-std::vector<std::string_view> SplitLines(std::string_view text, std::size_t& crLfLines) {
-  std::vector<std::string_view> lines;
+// Calls `visit(line, endsWithCrLf)` for each line of `text` as Parse reads
+// it, line ends left out: each ends at CR LF, and after the last CR LF at
+// each LF and at the end of the text. A text without any CR LF has no lines.
+// Stops early when `visit` returns false.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+  const std::size_t last = text.rfind(LineBreak);
+  if (last == std::string_view::npos) return;
   std::size_t start = 0;
-  for (;;) {
+  while (start <= last) {
     const std::size_t end = text.find(LineBreak, start);
-    if (end == std::string_view::npos) break;
-    lines.push_back(text.substr(start, end - start));
+    if (!visit(text.substr(start, end - start), true)) return;
     start = end + LineBreak.size();
   }
-  crLfLines = lines.size();
-  if (start == 0) return lines;  // no CR LF: no lines at all
   std::string_view rest = text.substr(start);
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
-    lines.push_back(rest.substr(0, end));
+    if (!visit(rest.substr(0, end), false)) return;
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
   }
-  return lines;
+}
+
+// One line of a text parsed on its own, as Parse takes it; false when it
+// makes the text invalid.
+bool ParseOneLine(std::string_view raw, bool endsWithCrLf, SettingsLine& record) {
+  const std::string expanded = ExpandTabs(raw);
+  record = SettingsLine{};
+  if (ParseLine(expanded, record)) return true;
+  if (endsWithCrLf) return false;
+  record = KeptAsComment(raw, expanded);
+  return true;
+}
+
+// Packing: each count as a variable-length number, 7 bits a byte.
+void PackNumber(std::string& out, std::uint64_t value) {
+  while (value >= 0x80) {
+    out.push_back(static_cast<char>((value & 0x7F) | 0x80));
+    value >>= 7;
+  }
+  out.push_back(static_cast<char>(value));
+}
+
+std::uint64_t UnpackNumber(const std::string& in, std::size_t& at) {
+  std::uint64_t value = 0;
+  for (int shift = 0;; shift += 7) {
+    const auto byte = static_cast<unsigned char>(in[at++]);
+    value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+    if ((byte & 0x80) == 0) return value;
+  }
+}
+
+// Counts may be negative only by a caller's choice; kept as they were.
+std::uint64_t Signed(int value) {
+  return value < 0 ? (static_cast<std::uint64_t>(-static_cast<std::int64_t>(value)) << 1) | 1
+                   : static_cast<std::uint64_t>(value) << 1;
+}
+
+int Unsigned(std::uint64_t packed) {
+  const auto magnitude = static_cast<std::int64_t>(packed >> 1);
+  return static_cast<int>((packed & 1) != 0 ? -magnitude : magnitude);
+}
+
+// A line packed: one byte saying which parts differ from a blank line's,
+// then those parts in order, so a blank line takes one byte.
+enum PackedPart : unsigned {
+  kPackedKey = 1U << 0,
+  kPackedIndent = 1U << 1,
+  kPackedBefore = 1U << 2,
+  kPackedAfter = 1U << 3,
+  kPackedColumn = 1U << 4,
+  kPackedValue = 1U << 5,
+  kPackedComment = 1U << 6,
+};
+
+void Pack(std::string& out, const SettingsLine& line) {
+  unsigned parts = 0;
+  if (line.KeyIndex != -1) parts |= kPackedKey;
+  if (line.Indent != 0) parts |= kPackedIndent;
+  if (line.SpacesBeforeEqual != 0) parts |= kPackedBefore;
+  if (line.SpacesAfterEqual != 0) parts |= kPackedAfter;
+  if (line.CommentColumn != 0) parts |= kPackedColumn;
+  if (!line.Value.empty()) parts |= kPackedValue;
+  if (!line.Comment.empty()) parts |= kPackedComment;
+  out.push_back(static_cast<char>(parts));
+  if ((parts & kPackedKey) != 0) PackNumber(out, Signed(line.KeyIndex));
+  if ((parts & kPackedIndent) != 0) PackNumber(out, Signed(line.Indent));
+  if ((parts & kPackedBefore) != 0) PackNumber(out, Signed(line.SpacesBeforeEqual));
+  if ((parts & kPackedAfter) != 0) PackNumber(out, Signed(line.SpacesAfterEqual));
+  if ((parts & kPackedColumn) != 0) PackNumber(out, Signed(line.CommentColumn));
+  if ((parts & kPackedValue) != 0) {
+    PackNumber(out, line.Value.size());
+    out += line.Value;
+  }
+  if ((parts & kPackedComment) != 0) {
+    PackNumber(out, line.Comment.size());
+    out += line.Comment;
+  }
 }
 
 bool IsBlank(char c) {
@@ -168,15 +244,93 @@ bool HoldsControlCharacter(std::string_view value) {
   return false;
 }
 
-template <typename Lines>
-auto* UppermostLineWith(Lines& lines, std::int16_t keyIndex) {
-  for (auto& line : lines) {
-    if (line.KeyIndex == keyIndex) return &line;
+// The text of `line`, CR LF included; a comment its text has reached moves
+// to one blank after that text, and the line keeps the new column.
+std::string FormatRecord(SettingsLine& line) {
+  std::string text;
+  if (IsRecognisedKey(line.KeyIndex)) {
+    text.append(static_cast<std::size_t>(line.Indent), ' ');
+    text += kSettingKeyNames[static_cast<std::size_t>(line.KeyIndex)];
+    text.append(static_cast<std::size_t>(line.SpacesBeforeEqual), ' ');
+    text += '=';
+    text.append(static_cast<std::size_t>(line.SpacesAfterEqual), ' ');
+    text += line.Value;
   }
-  return static_cast<decltype(&lines.front())>(nullptr);
+  if (line.CommentColumn >= 0 && !line.Comment.empty()) {
+    const std::size_t length = text.size();
+    if (length != 0 && static_cast<std::size_t>(line.CommentColumn) <= length) {
+      line.CommentColumn = static_cast<int>(length + 2);
+    }
+    if (line.CommentColumn > 1) {
+      const std::size_t before = static_cast<std::size_t>(line.CommentColumn - 1);
+      if (text.size() < before) text.append(before - text.size(), ' ');
+    }
+    text += kCommentMark;
+    text += line.Comment;
+  }
+  text += LineBreak;
+  return text;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  return text;
 }
 
 }  // namespace
+
+SettingsLine SettingsDocument::Line(std::size_t index) const {
+  std::size_t at = offsets_.at(index);
+  const auto parts = static_cast<unsigned char>(packed_[at++]);
+  SettingsLine line;
+  const auto number = [&](unsigned part) {
+    return (parts & part) != 0 ? Unsigned(UnpackNumber(packed_, at)) : 0;
+  };
+  const auto text = [&](unsigned part, std::string& into) {
+    if ((parts & part) == 0) return;
+    const auto size = static_cast<std::size_t>(UnpackNumber(packed_, at));
+    into.assign(packed_, at, size);
+    at += size;
+  };
+  line.KeyIndex = (parts & kPackedKey) != 0 ? static_cast<std::int16_t>(number(kPackedKey)) : -1;
+  line.Indent = number(kPackedIndent);
+  line.SpacesBeforeEqual = number(kPackedBefore);
+  line.SpacesAfterEqual = number(kPackedAfter);
+  line.CommentColumn = number(kPackedColumn);
+  text(kPackedValue, line.Value);
+  text(kPackedComment, line.Comment);
+  return line;
+}
+
+std::int16_t SettingsDocument::KeyAt(std::size_t index) const {
+  std::size_t at = offsets_[index];
+  const auto parts = static_cast<unsigned char>(packed_[at++]);
+  if ((parts & kPackedKey) == 0) return -1;
+  return static_cast<std::int16_t>(Unsigned(UnpackNumber(packed_, at)));
+}
+
+void SettingsDocument::SetLine(std::size_t index, const SettingsLine& line) {
+  offsets_.at(index) = static_cast<std::uint32_t>(packed_.size());
+  Pack(packed_, line);
+}
+
+void SettingsDocument::AppendLine(const SettingsLine& line) {
+  offsets_.push_back(static_cast<std::uint32_t>(packed_.size()));
+  Pack(packed_, line);
+}
+
+void SettingsDocument::RemoveLastLine() {
+  offsets_.pop_back();
+}
+
+std::optional<std::size_t> SettingsDocument::UppermostLineWith(std::int16_t keyIndex) const {
+  for (std::size_t i = 0; i < offsets_.size(); ++i) {
+    if (KeyAt(i) == keyIndex) return i;
+  }
+  return std::nullopt;
+}
 
 void SettingsDocument::AddTemplateLine(std::int16_t keyIndex, std::string value,
                                        std::string comment, std::optional<int> commentColumn) {
@@ -186,7 +340,7 @@ void SettingsDocument::AddTemplateLine(std::int16_t keyIndex, std::string value,
   line.Value = std::move(value);
   line.CommentColumn = lastTemplateColumn_;
   line.Comment = std::move(comment);
-  lines_.push_back(std::move(line));
+  AppendLine(line);
 }
 
 SettingsDocument SettingsDocument::Template(const MainWindowGeometry& window) {
@@ -215,62 +369,53 @@ SettingsDocument SettingsDocument::Template(const MainWindowGeometry& window) {
 }
 
 std::string SettingsDocument::FormatLine(std::size_t lineIndex) {
-  SettingsLine& line = lines_.at(lineIndex);
-  std::string text;
-  if (IsRecognisedKey(line.KeyIndex)) {
-    text.append(static_cast<std::size_t>(line.Indent), ' ');
-    text += kSettingKeyNames[static_cast<std::size_t>(line.KeyIndex)];
-    text.append(static_cast<std::size_t>(line.SpacesBeforeEqual), ' ');
-    text += '=';
-    text.append(static_cast<std::size_t>(line.SpacesAfterEqual), ' ');
-    text += line.Value;
-  }
-  if (line.CommentColumn >= 0 && !line.Comment.empty()) {
-    const std::size_t length = text.size();
-    if (length != 0 && static_cast<std::size_t>(line.CommentColumn) <= length) {
-      line.CommentColumn = static_cast<int>(length + 2);
-    }
-    if (line.CommentColumn > 1) {
-      const std::size_t before = static_cast<std::size_t>(line.CommentColumn - 1);
-      if (text.size() < before) text.append(before - text.size(), ' ');
-    }
-    text += kCommentMark;
-    text += line.Comment;
-  }
-  text += LineBreak;
+  SettingsLine line = Line(lineIndex);
+  const int column = line.CommentColumn;
+  std::string text = FormatRecord(line);
+  if (line.CommentColumn != column) SetLine(lineIndex, line);
   return text;
 }
 
 std::string SettingsDocument::Format() {
-  std::string text;
-  for (std::size_t i = 0; i < lines_.size(); ++i) text += FormatLine(i);
+  std::string text(byteOrderMark_ ? kByteOrderMark : std::string_view{});
+  for (std::size_t i = 0; i < offsets_.size(); ++i) text += FormatLine(i);
   return text;
 }
 
 SettingsResult SettingsDocument::Parse(std::string_view text) {
-  lines_.clear();
+  // The room of the last text goes: a document parsed again is as small as
+  // its new text.
+  std::string().swap(packed_);
+  std::vector<std::uint32_t>().swap(offsets_);
+  byteOrderMark_ = text.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+  text = WithoutByteOrderMark(text);
   // After the last CR LF a line that would make the text invalid is kept,
   // so that one added with a plain line feed, or none, does not cost the
   // file. A text without any CR LF is no settings file at all.
-  std::size_t crLfLines = 0;
-  const std::vector<std::string_view> lines = SplitLines(text, crLfLines);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string expanded = ExpandTabs(lines[i]);
-    SettingsLine record;
-    if (!ParseLine(expanded, record)) {
-      if (i < crLfLines) return kSettingsFailed;
-      record = KeptAsComment(lines[i], expanded);
-    }
-    lines_.push_back(std::move(record));
+  // Room reserved once: a line's counts take a byte each, or little more.
+  std::size_t lines = 0;
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+       at = text.find('\n', at + 1)) {
+    ++lines;
   }
+  offsets_.reserve(lines + 1);
+  packed_.reserve(text.size() + 4 * (lines + 1));
+  bool valid = true;
+  SettingsLine record;
+  ForEachLine(text, [&](std::string_view raw, bool endsWithCrLf) {
+    if (!ParseOneLine(raw, endsWithCrLf, record)) return valid = false;
+    AppendLine(record);
+    return true;
+  });
+  if (!valid) return kSettingsFailed;
   return Get(kKeyVersion) == kSettingsVersionMarker ? kSettingsDone : kSettingsFailed;
 }
 
 std::string SettingsDocument::Get(std::int16_t keyIndex) const {
   if (!IsRecognisedKey(keyIndex)) return {};
-  const SettingsLine* line = UppermostLineWith(lines_, keyIndex);
-  if (line == nullptr) return {};
-  const std::string& value = line->Value;
+  const std::optional<std::size_t> index = UppermostLineWith(keyIndex);
+  if (!index) return {};
+  std::string value = Line(*index).Value;
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
     return value.substr(1, value.size() - 2);
   }
@@ -278,35 +423,58 @@ std::string SettingsDocument::Get(std::int16_t keyIndex) const {
 }
 
 bool SettingsDocument::Has(std::int16_t keyIndex) const {
-  return IsRecognisedKey(keyIndex) && UppermostLineWith(lines_, keyIndex) != nullptr;
+  return IsRecognisedKey(keyIndex) && UppermostLineWith(keyIndex).has_value();
 }
 
 void SettingsDocument::Set(std::int16_t keyIndex, std::string value) {
   if (!IsRecognisedKey(keyIndex)) return;
-  if (SettingsLine* line = UppermostLineWith(lines_, keyIndex)) {
-    line->Value = std::move(value);
+  if (const std::optional<std::size_t> index = UppermostLineWith(keyIndex)) {
+    SettingsLine line = Line(*index);
+    if (line.Value == value) return;
+    line.Value = std::move(value);
+    SetLine(*index, line);
     return;
   }
   SettingsLine line;
   line.KeyIndex = keyIndex;
   line.Value = std::move(value);
-  lines_.push_back(std::move(line));
+  AppendLine(line);
+}
+
+bool IsSettingsText(std::string_view text) {
+  text = WithoutByteOrderMark(text);
+  bool valid = true;
+  std::optional<std::string> version;
+  SettingsLine record;
+  ForEachLine(text, [&](std::string_view raw, bool endsWithCrLf) {
+    if (!ParseOneLine(raw, endsWithCrLf, record)) return valid = false;
+    if (!version && record.KeyIndex == kKeyVersion) version = record.Value;
+    return true;
+  });
+  if (!valid || !version) return false;
+  std::string_view value = *version;
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+    value = value.substr(1, value.size() - 2);
+  }
+  return value == kSettingsVersionMarker;
 }
 
 bool LosesTypedText(std::string_view text, SettingsDocument& written) {
-  SettingsDocument read;
-  read.Parse(text);
-  std::size_t crLfLines = 0;
-  const std::vector<std::string_view> lines = SplitLines(text, crLfLines);
-  for (std::size_t i = 0; i < lines.size() && i < read.Lines().size(); ++i) {
-    if (!KeepsCharactersOf(lines[i], read.FormatLine(i))) return true;
-    const std::string& value = read.Lines()[i].Value;
-    if (i < written.Lines().size() && written.Lines()[i].Value != value &&
-        HoldsControlCharacter(value)) {
-      return true;
+  text = WithoutByteOrderMark(text);
+  bool loses = false;
+  std::size_t i = 0;
+  SettingsLine read;
+  ForEachLine(text, [&](std::string_view raw, bool endsWithCrLf) {
+    if (!ParseOneLine(raw, endsWithCrLf, read)) return false;
+    const std::string value = read.Value;
+    if (!KeepsCharactersOf(raw, FormatRecord(read))) return !(loses = true);
+    if (i < written.LineCount() && HoldsControlCharacter(value) && written.Line(i).Value != value) {
+      return !(loses = true);
     }
-  }
-  return false;
+    ++i;
+    return true;
+  });
+  return loses;
 }
 
 std::string SettingNumberText(float value) {

@@ -29,6 +29,8 @@ inline constexpr SettingsResult kSettingsFailed = -2;  // failed, or not a valid
 
 // Ends and splits the lines of the settings file.
 inline constexpr std::string_view LineBreak = "\r\n";
+// The UTF-8 byte order mark a file may start with.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct SettingsLine {
   int Indent = 0;              // spaces before the key
@@ -54,7 +56,9 @@ class SettingsDocument {
   void AddTemplateLine(std::int16_t keyIndex, std::string value, std::string comment,
                        std::optional<int> commentColumn = std::nullopt);
 
-  // Replaces the lines by those of `text`. Lines end at CR LF; after the
+  // Replaces the lines by those of `text`. A UTF-8 byte order mark at its
+  // start (some editors write one) is no part of the first line; the
+  // document keeps it, and Format writes it back. Lines end at CR LF; after the
   // last CR LF each LF and the end of the text end a line too (a text
   // without any CR LF has no lines). Returns kSettingsDone when the text is
   // a settings file (its uppermost VERSION line carries "MORVEL"), else
@@ -86,13 +90,31 @@ class SettingsDocument {
   // index that is not a recognised key's.
   void Set(std::int16_t keyIndex, std::string value);
 
-  std::vector<SettingsLine>& Lines() { return lines_; }
-  const std::vector<SettingsLine>& Lines() const { return lines_; }
+  std::size_t LineCount() const { return offsets_.size(); }
+  // A copy of line `index`, which must be a valid index.
+  SettingsLine Line(std::size_t index) const;
+  void SetLine(std::size_t index, const SettingsLine& line);
+  void AppendLine(const SettingsLine& line);
+  void RemoveLastLine();
 
  private:
-  std::vector<SettingsLine> lines_;
+  // The lines are kept packed, a few bytes each beyond their texts, so that
+  // a file of many short lines takes little more memory than its bytes: a
+  // line's key, counts and texts one after another in `packed_`, where
+  // `offsets_` says each line starts. A changed line is packed anew at the
+  // end.
+  std::string packed_;
+  std::vector<std::uint32_t> offsets_;
   int lastTemplateColumn_ = 0;
+  bool byteOrderMark_ = false;
+
+  std::int16_t KeyAt(std::size_t index) const;
+  std::optional<std::size_t> UppermostLineWith(std::int16_t keyIndex) const;
 };
+
+// Whether `text` is a valid settings text, as Parse would say, without
+// keeping its lines.
+bool IsSettingsText(std::string_view text);
 
 // Whether writing `written` in place of `text` would lose characters of
 // `text`. `text` is a valid settings text and `written` the document parsed

@@ -6,6 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace taz {
@@ -75,6 +79,40 @@ int PosixSettingsFileSystem::ReadFile(const std::string& path, std::string& byte
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
+  return failure;
+}
+
+int PosixSettingsFileSystem::ReadFileUpTo(const std::string& path, std::uint64_t limit,
+                                          std::string& bytes) {
+  bytes.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return errno;
+  struct stat st {};
+  int failure = ::fstat(fd, &st) != 0 ? errno : 0;
+  // A pipe or a device would never end, or never be a file of text.
+  if (failure == 0 && !S_ISREG(st.st_mode)) failure = EINVAL;
+  // The size now decides how much room is taken; a file that grows while it
+  // is read stops at the limit all the same.
+  if (failure == 0 && st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) <= limit) {
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+  }
+  char buffer[8192];
+  while (failure == 0) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      failure = errno;
+      break;
+    }
+    if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > limit) {
+      failure = EFBIG;
+      break;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (failure != 0) std::string().swap(bytes);
   return failure;
 }
 
@@ -153,8 +191,53 @@ int PosixSettingsFileSystem::Rename(const std::string& from, const std::string& 
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
+int PosixSettingsFileSystem::Exchange(const std::string& first, const std::string& second) {
+  return ::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0
+             ? 0
+             : errno;
+}
+
+int PosixSettingsFileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  const int failure = errno;
+  if (failure != EINVAL && failure != ENOSYS && failure != ENOTSUP) return failure;
+  // Without the flag a hard link refuses an existing name as well, in one
+  // step; the old name goes after.
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  ::unlink(from.c_str());
+  return 0;
+}
+
+int PosixSettingsFileSystem::MakeLink(const std::string& target, const std::string& path) {
+  return ::symlink(target.c_str(), path.c_str()) == 0 ? 0 : errno;
+}
+
 int PosixSettingsFileSystem::Remove(const std::string& path) {
   return ::unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
+int PosixSettingsFileSystem::PinDirectory(const std::string& directory, std::string& pinned,
+                                          int& handle) {
+  pinned = directory;
+  handle = -1;
+#ifdef __linux__
+  const int fd = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  std::string alias = "/proc/self/fd/" + std::to_string(fd);
+  struct stat st {};
+  // Without /proc the directory's own path must do.
+  if (::stat(alias.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return 0;
+  }
+  pinned = std::move(alias);
+  handle = fd;
+#endif
+  return 0;
+}
+
+void PosixSettingsFileSystem::UnpinDirectory(int handle) {
+  if (handle >= 0) ::close(handle);
 }
 
 void PosixSettingsFileSystem::SyncDirectory(const std::string& directory) {
@@ -162,6 +245,10 @@ void PosixSettingsFileSystem::SyncDirectory(const std::string& directory) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+void PosixSettingsFileSystem::Pause(int milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 namespace {
@@ -179,6 +266,9 @@ class Forwarding final : public SettingsFileSystem {
   int ReadLink(const std::string& p, std::string& t) override { return InForce().ReadLink(p, t); }
   int CheckWritable(const std::string& p) override { return InForce().CheckWritable(p); }
   int ReadFile(const std::string& p, std::string& b) override { return InForce().ReadFile(p, b); }
+  int ReadFileUpTo(const std::string& p, std::uint64_t l, std::string& b) override {
+    return InForce().ReadFileUpTo(p, l, b);
+  }
   int ListDirectory(const std::string& d, std::vector<std::string>& n) override {
     return InForce().ListDirectory(d, n);
   }
@@ -195,11 +285,37 @@ class Forwarding final : public SettingsFileSystem {
   int Sync(int h) override { return InForce().Sync(h); }
   int Close(int h) override { return InForce().Close(h); }
   int Rename(const std::string& f, const std::string& t) override { return InForce().Rename(f, t); }
+  int Exchange(const std::string& a, const std::string& b) override {
+    return InForce().Exchange(a, b);
+  }
+  int RenameNoReplace(const std::string& f, const std::string& t) override {
+    return InForce().RenameNoReplace(f, t);
+  }
+  int MakeLink(const std::string& t, const std::string& p) override {
+    return InForce().MakeLink(t, p);
+  }
   int Remove(const std::string& p) override { return InForce().Remove(p); }
+  int PinDirectory(const std::string& d, std::string& p, int& h) override {
+    return InForce().PinDirectory(d, p, h);
+  }
+  void UnpinDirectory(int h) override { InForce().UnpinDirectory(h); }
   void SyncDirectory(const std::string& d) override { InForce().SyncDirectory(d); }
+  void Pause(int ms) override { InForce().Pause(ms); }
 };
 
 }  // namespace
+
+std::string RunningProgramDirectory() {
+#ifdef __linux__
+  std::string program;
+  if (PosixSettingsFileSystem().ReadLink("/proc/self/exe", program) != 0) return {};
+  const std::size_t slash = program.rfind('/');
+  if (program.empty() || program.front() != '/' || slash == std::string::npos) return {};
+  return slash == 0 ? std::string("/") : program.substr(0, slash);
+#else
+  return {};
+#endif
+}
 
 SettingsFileSystem& SettingsFiles() {
   static Forwarding forwarding;

@@ -35,6 +35,11 @@ class SettingsFileSystem {
   // 0 when the program may write the existing file at `path`.
   [[nodiscard]] virtual int CheckWritable(const std::string& path) = 0;
   [[nodiscard]] virtual int ReadFile(const std::string& path, std::string& bytes) = 0;
+  // The whole regular file at `path`, never through a symbolic link standing
+  // there (ELOOP), reading no more than `limit` + 1 bytes: EFBIG when it holds
+  // more than `limit`, `bytes` then empty.
+  [[nodiscard]] virtual int ReadFileUpTo(const std::string& path, std::uint64_t limit,
+                                         std::string& bytes) = 0;
   // The names in `directory`, "." and ".." left out.
   [[nodiscard]] virtual int ListDirectory(const std::string& directory,
                                           std::vector<std::string>& names) = 0;
@@ -55,9 +60,30 @@ class SettingsFileSystem {
   [[nodiscard]] virtual int Close(int handle) = 0;
 
   [[nodiscard]] virtual int Rename(const std::string& from, const std::string& to) = 0;
+  // Swaps the two names atomically: each then names what the other named.
+  // Neither is followed if it is a link. EINVAL, ENOSYS or ENOTSUP where the
+  // system or the file system cannot (Linux before 3.15, some network and
+  // FUSE file systems; no Windows call does it).
+  [[nodiscard]] virtual int Exchange(const std::string& first, const std::string& second) = 0;
+  // Renames `from` to `to` only while nothing stands at `to` (EEXIST
+  // otherwise), in one step where the system allows it.
+  [[nodiscard]] virtual int RenameNoReplace(const std::string& from, const std::string& to) = 0;
+  // Makes a symbolic link at `path` (which must not exist) holding `target`.
+  [[nodiscard]] virtual int MakeLink(const std::string& target, const std::string& path) = 0;
   [[nodiscard]] virtual int Remove(const std::string& path) = 0;
+  // Holds the directory `directory` open and gives in `pinned` a path that
+  // names that very directory whatever is renamed, or linked, in its place
+  // later (on Linux /proc/self/fd/N), so that the names below it are the
+  // ones that were checked; where the system has no such path, `pinned` is
+  // `directory` itself and `handle` -1. Release it with UnpinDirectory.
+  [[nodiscard]] virtual int PinDirectory(const std::string& directory, std::string& pinned,
+                                         int& handle) = 0;
+  virtual void UnpinDirectory(int handle) = 0;
   // Makes a rename in `directory` durable; failures are ignored.
   virtual void SyncDirectory(const std::string& directory) = 0;
+  // Waits `milliseconds`: the time another program is given to finish what
+  // it began. Tests act in it instead of waiting.
+  virtual void Pause(int milliseconds) = 0;
 };
 
 class PosixSettingsFileSystem : public SettingsFileSystem {
@@ -67,6 +93,7 @@ class PosixSettingsFileSystem : public SettingsFileSystem {
   int ReadLink(const std::string& path, std::string& target) override;
   int CheckWritable(const std::string& path) override;
   int ReadFile(const std::string& path, std::string& bytes) override;
+  int ReadFileUpTo(const std::string& path, std::uint64_t limit, std::string& bytes) override;
   int ListDirectory(const std::string& directory, std::vector<std::string>& names) override;
   int MakeDirectory(const std::string& path, unsigned mode) override;
   int CreateNew(const std::string& path, unsigned mode, int& handle) override;
@@ -77,9 +104,20 @@ class PosixSettingsFileSystem : public SettingsFileSystem {
   int Sync(int handle) override;
   int Close(int handle) override;
   int Rename(const std::string& from, const std::string& to) override;
+  int Exchange(const std::string& first, const std::string& second) override;
+  int RenameNoReplace(const std::string& from, const std::string& to) override;
+  int MakeLink(const std::string& target, const std::string& path) override;
   int Remove(const std::string& path) override;
+  int PinDirectory(const std::string& directory, std::string& pinned, int& handle) override;
+  void UnpinDirectory(int handle) override;
   void SyncDirectory(const std::string& directory) override;
+  void Pause(int milliseconds) override;
 };
+
+// The directory of the running program's own file, as the system's bytes
+// (a name that is not UTF-8 stays as it is); empty where the system does not
+// tell (then the toolkit's answer is taken).
+std::string RunningProgramDirectory();
 
 // The file system in force: the POSIX one unless a test installed another.
 // What it returns forwards every call to the one in force at that moment,

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -28,38 +29,126 @@ std::string BackupPathFor(const std::string& path, int number) {
   return backup;
 }
 
-// The bytes of the file at `path`, a link followed; nullopt when there is
-// none.
-std::optional<std::string> CurrentBytes(SettingsFileSystem& files, const std::string& path) {
-  FileInfo info;
-  if (const int e = files.Stat(path, info)) {
-    if (e == ENOENT) return std::nullopt;
-    throw Failure(FileErrorNumber(files, e, path));
-  }
-  // A pipe or a device in the file's place would never end or never be the
-  // settings: it is not read, and the save refuses it too.
-  if (!info.isRegular) throw Failure(kErrPathFileAccess);
-  std::string bytes;
-  const int failure = files.ReadFile(path, bytes);
-  if (failure == ENOENT) return std::nullopt;
-  if (failure != 0) throw Failure(FileErrorNumber(files, failure, path));
-  return bytes;
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Keeps the bytes of the file at `path` (a link followed) as `backup`, with
-// the file's permission bits, and never through a link standing at
-// `backup`. False when there was nothing worth keeping.
-bool BackUpSettingsFile(SettingsFileSystem& files, const std::string& path,
-                        const std::string& backup) {
-  const std::optional<std::string> old = CurrentBytes(files, path);
-  // An empty file holds nothing worth keeping, and must not replace an older
-  // backup that does.
-  if (!old || old->empty()) return false;
-  FileInfo permissions;
-  if (const int e = files.Stat(path, permissions)) throw Failure(FileErrorNumber(files, e, path));
-  permissions.mode &= 0777U;  // set-id and sticky bits are no copy's business
-  ReplaceFileContents(files, backup, *old, {false, &permissions});
-  return true;
+std::string InSameDirectory(const std::string& path, const std::string& name) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? name : path.substr(0, slash + 1) + name;
+}
+
+// The number of backup `name` of the file named `fileName`, if it is one.
+std::optional<int> BackupNumberOf(std::string_view name, const std::string& fileName) {
+  const std::string base = fileName + std::string(kSettingsBackupSuffix);
+  if (name == base) return 0;
+  if (name.size() <= base.size() + 1 || name.substr(0, base.size()) != base ||
+      name[base.size()] != '.') {
+    return std::nullopt;
+  }
+  const std::string_view digits = name.substr(base.size() + 1);
+  if (digits.size() > 6 || digits.front() == '0') return std::nullopt;
+  int number = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+struct Backup {
+  int number;
+  std::string path;
+};
+
+// The backups of the file at `path`, oldest (lowest number) first.
+std::vector<Backup> ExistingBackups(SettingsFileSystem& files, const std::string& path) {
+  std::vector<Backup> backups;
+  std::vector<std::string> names;
+  if (files.ListDirectory(DirectoryOf(path), names) != 0) return backups;
+  const std::string fileName = NameOf(path);
+  for (const std::string& name : names) {
+    if (const auto number = BackupNumberOf(name, fileName)) {
+      backups.push_back({*number, InSameDirectory(path, name)});
+    }
+  }
+  std::sort(backups.begin(), backups.end(),
+            [](const Backup& a, const Backup& b) { return a.number < b.number; });
+  return backups;
+}
+
+// A backup's bytes, or (for a link kept as a backup) "->" and its target;
+// none when it cannot be read or is larger than a settings file may be.
+std::optional<std::string> BackupText(SettingsFileSystem& files, const std::string& backup) {
+  FileInfo info;
+  if (files.LinkStat(backup, info) != 0) return std::nullopt;
+  std::string text;
+  if (info.isSymlink) {
+    if (files.ReadLink(backup, text) != 0) return std::nullopt;
+    return "->" + text;
+  }
+  if (files.ReadFileUpTo(backup, kMaxSettingsBytes, text) != 0) return std::nullopt;
+  return text;
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+// Keeps `contents` as the next backup of the file at `path`, unless a
+// backup holds exactly that already. Returns the backup's path, or empty.
+std::string KeepAsBackup(SettingsFileSystem& files, const std::string& path,
+                         const NewFileContents& contents) {
+  const std::vector<Backup> backups = ExistingBackups(files, path);
+  const std::string text =
+      contents.isLink ? "->" + std::string(contents.bytes) : std::string(contents.bytes);
+  for (const Backup& backup : backups) {
+    if (BackupText(files, backup.path) == text) return {};
+  }
+  const int next = backups.empty() ? 0 : backups.back().number + 1;
+  return PlaceUnderFreeName(
+      files, path + std::string(kSettingsBackupSuffix),
+      [&path](int number) { return BackupPathFor(path, number); }, next, contents);
+}
+
+// Moves the file at `path` (a link: the link) away as its next backup, in
+// one step that replaces nothing; for a file too large to be read.
+void MoveAsBackup(SettingsFileSystem& files, const std::string& path) {
+  const std::vector<Backup> backups = ExistingBackups(files, path);
+  for (int number = backups.empty() ? 0 : backups.back().number + 1;; ++number) {
+    const std::string backup = BackupPathFor(path, number);
+    const int failure = files.RenameNoReplace(path, backup);
+    if (failure == EEXIST) continue;
+    if (failure != 0) throw Failure(FileErrorNumber(files, failure, backup));
+    files.SyncDirectory(DirectoryOf(path));
+    return;
+  }
+}
+
+// Past kMaxSettingsBackups, the oldest backups whose text a newer backup or
+// the file (`fileText`) holds whole are removed, until the count is back
+// there or no such backup is left. A backup that holds anything of its
+// own stays however many there are. Failures are ignored.
+void PruneBackups(SettingsFileSystem& files, const std::string& path, std::string_view fileText) {
+  std::vector<Backup> backups = ExistingBackups(files, path);
+  std::size_t count = backups.size();
+  for (std::size_t i = 0; i < backups.size() && count > kMaxSettingsBackups; ++i) {
+    const std::optional<std::string> text = BackupText(files, backups[i].path);
+    if (!text) continue;
+    bool held = Contains(fileText, *text);
+    for (std::size_t j = i + 1; j < backups.size() && !held; ++j) {
+      const std::optional<std::string> newer = BackupText(files, backups[j].path);
+      held = newer && Contains(*newer, *text);
+    }
+    if (held && files.Remove(backups[i].path) == 0) --count;
+  }
+}
+
+// The permission bits a backup of the file described by `info` takes.
+FileInfo BackupPermissions(FileInfo info) {
+  info.mode &= 0777U;  // set-id and sticky bits are no copy's business
+  return info;
 }
 
 bool IsRefusal(int errnoValue) {
@@ -236,11 +325,16 @@ void SettingsStore::BuildTemplate(const MainWindowGeometry& window) {
 
 void SettingsStore::Load(const SettingsRecord& settings, const MainWindowGeometry& window) {
   const std::string& path = location_.readPath;
-  // A load begins a run: its first backup is Tazmerin.ini.bak again.
   known_.reset();
   source_.reset();
   asRead_ = {};
-  backupsMade_ = 0;
+  found_ = FoundFile{};
+  // What saves cut short by a kill left behind, before anything else.
+  try {
+    KeepLeftovers();
+  } catch (const Failure&) {
+    // A link loop or a folder that cannot be read is the load's to report.
+  }
   ForgetApplyFailure();
   RememberAppliedValues(settings, window.CurrentGeometry());
   std::string text;
@@ -263,7 +357,14 @@ void SettingsStore::Load(const SettingsRecord& settings, const MainWindowGeometr
     // or never end.
     if (!info.isRegular) throw Failure(kErrPathFileAccess);
   };
-  const Step read = [&] { text = ReadWholeFile(*files_, path); };
+  const Step read = [&] {
+    const std::string target = ResolveLinks(*files_, path);
+    const int e = files_->ReadFileUpTo(target, kMaxSettingsBytes, text);
+    // Larger than any settings file: kept as a backup, and the template
+    // written in its place.
+    if (e == EFBIG) throw Failure(kErrInputPastEnd);
+    if (e != 0) throw Failure(FileErrorNumber(*files_, e, target));
+  };
   const Step parse = [&] {
     if (document_.Parse(text) != kSettingsDone) throw Failure(kErrInputPastEnd);
   };
@@ -377,33 +478,194 @@ void SettingsStore::MakeFolder() {
   }
 }
 
+std::string SettingsStore::Pinned(const std::string& file) {
+  SettingsFileSystem& files = *files_;
+  Unpin();
+  std::string directory;
+  const int e = files.PinDirectory(DirectoryOf(file), directory, pinned_);
+  // A folder the save has yet to make is made by its name.
+  if (e == ENOENT) return file;
+  if (e != 0) throw Failure(FileErrorNumber(files, e, file));
+  const std::size_t slash = file.rfind('/');
+  return directory + "/" + (slash == std::string::npos ? file : file.substr(slash + 1));
+}
+
+void SettingsStore::Unpin() {
+  files_->UnpinDirectory(pinned_);
+  pinned_ = -1;
+}
+
+SettingsStore::FoundFile SettingsStore::Look() {
+  SettingsFileSystem& files = *files_;
+  const std::string& path = location_.writePath;
+  FoundFile found;
+  // Everything below works in the folder looked at here, whatever is
+  // renamed or linked in its place meanwhile.
+  found.target = Pinned(path);
+  FileInfo info;
+  if (const int e = files.LinkStat(path, info)) {
+    if (e == ENOENT) return found;
+    throw Failure(FileErrorNumber(files, e, path));
+  }
+  if (info.isSymlink) {
+    // Resolved once: the file read and checked here is the file written,
+    // whatever the link says by then.
+    if (const int e = files.ReadLink(path, found.linkText)) {
+      throw Failure(FileErrorNumber(files, e, path));
+    }
+    found.kind = FoundFile::kLinkToOther;
+    const std::string target = Pinned(ResolveLinks(files, path));
+    std::string bytes;
+    const int e = files.ReadFileUpTo(target, kMaxSettingsBytes, bytes);
+    // A file the user may not read may well be their settings: reported,
+    // and never written around.
+    if (e != 0 && e != ENOENT && e != ELOOP && e != EINVAL && e != EFBIG) {
+      throw Failure(FileErrorNumber(files, e, target));
+    }
+    if (e == 0 && IsSettingsText(bytes)) {
+      found.kind = FoundFile::kRegular;
+      found.target = target;
+      found.bytes = std::move(bytes);
+      found.valid = true;
+    } else {
+      found.target = Pinned(path);
+    }
+    return found;
+  }
+  // A pipe or a device in the file's place would never end or never be the
+  // settings: it is not read, and the save refuses it too.
+  if (!info.isRegular) throw Failure(kErrPathFileAccess);
+  const int failure = files.ReadFileUpTo(found.target, kMaxSettingsBytes, found.bytes);
+  if (failure == ENOENT) return found;
+  if (failure == EFBIG) {
+    found.kind = FoundFile::kTooLarge;
+    return found;
+  }
+  if (failure != 0) throw Failure(FileErrorNumber(files, failure, path));
+  found.kind = FoundFile::kRegular;
+  found.valid = IsSettingsText(found.bytes);
+  return found;
+}
+
+bool SettingsStore::LooksCutShort(const FoundFile& found) const {
+  // An editor that empties the file before it writes: given a moment to
+  // finish before anything is decided.
+  return known_ && known_->exists && found.kind == FoundFile::kRegular &&
+         found.bytes.size() < known_->bytes.size();
+}
+
 SettingsStore::SavePlan SettingsStore::Examine(const MainWindowGeometry& window) {
   SavePlan plan;
-  const std::optional<std::string> current = CurrentBytes(*files_, location_.writePath);
-  SettingsDocument found;
+  found_ = Look();
+  if (LooksCutShort(found_)) {
+    files_->Pause(kSettleMilliseconds);
+    found_ = Look();
+  }
   // Only a settings file is written through a link: anything else it leads
   // to, or nothing, stays as it is, and the link is replaced instead.
-  const bool valid = current && found.Parse(*current) == kSettingsDone;
-  plan.followLink = valid;
+  plan.followLink = found_.target != location_.writePath;
   // A file this run has not read is kept before it is replaced.
   if (!known_) return plan;
   plan.backUp = false;
-  const bool unchanged = known_->exists ? current && *current == known_->bytes : !current;
+  const bool present = found_.kind != FoundFile::kNone;
+  const bool unchanged = known_->exists
+                             ? found_.kind == FoundFile::kRegular && found_.bytes == known_->bytes
+                             : !present;
   if (unchanged) return plan;
-  if (!current) {
+  if (!present) {
     source_.reset();  // gone meanwhile: nothing left to keep
-  } else if (valid) {
+  } else if (found_.valid) {
     // Changed by someone else meanwhile: their lines, this run's changes.
-    document_ = std::move(found);
-    source_ = *current;
+    document_.Parse(found_.bytes);
+    source_ = found_.bytes;
     plan.onlyChanged = true;
   } else {
-    // No settings file any more: kept, and repaired as at a start.
+    // No settings file any more (an empty file that was not empty is text
+    // changed like any other): kept, and repaired as at a start.
     document_ = SettingsDocument::Template(window);
     source_.reset();
     plan.backUp = true;
   }
   return plan;
+}
+
+void SettingsStore::BackUpFound() {
+  SettingsFileSystem& files = *files_;
+  const std::string& path = location_.writePath;
+  switch (found_.kind) {
+    case FoundFile::kNone:
+      return;
+    case FoundFile::kTooLarge:
+      MoveAsBackup(files, path);
+      found_ = FoundFile{};
+      found_.target = path;
+      return;
+    case FoundFile::kLinkToOther:
+      // The link, not a copy of whatever it leads to.
+      KeepAsBackup(files, path, {found_.linkText, true, nullptr});
+      return;
+    case FoundFile::kRegular:
+      break;
+  }
+  // An empty file nobody saw holding anything holds nothing worth keeping.
+  if (found_.bytes.empty() && !(known_ && known_->exists && !known_->bytes.empty())) return;
+  FileInfo info;
+  if (const int e = files.Stat(found_.target, info)) {
+    throw Failure(FileErrorNumber(files, e, found_.target));
+  }
+  const FileInfo permissions = BackupPermissions(info);
+  KeepAsBackup(files, path, {found_.bytes, false, &permissions});
+}
+
+void SettingsStore::KeepLeftovers() {
+  SettingsFileSystem& files = *files_;
+  const std::string& path = location_.writePath;
+  RemoveLeftoverTemporaryFiles(files, path);
+  RemoveLeftoverTemporaryFiles(files, path + std::string(kSettingsBackupSuffix));
+  // Earlier versions named a backup's temporary file for its number
+  // (".Tazmerin.ini.bak.1.<host>...").
+  std::vector<std::string> names;
+  if (files.ListDirectory(DirectoryOf(path), names) == 0) {
+    const std::string prefix = "." + NameOf(path) + std::string(kSettingsBackupSuffix) + ".";
+    std::vector<int> numbers;
+    for (const std::string& name : names) {
+      if (name.rfind(prefix, 0) != 0) continue;
+      const std::size_t dot = name.find('.', prefix.size());
+      if (dot == std::string::npos) continue;
+      const std::optional<int> number = BackupNumberOf(name.substr(1, dot - 1), NameOf(path));
+      if (number && *number > 0 &&
+          std::find(numbers.begin(), numbers.end(), *number) == numbers.end()) {
+        numbers.push_back(*number);
+      }
+    }
+    for (const int number : numbers)
+      RemoveLeftoverTemporaryFiles(files, BackupPathFor(path, number));
+  }
+  const std::vector<std::string> leftovers = LeftoverReplacedFiles(files, path);
+  if (leftovers.empty()) return;
+  std::string current;
+  const int e = files.ReadFileUpTo(ResolveLinks(files, path), kMaxSettingsBytes, current);
+  if (e != 0) current.clear();
+  for (const std::string& leftover : leftovers) {
+    // A save cut short left either the file it replaced or its own new
+    // text: kept unless the file or a backup holds it whole.
+    const std::optional<std::string> text = BackupText(files, leftover);
+    bool held = text && (e == 0 && Contains(current, *text));
+    for (const Backup& backup : ExistingBackups(files, path)) {
+      if (held || !text) break;
+      const std::optional<std::string> kept = BackupText(files, backup.path);
+      held = kept && Contains(*kept, *text);
+    }
+    if (held) {
+      static_cast<void>(files.Remove(leftover));
+    } else {
+      const std::vector<Backup> backups = ExistingBackups(files, path);
+      for (int number = backups.empty() ? 0 : backups.back().number + 1;; ++number) {
+        const int failure = files.RenameNoReplace(leftover, BackupPathFor(path, number));
+        if (failure != EEXIST) break;
+      }
+    }
+  }
 }
 
 SettingsResult SettingsStore::Save(const SettingsRecord& settings,
@@ -414,8 +676,13 @@ SettingsResult SettingsStore::Save(const SettingsRecord& settings,
   WindowGeometry kept;
   bool backedUp = false;
   bool written = false;
+  // The file a failure concerns, as the report names it.
+  std::string concerned = path;
   const Step takePosition = [&] { kept = KeptGeometry(window); };
-  const Step examine = [&] { plan = Examine(window); };
+  const Step examine = [&] {
+    concerned = path;
+    plan = Examine(window);
+  };
   const Step collect = [&] {
     for (CollectedValue& c : CollectedValues(settings, kept)) {
       if (!plan.onlyChanged || ChangedThisRun(c)) document_.Set(c.key, std::move(c.value));
@@ -427,30 +694,96 @@ SettingsResult SettingsStore::Save(const SettingsRecord& settings,
   const Step makeFolder = [this] { MakeFolder(); };
   const Step backUp = [&] {
     if (!plan.backUp || backedUp) return;
-    if (BackUpSettingsFile(files, path, BackupPathFor(path, backupsMade_))) ++backupsMade_;
+    concerned = BackupPathFor(path, 0);
+    BackUpFound();
+    concerned = path;
     backedUp = true;
   };
   const Step write = [&] {
     // Going on past a failed backup must not cost the user the file.
     if (plan.backUp && !backedUp) return;
-    // A backup cut short leaves its temporary file too, and the saves after
-    // it, which need no backup, are the ones left to clear it.
-    RemoveLeftoverTemporaryFiles(files, path + std::string(kSettingsBackupSuffix));
-    const std::string text = document_.Format();
-    ReplaceFileContents(files, path, text, {plan.followLink, nullptr});
-    written = true;
-    known_ = KnownFile{true, text};
-    source_.reset();
-    // From now on the file holds these values, and a later save changes
-    // only what changes after this one.
-    for (CollectedValue& c : CollectedValues(settings, kept)) {
-      asRead_[static_cast<std::size_t>(c.key)] = std::move(c.value);
+    std::string text = document_.Format();
+    const bool linkReplaced = found_.kind == FoundFile::kLinkToOther;
+    // A save that would write the bytes the file holds writes nothing.
+    if (found_.kind == FoundFile::kRegular && found_.bytes == text) {
+      FinishSave(settings, kept, text);
+      written = true;
+      return;
     }
-    RememberAppliedValues(settings, kept);
+    std::optional<std::string> basis;
+    if (found_.kind == FoundFile::kRegular) basis = found_.bytes;
+    std::vector<std::string> taken;  // files taken out of the file's place, to remove at the end
+    for (int round = 0;; ++round) {
+      const Replacement replacement =
+          ReplaceFileContents(files, found_.target, text, {false, nullptr});
+      if (!replacement.previous) break;
+      const std::string& previous = *replacement.previous;
+      taken.push_back(previous);
+      std::string came;
+      int e = files.ReadFileUpTo(previous, kMaxSettingsBytes, came);
+      if (e == ELOOP || (linkReplaced && round == 0)) break;  // the link this save replaced
+      if (e == 0 && basis && came.size() < basis->size()) {
+        files.Pause(kSettleMilliseconds);
+        e = files.ReadFileUpTo(previous, kMaxSettingsBytes, came);
+      }
+      if (e == 0 && basis && came == *basis) break;
+      if (e != 0 && e != EFBIG) break;
+      // Written into the file in the very moment it was replaced: a
+      // settings file is merged as any file changed while the program ran,
+      // and put in place again; anything else is kept as a backup.
+      SettingsDocument theirs;
+      if (e == 0 && round < kSaveRounds && theirs.Parse(came) == kSettingsDone) {
+        document_ = std::move(theirs);
+        for (CollectedValue& c : CollectedValues(settings, kept)) {
+          if (ChangedThisRun(c)) document_.Set(c.key, std::move(c.value));
+        }
+        basis = text;
+        text = document_.Format();
+        continue;
+      }
+      if (e == EFBIG) {
+        taken.pop_back();
+        MoveAsBackupFrom(previous);
+      } else {
+        // With the bits of the file it stood as, which the new file took.
+        FileInfo info;
+        if (files.Stat(found_.target, info) != 0) info.mode = 0600;
+        const FileInfo permissions = BackupPermissions(info);
+        KeepAsBackup(files, path, {came, false, &permissions});
+      }
+      break;
+    }
+    for (const std::string& file : taken) static_cast<void>(files.Remove(file));
+    FinishSave(settings, kept, text);
+    written = true;
+    PruneBackups(files, path, text);
   };
-  const auto stop =
-      RunTrapped({takePosition, examine, collect, makeFolder, backUp, write}, ReportTo(path));
+  const Reporter report = [&concerned](int number) { return ReportError(number, concerned); };
+  const auto stop = RunTrapped({takePosition, examine, collect, makeFolder, backUp, write}, report);
+  Unpin();
   return !stop && written ? kSettingsDone : kSettingsFailed;
+}
+
+void SettingsStore::MoveAsBackupFrom(const std::string& file) {
+  const std::string& path = location_.writePath;
+  const std::vector<Backup> backups = ExistingBackups(*files_, path);
+  for (int number = backups.empty() ? 0 : backups.back().number + 1;; ++number) {
+    const int failure = files_->RenameNoReplace(file, BackupPathFor(path, number));
+    if (failure != EEXIST) return;
+  }
+}
+
+void SettingsStore::FinishSave(const SettingsRecord& settings, const WindowGeometry& kept,
+                               const std::string& text) {
+  known_ = KnownFile{true, text};
+  found_ = FoundFile{FoundFile::kRegular, text, found_.target, "", true};
+  source_.reset();
+  // From now on the file holds these values, and a later save changes
+  // only what changes after this one.
+  for (CollectedValue& c : CollectedValues(settings, kept)) {
+    asRead_[static_cast<std::size_t>(c.key)] = std::move(c.value);
+  }
+  RememberAppliedValues(settings, kept);
 }
 
 }  // namespace taz

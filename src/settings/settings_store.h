@@ -11,8 +11,11 @@
 // Nothing a user wrote is lost without a copy. Before the program replaces
 // a file it has not parsed, or one whose lines a save would cut short (an
 // unrecognised key, text after a value, ...), it keeps that file's bytes as
-// Tazmerin.ini.bak; the next backup of the same run is Tazmerin.ini.bak.1,
-// then .bak.2, and so on, and a new run starts at Tazmerin.ini.bak again. A
+// a backup: Tazmerin.ini.bak, then Tazmerin.ini.bak.1, .bak.2, ..., always
+// the number after the highest there is, never over an existing backup
+// (made whole under a temporary name, then renamed where nothing stands),
+// and not at all when a backup holds the same bytes. Past ten backups only
+// one whose text a newer backup or the file holds whole is removed. A
 // backup or temporary file never has permission bits the settings file
 // lacks. A file changed by someone else while the program runs is read
 // again at the save, which writes into it only the keys this run changed.
@@ -42,6 +45,15 @@ inline constexpr std::string_view kSettingsConfigFolder = "tazmerin";
 // A site default larger than this is no settings file anyone wrote: it is
 // not read.
 inline constexpr std::uint64_t kMaxSiteDefaultBytes = 64 * 1024;
+// A file larger than this is no settings file: it is not read, but kept
+// (renamed as a backup) and the template written in its place.
+inline constexpr std::uint64_t kMaxSettingsBytes = 1024 * 1024;
+// Past this many backups, those whose text a newer backup or the file holds
+// are removed; none other ever is.
+inline constexpr std::size_t kMaxSettingsBackups = 10;
+// How long a file found cut short (emptied, or shorter than it was) is given
+// to be written whole before a save decides what it holds.
+inline constexpr int kSettleMilliseconds = 100;
 
 // `path` with "/" appended, unless it is empty or already ends in "/".
 std::string WithTrailingSeparator(std::string_view path);
@@ -165,6 +177,16 @@ class SettingsStore {
     bool followLink = false;   // a link there leads to a valid settings file
     bool onlyChanged = false;  // the document is the file's again: changed keys only
   };
+  // What stands at the written file, as a save found it.
+  struct FoundFile {
+    enum Kind { kNone, kRegular, kTooLarge, kLinkToOther } kind = kNone;
+    std::string bytes;     // kRegular: the file's (a link's target's) bytes
+    std::string target;    // where the save writes: the path, or the target of a link
+    std::string linkText;  // kLinkToOther: what the link holds
+    bool valid = false;    // kRegular: a settings file
+  };
+  // Merges with a file changed in the moment of a save at most this often.
+  static constexpr int kSaveRounds = 3;
 
   bool WasNotApplied(std::int16_t key) const;
   void ForgetApplyFailure();
@@ -177,6 +199,18 @@ class SettingsStore {
   // Reads the file as it is now and decides what the save does with it;
   // a changed file becomes the document.
   SavePlan Examine(const MainWindowGeometry& window);
+  FoundFile Look();
+  // `file` by a path through its folder held open (PinDirectory), the
+  // folder held until Unpin or the next Pinned.
+  std::string Pinned(const std::string& file);
+  void Unpin();
+  bool LooksCutShort(const FoundFile& found) const;
+  void BackUpFound();
+  void MoveAsBackupFrom(const std::string& file);
+  // Keeps or removes what saves cut short by a kill left in the folder.
+  void KeepLeftovers();
+  void FinishSave(const SettingsRecord& settings, const WindowGeometry& kept,
+                  const std::string& text);
 
   SettingsLocation location_;
   SettingsFileSystem* files_;
@@ -190,8 +224,10 @@ class SettingsStore {
   // Each key's value in force as read, in the text a save writes: a key
   // whose collected value differs was changed by this run.
   std::array<std::optional<std::string>, kSettingKeys.size()> asRead_;
-  // Backups made in this run; the next one's number.
-  int backupsMade_ = 0;
+  // What the last save (or load) found at the written file.
+  FoundFile found_;
+  // The folder a save works in, held open while it does.
+  int pinned_ = -1;
   // What the last Apply left undone. The key whose value failed is
   // collected with the value in force (even FORM_COLOR, which is otherwise
   // never written), so a value that cannot be applied does not come back at

@@ -36,7 +36,10 @@ void MainForm::ApplyLanguage(bool full) {
         language = settings_.Language;
       },
       [&] {
-        if (full) expLabel_->SetCaption(MessageCatalogue[language].CapDimension);
+        if (!full) return;
+        expLabel_->SetCaption(MessageCatalogue[language].CapDimension);
+        // The caption's width follows its text, and the dimension list it.
+        if (isVisible()) LayOutMainWindow();
       },
       [&] {
         if (!full) return;

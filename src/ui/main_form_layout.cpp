@@ -17,6 +17,7 @@
 #include "ui/main_form.h"
 #include "ui/main_form_steps.h"
 #include "ui/toolkit/accessibility.h"
+#include "ui/toolkit/announcer.h"
 #include "ui/toolkit/check_action.h"
 #include "ui/toolkit/font_face.h"
 #include "ui/toolkit/twips.h"
@@ -307,14 +308,18 @@ void MainForm::CreateFeatureControls() {
 
     DropDownList* list = unitCombo_[static_cast<std::size_t>(i)];
     connect(list, &QComboBox::activated, this, [this, i] { UnitCombo_UserPick(i); });
-    unitSearch_[static_cast<std::size_t>(i)] = new UnitListSearch(*list, [this] {
-      std::vector<std::int16_t> codes;
-      if (dimCombo_->ListIndex() < 0) return codes;
-      for (int u = 0; u < UnitCombo(0).ListCount(); ++u) {
-        codes.push_back(static_cast<std::int16_t>(UnitCodeAtPosition(u)));
-      }
-      return codes;
-    });
+    unitSearch_[static_cast<std::size_t>(i)] = new UnitListSearch(
+        *list,
+        [this] {
+          std::vector<std::int16_t> codes;
+          if (dimCombo_->ListIndex() < 0) return codes;
+          for (int u = 0; u < UnitCombo(0).ListCount(); ++u) {
+            codes.push_back(static_cast<std::int16_t>(UnitCodeAtPosition(u)));
+          }
+          return codes;
+        },
+        [this] { return ShownLanguage(); },
+        [this](const QString& text) { announcer_->Announce(text); });
   }
   ApplyLanguageToFeatures(ShownLanguage());
 }
@@ -466,7 +471,11 @@ void MainForm::LayOutMainWindow() {
         MoveTo(*lagFrame_[0], LeftOf(*lagPanel_) - 2, TopOf(*verInfo_));
         MoveTo(*lagFrame_[1], LeftOf(*lagPanel_) - 1, TopOf(*verInfo_) + 1);
       },
-      [&] { Place(*expLabel_, kGap, kGap + (ch - th) / 2, 3 * u, th); },
+      [&] {
+        // The caption stays whole at any width: the list moves right of it.
+        const float caption = static_cast<float>(expLabel_->sizeHint().width());
+        Place(*expLabel_, kGap, kGap + (ch - th) / 2, std::max(3 * u, caption), th);
+      },
       [&] {
         Place(*dimCombo_, kGap + WidthOf(*expLabel_), kGap, 5 * u,
               static_cast<float>(dimCombo_->OwnHeight()));

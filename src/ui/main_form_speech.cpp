@@ -10,6 +10,7 @@
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/announcer.h"
 #include "ui/toolkit/utf8_text.h"
+#include "ui/unit_list_search.h"
 
 namespace taz {
 void MainForm::CreateSpeechControls() {
@@ -37,6 +38,10 @@ void MainForm::CreateSpeechControls() {
     connect(list, &QComboBox::currentIndexChanged, this,
             [this, list] { DescribeListSelection(*list); });
     connect(list, &QComboBox::activated, this, [this, list] {
+      // A unit the search picks is said with the text typed, by the search.
+      for (const UnitListSearch* search : unitSearch_) {
+        if (search != nullptr && search->Picking() && &search->List() == list) return;
+      }
       if (list->hasFocus()) announcer_->Announce(list->currentText());
     });
     DescribeListSelection(*list);

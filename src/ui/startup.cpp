@@ -7,9 +7,11 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <system_error>
 #include <utility>
 
+#include "app/message_box.h"
 #include "app/trap.h"
 #include "settings/settings_store.h"
 #include "ui/main_form.h"
@@ -219,15 +221,31 @@ void CloseOnTerminationSignals(SignalBridge& bridge, MainForm& form) {
   // Queued: a signal delivered while the bridge is armed outside the event
   // loop still closes the window from inside it. The first signal begins
   // the close; later ones begin nothing, and a signal once the window has
-  // closed is ignored: closing it again would save again. A later signal
-  // while the close's own save waits on a report answers it Cancel, so a
-  // logout that nobody watches does not leave the program waiting.
+  // closed is ignored: closing it again would save again. Nobody may be
+  // there to answer a report (a logout, a service manager stopping the
+  // session): the close a signal begins tries its save once and reports a
+  // failure on standard error, as Cancel would be answered, so one signal
+  // ends the program. A later signal while a report opened before it is
+  // still waiting answers that one Cancel.
+  // The box in force before goes back when the connection, and so the box,
+  // goes with the window.
+  struct Unattended {
+    StderrMessageBox box;
+    MessageBoxService* before = nullptr;
+    ~Unattended() {
+      if (before != nullptr && &MessageBox() == &box) SetMessageBoxService(before);
+    }
+  };
+  auto unattended = std::make_shared<Unattended>();
   QObject::connect(
       &bridge, &SignalBridge::terminationRequested, &form,
-      [&form, closing = false](int) mutable {
+      [&form, closing = false, unattended](int) mutable {
         if (!form.isVisible()) return;
         if (closing) return AnswerModalWindow();
         closing = true;
+        unattended->box = StderrMessageBox(form.ShownLanguage());
+        unattended->before = &MessageBox();
+        SetMessageBoxService(&unattended->box);
         CloseAfterModalWindows(&form);
       },
       Qt::QueuedConnection);

@@ -128,7 +128,8 @@ void ConnectMainFormHandlers(MainForm& form, ProgramState& state);
 // after the modal windows and message boxes open at that moment (a box
 // closes as Cancel); later signals, and signals once `form` has closed, are
 // ignored. The request is carried out by the event loop, never inside the
-// handler that was running when the signal came.
+// handler that was running when the signal came. From then on reports go to
+// standard error and answer Cancel: the close's save is tried once.
 void CloseOnTerminationSignals(SignalBridge& bridge, MainForm& form);
 
 // The program start: the splash window loads `form` through MainForm_Load

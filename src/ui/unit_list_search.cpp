@@ -5,12 +5,15 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <algorithm>
 
-#include "catalogue/unit_search.h"
+#include "app/texts.h"
+#include "catalogue/unit_lookup.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/drop_down_list.h"
 #include "ui/toolkit/key_press.h"
+#include "ui/toolkit/utf8_text.h"
 
 namespace taz {
 namespace {
@@ -27,8 +30,15 @@ bool IsBlank(const QString& text) {
 
 }  // namespace
 
-UnitListSearch::UnitListSearch(DropDownList& list, std::function<std::vector<std::int16_t>()> codes)
-    : QObject(&list), list_(list), view_(list.view()), codes_(std::move(codes)) {
+UnitListSearch::UnitListSearch(DropDownList& list, std::function<std::vector<std::int16_t>()> codes,
+                               std::function<int()> language,
+                               std::function<void(const QString&)> speak)
+    : QObject(&list),
+      list_(list),
+      view_(list.view()),
+      codes_(std::move(codes)),
+      language_(std::move(language)),
+      speak_(std::move(speak)) {
   // A list without an edit field gets no input-method text unless it asks.
   // The open list's own view searches by first letters too.
   for (QWidget* target : {static_cast<QWidget*>(&list_), static_cast<QWidget*>(list_.view())}) {
@@ -47,7 +57,7 @@ UnitListSearch::UnitListSearch(DropDownList& list, std::function<std::vector<std
   field_->setForegroundRole(QPalette::ToolTipText);
   field_->setAttribute(Qt::WA_TransparentForMouseEvents);
   field_->hide();
-  // A screen reader hears the unit found, as the list announces its item.
+  // A screen reader hears what the search found as an announcement.
   LeaveOutOfAccessibleTree(*field_);
 }
 
@@ -163,24 +173,45 @@ void UnitListSearch::Add(const QString& text) {
 
 void UnitListSearch::Changed() {
   pause_.start();
-  field_->setText(text_);
+  const std::vector<std::int16_t> codes = codes_();
+  const ListSearchAnswer answer = SharedUnitLookup().FindInList(text_.toStdString(), codes);
+  const int language = language_();
+  const std::string typed = text_.toStdString();
+  const auto positionOf = [&](std::int16_t code) {
+    const auto at = std::find(codes.begin(), codes.end(), code);
+    return at == codes.end() ? -1 : static_cast<int>(at - codes.begin());
+  };
+  QString shown = text_;
+  QString spoken;
+  if (answer.kind == ListFind::kFound && positionOf(answer.codes.front()) >= 0) {
+    const int position = positionOf(answer.codes.front());
+    Show(position);
+    spoken = FromUtf8(
+        Text(TextKey::SearchFound, language, {typed, list_.itemText(position).toStdString()}));
+  } else {
+    // Nothing is picked: neither what the text's beginning found
+    // ("milligram" for "M", where "Mg" is no unit of the list) nor one of
+    // several units the text names.
+    Show(startPosition_);
+    if (answer.kind == ListFind::kAmbiguous) {
+      std::string names;
+      for (const std::int16_t code : answer.codes) {
+        const int position = positionOf(code);
+        if (position < 0) continue;
+        if (!names.empty()) names += Text(TextKey::SearchNameSeparator, language);
+        names += list_.itemText(position).toStdString();
+      }
+      shown = FromUtf8(Text(TextKey::SearchAmbiguous, language, {typed, names}));
+    } else {
+      shown = FromUtf8(Text(TextKey::SearchNotFound, language, {typed}));
+    }
+    spoken = shown;
+  }
+  field_->setText(shown);
   PlaceField();
   field_->raise();
   field_->show();
-
-  const std::vector<std::int16_t> codes = codes_();
-  const std::vector<std::int16_t> found = SearchUnits(text_.toStdString(), codes, 1);
-  if (found.empty()) {
-    // What the text's beginning found ("milligram" for "M") is not what the
-    // whole text means ("Mg", no unit of the list): back to the start.
-    Show(startPosition_);
-    return;
-  }
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    if (codes[i] != found.front()) continue;
-    Show(static_cast<int>(i));
-    return;
-  }
+  if (speak_) speak_(spoken);
 }
 
 void UnitListSearch::Show(int position) {
@@ -189,6 +220,7 @@ void UnitListSearch::Show(int position) {
     // In the open list the unit is only marked; Enter or a click picks it.
     list_.view()->setCurrentIndex(list_.model()->index(position, list_.modelColumn()));
   } else if (position != list_.currentIndex()) {
+    const QScopedValueRollback<bool> picking(picking_, true);
     list_.PickByUser(position);
   }
 }

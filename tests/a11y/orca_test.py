@@ -44,6 +44,8 @@ ROUNDS = [
         "switched_back": "言語 JP",
         "help_frame": "Tazmerin ヘルプ frame",
         "all_units_frame": "Tazmerin - 全単位 frame",
+        "search_found": "mi：ﾏｲﾙ",
+        "search_not_found": "zzq：見つかりません",
     },
     {
         "locale": "en_US.UTF-8",
@@ -61,6 +63,8 @@ ROUNDS = [
         "switched_back": "language US",
         "help_frame": "Tazmerin Help frame",
         "all_units_frame": "Tazmerin - All units frame",
+        "search_found": "mi: miles",
+        "search_not_found": "zzq: not found",
     },
 ]
 
@@ -289,6 +293,14 @@ def check_round(orca, environment, window, help_file, expected):
     unit = wait_until("the next unit", lambda: window.unit_list(0) != first_unit
                       and window.unit_list(0))
     say(unit)
+
+    # Typing in a unit list speaks the text with the unit found, or that
+    # nothing was found, and never the unit the list goes back to as found
+    # (Orca ends the announcement with a period of its own).
+    for typed, heard in (("zzq", expected["search_not_found"]), ("mi", expected["search_found"])):
+        type_text(env, typed)
+        orca.wait_for(repr(heard), lambda u, heard=heard: u == heard + ".")
+        key(env, "Escape")
 
     # 2. Enter in a unit list converts; the result is spoken with its unit.
     key(env, "Return")

@@ -48,16 +48,17 @@ TEST_F(ReportErrorTest, EachRecognisedNumberHasItsMessageTitleButtonsAndAction) 
        MessageButtons::kOk, ActionAbandon},
       {75, path + "\r\r   This is wrong file name. The process is unstable.", warning,
        MessageButtons::kOk, ActionAbandon},
-      {57, "DRIVE : C\r\r   Not found this drive. Please check it.", warning,
+      {57, "DRIVE : C\r" + path + "\r\r   Not found this drive. Please check it.", warning,
        MessageButtons::kRetryCancel, ActionCancel},
-      {68, "DRIVE : C\r\r   Not found this drive. Please check it.", warning,
+      {68, "DRIVE : C\r" + path + "\r\r   Not found this drive. Please check it.", warning,
        MessageButtons::kRetryCancel, ActionCancel},
-      {61, "DRIVE : C\r\r   This drive is full.", warning, MessageButtons::kOk, ActionAbandon},
+      {61, "DRIVE : C\r" + path + "\r\r   This drive is full.", warning, MessageButtons::kOk,
+       ActionAbandon},
       {62, path + "\r\r   Not read it. This is wrong file, or may be destroyed.", "Tazmerin",
        MessageButtons::kOk, ActionAbandon},
-      {70, "DRIVE : C\r\r   You can not write this drive.", "Tazmerin",
+      {70, "DRIVE : C\r" + path + "\r\r   You can not write this drive.", "Tazmerin",
        MessageButtons::kRetryCancel, ActionCancel},
-      {71, "DRIVE : C\r\r   Inser the current disk to this drive.", "Tazmerin",
+      {71, "DRIVE : C\r" + path + "\r\r   Inser the current disk to this drive.", "Tazmerin",
        MessageButtons::kRetryCancel, ActionCancel},
       {76, path + "\r\r   Not found this path.", "Tazmerin", MessageButtons::kOk, ActionAbandon},
       {6, "Error No. 6\rError Message : Overflow", "Tazmerin", MessageButtons::kOk, ActionContinue},
@@ -71,6 +72,29 @@ TEST_F(ReportErrorTest, EachRecognisedNumberHasItsMessageTitleButtonsAndAction) 
     EXPECT_EQ(box.shown()[0].text, c.text) << c.number;
     EXPECT_EQ(box.shown()[0].title, c.title) << c.number;
     EXPECT_EQ(box.shown()[0].buttons, c.buttons) << c.number;
+  }
+}
+
+// A path is shown as the system's bytes, but nothing in it may reorder the
+// report (a right-to-left override), hide a part of it or break its lines.
+TEST_F(ReportErrorTest, APathsInvisibleAndControlCharactersAreShownAsEscapes) {
+  const struct {
+    std::string path;
+    std::string shown;
+  } cases[] = {
+      {"/home/u/\u202Eini.exe/Tazmerin.ini", "/home/u/\\u202eini.exe/Tazmerin.ini"},
+      {"/tmp/caf\xe9/Tazmerin.ini", "/tmp/caf\\xe9/Tazmerin.ini"},
+      {"/tmp/a\rb/\u200B\U000E0041.ini", "/tmp/a\\x0db/\\u200b\\U000e0041.ini"},
+      {"c:\\日本語\\Tazmerin.ini", "c:\\日本語\\Tazmerin.ini"},
+  };
+  for (const auto& c : cases) {
+    box.Clear();
+    ReportError(53, c.path);
+    ReportError(70, c.path);
+    ASSERT_EQ(box.shown().size(), 2u);
+    EXPECT_EQ(box.shown()[0].text, c.shown + "\r\r   Not found this file name.") << c.shown;
+    const std::string& drive = box.shown()[1].text;
+    EXPECT_EQ(drive.substr(drive.find('\r') + 1), c.shown + "\r\r   You can not write this drive.");
   }
 }
 
@@ -101,7 +125,8 @@ TEST_F(ReportErrorTest, FollowsTheLanguageOfTheBoxAtEachReport) {
   EXPECT_EQ(box.shown()[1].title, "Tazmerin - 警告!");
   EXPECT_EQ(
       box.shown()[1].text,
-      "DRIVE : D\r\r　上記ﾄﾞﾗｲｳﾞのﾃﾞｨｽｸ容量が一杯になりました。これ以上書き込むことが出来ません。");
+      "DRIVE : "
+      "D\rd:\\x\r\r　上記ﾄﾞﾗｲｳﾞのﾃﾞｨｽｸ容量が一杯になりました。これ以上書き込むことが出来ません。");
   EXPECT_EQ(box.shown()[2].title, "Tazmerin");
   EXPECT_EQ(box.shown()[3].text.substr(0, box.shown()[3].text.find("\r\r")),
             "ｴﾗｰ･ﾒｯｾｰｼﾞ : ﾒﾓﾘｰ不足です。");

@@ -74,9 +74,9 @@ TEST_F(NameTables, WalkingAListGivesItsNamesInOrder) {
 TEST_F(NameTables, CountsPerDimensionAndLanguage) {
   // English and Japanese list lengths of every dimension: a new unit or
   // dimension adds its count here.
-  const int english[] = {27, 12, 31, 19, 4, 13, 7, 3, 16, 21, 7,  18, 5,  4,  4,  5, 6,  2, 6, 7,
+  const int english[] = {27, 12, 31, 19, 4, 13, 7, 3, 16, 21, 7,  19, 5,  4,  4,  5, 6,  2, 6, 7,
                          2,  3,  12, 10, 5, 5,  4, 3, 5,  5,  13, 7,  15, 11, 10, 5, 10, 9, 5};
-  const int japanese[] = {35, 22, 43, 23, 4, 15, 7, 5, 16, 21, 7,  19, 5,  4,  4,  5, 6,  2, 6, 7,
+  const int japanese[] = {35, 24, 43, 23, 4, 15, 7, 5, 16, 21, 7,  20, 5,  4,  4,  5, 6,  2, 6, 7,
                           2,  3,  12, 10, 5, 5,  4, 3, 6,  5,  13, 7,  15, 11, 10, 5, 10, 9, 5};
   ASSERT_EQ(std::size(english), static_cast<std::size_t>(kDimensionCount));
   ASSERT_EQ(std::size(japanese), static_cast<std::size_t>(kDimensionCount));
@@ -87,8 +87,8 @@ TEST_F(NameTables, CountsPerDimensionAndLanguage) {
     totalEnglish += UnitCount(0, d);
     totalJapanese += UnitCount(1, d);
   }
-  EXPECT_EQ(totalEnglish, 356);
-  EXPECT_EQ(totalJapanese, 396);
+  EXPECT_EQ(totalEnglish, 357);
+  EXPECT_EQ(totalJapanese, 399);
 }
 
 // Every unit is reached from the lists that name it and from no other: the
@@ -136,7 +136,7 @@ TEST_F(NameTables, EnglishPositionsAfterJapaneseOnlyUnits) {
       {335, 26, "cup (US)"},   {337, 28, "teaspoon (US)"},
       {339, 30, "fl oz (UK)"}, {340, -1, nullptr},
       {2902, 2, "J/kg"},       {2903, -1, nullptr},
-      {2904, 3, "mSv"},        {2905, 4, "micro Sv"},
+      {2904, 3, "mSv"},        {2905, 4, "μSv"},
       {126, 26, "caliber"},    {127, -1, nullptr},
       {3904, 4, "pF"},
   };
@@ -163,6 +163,8 @@ TEST_F(NameTables, DimensionNamesAndMessagesOfBothLanguages) {
   EXPECT_EQ(DimensionNames[0][23], "MOLALITY");
   EXPECT_EQ(DimensionNames[1][9], "仕事,ｴﾈﾙｷﾞｰ");
   EXPECT_EQ(DimensionNames[1][29], "粘度");
+  EXPECT_EQ(DimensionNames[0][11], "POWER");
+  EXPECT_EQ(DimensionNames[1][11], "仕事率");
   EXPECT_EQ(DimensionNames[0][35], "FUEL ECONOMY");
   EXPECT_EQ(DimensionNames[1][38], "静電容量");
   EXPECT_EQ(MessageCatalogue[0].CapDimension, "&DIMENSION");
@@ -222,6 +224,10 @@ TEST(UnitDefinitions, ExactMultiplesHoldBetweenUnits) {
       {2604, "10000", 2603},                // Ly = 1 calorie per cm^2
       {417, "45.359237", 400},
       {1704, "1", 1700},  // an ampere-second is a coulomb
+      {222, "0.5", 212},   // 畳(中京間) = 3 x 6 shaku = half a 坪 (6 x 6 shaku)
+      {223, "1.62", 200},  // 帖 = 1.62 m^2
+      {1219, "75", 1209},  // PS = 75 kgfm/sec
+      {1219, "735.49875", 1200},
   };
   for (const auto& id : identities) {
     SCOPED_TRACE(::testing::Message() << id.unit << " vs " << id.of);

@@ -41,18 +41,22 @@ std::string FlipCase(std::string text, std::size_t i) {
   return text;
 }
 
-// An alias that is another unit's name as listed would never be reached (the
-// listed name wins) and would mislead whoever reads the table.
+// An alias that is another unit's name as listed is reached only where the
+// listed unit does not fit (beside a unit of another dimension, in a list
+// without it) and would mislead whoever reads the table; the torque's two
+// are deliberate.
 TEST(UnitAliases, NoAliasIsTheListedNameOfAnotherUnit) {
+  std::map<std::string, int> others;
   for (const UnitAlias& alias : kUnitAliases) {
     for (const UnitRow& row : kUnits) {
       for (const char* name : {row.english, row.japanese}) {
-        if (name != nullptr && alias.text == name) {
-          EXPECT_EQ(alias.code, row.code) << alias.text << " is the name of " << row.code;
+        if (name != nullptr && alias.text == name && alias.code != row.code) {
+          others[std::string(alias.text)] = alias.code;
         }
       }
     }
   }
+  EXPECT_EQ(others, (std::map<std::string, int>{{"Nm", 3800}, {"kgfm", 3803}}));
 }
 
 // Every alias that names several units, with them: nothing is shared by
@@ -79,6 +83,13 @@ TEST(UnitAliases, EverySharedAliasIsDeliberate) {
       {"newton-metre", {1005, 3800}},
       {"newton-meter", {1005, 3800}},
       {"ニュートンメートル", {1005, 3800}},
+      {"N*m", {1005, 3800}},
+      {"N-m", {1005, 3800}},
+      {"newton metres", {1005, 3800}},
+      {"newton meters", {1005, 3800}},
+      {"Cal", {1006, 1008}},  // asked about: a food label's Calorie is a kilocalorie
+      {"Calorie", {1006, 1008}},
+      {"Calories", {1006, 1008}},
       {"cup", {335, 340}},  // US cup, the 200 mL cup
       {"cups", {335, 340}},
       {"tbsp", {336, 341}},
@@ -104,15 +115,17 @@ TEST(UnitAliases, EverySharedAliasIsDeliberate) {
       {"shaku", {128, 330}},  // ｶﾈ尺 and 勺
       {"しゃく", {128, 330}},
       {"syaku", {128, 330}},
-      {"畳", {217, 218, 219}},
-      {"tatami", {217, 218, 219}},
-      {"たたみ", {217, 218, 219}},
-      {"jo", {217, 218, 219}},
-      {"jou", {217, 218, 219}},
-      {"じょう", {217, 218, 219}},
-      {"jō", {217, 218, 219}},
-      {"zyo", {217, 218, 219}},
-      {"zyou", {217, 218, 219}},
+      {"畳", {217, 218, 219, 222}},
+      {"tatami", {217, 218, 219, 222}},
+      {"たたみ", {217, 218, 219, 222}},
+      {"jo", {217, 218, 219, 222, 223}},  // the mats and 帖
+      {"jou", {217, 218, 219, 222, 223}},
+      {"じょう", {217, 218, 219, 222, 223}},
+      {"jō", {217, 218, 219, 222, 223}},
+      {"zyo", {217, 218, 219, 222, 223}},
+      {"zyou", {217, 218, 219, 222, 223}},
+      {"馬力", {1205, 1219}},  // asked about: 英馬力 or 仏馬力
+      {"ばりき", {1205, 1219}},
       {"bu", {213, 321, 322}},  // 歩, and the bushel's abbreviation
       {"pt", {310, 311, 312}},
       {"pint", {310, 311, 312}},
@@ -156,15 +169,21 @@ TEST(UnitAliases, FormerListedNamesStillNameTheirUnit) {
       {"mol/pond", "mol/pound"},
       {"feetpond/sec", "foot-pound/sec"},
       {"kim/sec", "km/sec"},
-      {"maicro A", "micro A"},
-      {"maicro ohm", "micro ohm"},
+      {"maicro A", "μA"},
+      {"maicro ohm", "μΩ"},
+      {"micro A", "μA"},
+      {"m ohm", "mΩ"},
+      {"kilo meters", "km(kilometer)"},
+      {"pico meters", "pm(picometer)"},
+      {"micro g", "μg(microgram)"},
+      {"mol/(micro m^3)", "mol/μm^3"},
+      {"N·m(newton metre)", "N·m(newton meter)"},
       {"onf", "ozf"},
       {"mol/once", "mol/ounce"},
       {"mol/millionce", "mol/milliounce"},
       {"Bq(Becquere)", "Bq(Becquerel)"},
       {"circular miles", "circular mil"},
       {"ev", "eV"},
-      {"Calorie", "calorie"},
       {"kCal.", "kcal"},
       {"sea miles", "nautical miles"},
       {"平方ﾐﾙ", "円ﾐﾙ"},

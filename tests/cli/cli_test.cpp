@@ -12,6 +12,7 @@
 #include "catalogue/name_tables.h"
 #include "catalogue/unit_table.h"
 #include "cli/captured_output.h"
+#include "cli/line_reader.h"
 #include "support/catalogue_facts.h"
 #include "version.h"
 
@@ -372,12 +373,41 @@ TEST(RunCli, BatchReadsLinesAcrossBufferBoundaries) {
     input += i % 2 ? "1\t107\t100\n" : "2.5\tkilo meters\tm(meter)\n";
     expected += i % 2 ? "1609.344\n" : "2500\n";
   }
-  input += std::string(3 << 20, ' ') + "5\t107\t100\n";
+  // The longest line taken: 1 MiB without its line feed.
+  const std::string last = "5\t107\t100";
+  input += std::string(LineReader::kMaxLineBytes - last.size(), ' ') + last + "\n";
   expected += "8046.72\n";
   const Outcome r = RunWith({"--batch"}, input);
   EXPECT_EQ(r.status, kExitOk);
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(r.out == expected) << "output differs; " << Lines(r.out).size() << " lines";
+}
+
+// A line over 1 MiB is not kept: it is refused with its number, skipped to
+// its end, and the lines after it are converted as usual, however long it
+// is and whether or not a line feed ends it.
+TEST(RunCli, BatchRefusesALineOverOneMebibyteAndGoesOn) {
+  const std::string tooLong(LineReader::kMaxLineBytes + 1, '7');
+  const struct {
+    std::string input;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"1\t107\t100\n" + tooLong + "\n5\t107\t100\n", "1609.344\n\n8046.72\n",
+       "tazmerin-convert: line 2: line longer than 1 MiB: skipped\n"},
+      {std::string(40 << 20, '\t') + "\n1\t107\t100\n", "\n1609.344\n",
+       "tazmerin-convert: line 1: line longer than 1 MiB: skipped\n"},
+      {"1\t107\t100\n" + tooLong, "1609.344\n\n",
+       "tazmerin-convert: line 2: line longer than 1 MiB: skipped\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = RunWith({"--batch"}, c.input);
+    EXPECT_EQ(r.status, kExitConversionFailed);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+  const Outcome ja = RunWith({"--batch", "--lang", "ja"}, tooLong + "\n");
+  EXPECT_EQ(ja.err, "tazmerin-convert: 1 行目: 1 MiB を超える行なので読み飛ばしました\n");
 }
 
 }  // namespace

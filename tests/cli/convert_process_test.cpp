@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,7 +145,7 @@ TEST(TazmerinConvert, VersionAndEveryUnitOfADimension) {
 
   const Outcome all = RunProgram({"--all", "1", "yard"});
   EXPECT_EQ(all.status, 0) << all.err;
-  EXPECT_THAT(all.out, HasSubstr("\n102\tcenti meters\t91.44\n"));
+  EXPECT_THAT(all.out, HasSubstr("\n102\tcm(centimeter)\t91.44\n"));
   EXPECT_THAT(all.out, HasSubstr("\n110\tyard\t1\n"));
   EXPECT_THAT(all.out, HasSubstr("\n126\tcaliber\t3600\n"));
   EXPECT_THAT(all.out, StartsWith("100\tm(meter)\t0.9144\n"));
@@ -251,6 +252,50 @@ TEST(TazmerinConvert, BatchAnswersEachLineAsItArrives) {
   waitpid(pid, &wstatus, 0);
   close(fromChild[0]);
   EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
+}
+
+// A line of 300 MiB through a pipe, to a program allowed far less memory
+// than that: refused with its number, in bounded memory, and the line after
+// it converted. Under the sanitizers, whose shadow memory no such limit
+// allows, the program runs without it.
+TEST(TazmerinConvert, BatchSkipsAHugeLineInBoundedMemory) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  File out(std::tmpfile()), err(std::tmpfile());
+  std::string program = TAZ_CONVERT_BINARY;
+  std::string batch = "--batch";
+  char* argv[] = {program.data(), batch.data(), nullptr};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFds[0], 0);
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    dup2(fileno(out.get()), 1);
+    dup2(fileno(err.get()), 2);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_UNDEFINED__)
+    const rlimit limit{64U << 20, 64U << 20};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+    execv(argv[0], argv);
+    _exit(127);
+  }
+  close(pipeFds[0]);
+  const std::string block(1 << 20, '7');
+  bool written = true;
+  for (int i = 0; i < 300 && written; ++i) {
+    written = write(pipeFds[1], block.data(), block.size()) == static_cast<ssize_t>(block.size());
+  }
+  const std::string rest = "\n1\t107\t100\n";
+  written =
+      written && write(pipeFds[1], rest.data(), rest.size()) == static_cast<ssize_t>(rest.size());
+  close(pipeFds[1]);
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  EXPECT_TRUE(written);
+  ASSERT_TRUE(WIFEXITED(wstatus));
+  EXPECT_EQ(WEXITSTATUS(wstatus), 1);
+  EXPECT_EQ(ReadAll(out.get()), "\n1609.344\n");
+  EXPECT_EQ(ReadAll(err.get()), "tazmerin-convert: line 1: line longer than 1 MiB: skipped\n");
 }
 
 }  // namespace

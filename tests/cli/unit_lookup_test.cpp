@@ -1,4 +1,4 @@
-#include "cli/unit_lookup.h"
+#include "catalogue/unit_lookup.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -180,7 +180,7 @@ TEST(UnitLookup, ExplainsWhatCannotBeResolved) {
       {"tsub", "m2", PairProblem::kUnknown, 0, {212}},  // aliases are searched too
       {"gal", "L", PairProblem::kAmbiguous, 0, {316, 317, 318}},
       {"pt", "qt", PairProblem::kAmbiguous, 0, {310, 311, 312}},
-      {"tatami", "m2", PairProblem::kAmbiguous, 0, {217, 218, 219}},
+      {"tatami", "m2", PairProblem::kAmbiguous, 0, {217, 218, 219, 222}},
       {"au", "km", PairProblem::kAmbiguous, 0, {115, 116}},
       {"koku", "L", PairProblem::kAmbiguous, 0, {326, 331}},
       {"cwt", "kg", PairProblem::kAmbiguous, 0, {416, 417}},
@@ -228,6 +228,8 @@ TEST(UnitLookup, FindsDimensions) {
       {"FORCE", 10, {}},
       {"POWER", 11, {}},  // the force's name before it was corrected
       {"ELECTRIC POWER", 11, {}},
+      {"仕事率", 11, {}},
+      {"電力", 11, {}},                         // its Japanese name before 仕事率
       {"WEIGHT's MOLE CONCENTRATION", 23, {}},  // former names
       {"brightness", 24, {}},
       {"LUMINOUSNESS AMOUNT", 25, {}},
@@ -402,7 +404,7 @@ TEST(UnitLookup, FindsTheNamesPeopleType) {
       {"CHŌ", "tsubo", 216},
       {"shō", "L", 328},
       {"gō", "L", 329},
-      {"jō", "m2", 0, {217, 218, 219}},
+      {"jō", "m2", 0, {217, 218, 219, 222, 223}},
       {"tyou", "ken", 131},
       {"syaku", "cm", 128},
       {"syaku", "mL", 330},
@@ -453,7 +455,7 @@ TEST(UnitLookup, FindsTheLaterDimensionsTrickyNames) {
       {"KB/s", "bit/s", 0, {3405, 3408}},
       {"kbps", "B/s", 3401},
       {"Mbps", "MB/s", 3402},
-      {"MBps", "B/s", -1},  // a byte rate written with a bit's symbol: unknown
+      {"MBps", "B/s", 3406},  // megabytes per second, as "Mbps" is megabits
       {"b", "B", 3300},
       {"B", "b", 3301},
       {"分", "時間", 3104},
@@ -545,6 +547,78 @@ TEST(UnitLookup, TheKatakanaPartsOfJapaneseNamesFindTheirUnit) {
     }
   }
   EXPECT_GT(checked, 30);  // the loop saw the names
+}
+
+// Names people type for time, energy, pressure, torque and the rates; the
+// capital C's Calorie asked about; a listed name of one dimension meaning
+// the other one's unit where the other unit is of that one ("Nm" beside
+// "lbf·ft" is a torque, beside "J" an energy).
+TEST(UnitLookup, FindsTheNamesPeopleUseAndAsksAboutTheCalorie) {
+  const NameCase cases[] = {
+      {"sec", "min", 3100},
+      {"yrs", "day", 3109},
+      {"ヵ月", "日", 3108},
+      {"rev/min", "Hz", 3205},
+      {"rev/s", "Hz", 3206},
+      {"watt hour", "J", 1011},
+      {"watt-hour", "J", 1011},
+      {"kilowatthour", "J", 1020},
+      {"kW*h", "J", 1020},
+      {"kW.h", "J", 1020},
+      {"lbf/in2", "Pa", 910},
+      {"lbf/in²", "Pa", 910},
+      {"pound per square inch", "Pa", 910},
+      {"pounds per square inch", "Pa", 910},
+      {"millimeter of mercury", "Pa", 906},
+      {"キログラム重毎平方センチメートル", "Pa", 915},
+      {"kg/cm2", "Pa", 915},
+      {"fl oz US", "ml", 338},
+      {"fl oz UK", "ml", 339},
+      {"mpg(US)", "km/L", 3602},
+      {"US mpg", "km/L", 3602},
+      {"mpg imp", "km/L", 3603},
+      {"MBps", "bit/s", 3406},
+      {"megabits per second", "bit/s", 3402},
+      {"megabytes per second", "bit/s", 3406},
+      {"litres per 100 km", "km/L", 3601},
+      {"N*m", "lbf·ft", 3800},
+      {"N-m", "J", 1005},
+      {"newton metres", "lbf·ft", 3800},
+      {"kgfcm", "N·m", 3804},
+      {"ft lb", "N·m", 3805},
+      {"oz-in", "N·m", 3807},
+      {"in-oz", "N·m", 3807},
+      {"Nm", "lbf·ft", 3800},
+      {"Nm", "J", 1005},
+      {"kgfm", "lbf·ft", 3803},
+      {"kgfm", "J", 1012},
+      {"Nm", "kgfm", 1005},  // two listed names of one dimension
+      {"ねん", "日", 3109},
+      {"にち", "時間", 3106},
+      {"しゅう", "日", 3107},
+      {"げつ", "日", 3108},
+      {"かげつ", "日", 3108},
+      {"こうねん", "m", 117},
+      {"ふじさん", "m", 133},
+      {"cal", "J", 1006},
+      {"calorie", "J", 1006},
+      {"calories", "J", 1006},
+      {"kilocalorie", "J", 1008},
+      {"food calorie", "J", 1008},
+      {"Cal", "J", 0, {1006, 1008}},
+      {"Calorie", "J", 0, {1006, 1008}},
+      {"Calories", "J", 0, {1006, 1008}},
+  };
+  for (const NameCase& c : cases) {
+    const PairResolution r = Lookup().ResolvePair(c.from, c.to);
+    if (c.source == 0) {
+      EXPECT_EQ(r.problem, PairProblem::kAmbiguous) << c.from;
+      EXPECT_THAT(r.candidates, ElementsAreArray(c.candidates)) << c.from;
+    } else {
+      EXPECT_EQ(r.problem, PairProblem::kNone) << c.from << " -> " << c.to;
+      EXPECT_EQ(r.source, c.source) << c.from << " -> " << c.to;
+    }
+  }
 }
 
 }  // namespace

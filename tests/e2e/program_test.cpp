@@ -624,6 +624,73 @@ TEST_F(ProgramTest, AnEditMadeWhileTheProgramRunsIsKeptAtTheClose) {
   EXPECT_FALSE(fs::exists(directory_ / "Tazmerin.ini.bak"));
 }
 
+// A signal ends the program after one attempt to save, even when the file
+// cannot be written: nobody is there to answer a box, so the failure is
+// reported on standard error. Run as an ordinary user, for whom the file
+// and its folders are read-only.
+TEST_F(ProgramTest, OneSignalEndsTheProgramWhenTheSettingsCannotBeWritten) {
+  const fs::path config = directory_ / "config";
+  fs::create_directories(config / "tazmerin");
+  // A width below the window's minimum: the close has a new value to save.
+  const std::string narrow = Replaced(
+      FirstStartFile(), {{"LANGUAGE=1", "LANGUAGE=0"}, {"WINDOW_WIDTH=6225", "WINDOW_WIDTH=100 "}});
+  const fs::path file = config / "tazmerin" / "Tazmerin.ini";
+  WriteFileBytes(file, narrow);
+  WriteFileBytes(SettingsFile(), narrow);
+  const fs::path errors = directory_ / "errors.txt";
+  WriteFileBytes(errors, "");
+  fs::permissions(errors, fs::perms::all);
+  constexpr uid_t kNobody = 65534;
+  if (::getuid() == 0) {
+    // Readable by the ordinary user, written by nobody but root.
+    for (const fs::path& folder : {directory_, config, config / "tazmerin"}) {
+      fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    }
+    ASSERT_EQ(::chown((directory_ / "runtime").c_str(), kNobody, kNobody), 0);
+  } else {
+    fs::permissions(file, fs::perms::owner_read);
+    fs::permissions(SettingsFile(), fs::perms::owner_read);
+    fs::permissions(config / "tazmerin", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(directory_, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  WindowWatcher watcher(xvfb_->display());
+  ASSERT_TRUE(watcher.ok());
+  const std::string configText = config.string(), errorsText = errors.string();
+  Start(directory_ / "tazmerin", directory_ / "runtime", [=] {
+    ::setenv("XDG_CONFIG_HOME", configText.c_str(), 1);
+    const int fd = ::open(errorsText.c_str(), O_WRONLY | O_APPEND);
+    ::dup2(fd, STDERR_FILENO);
+    if (::getuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+      ::_exit(125);
+    }
+  });
+  ExpectSplashThenMainWindow(watcher);
+  EXPECT_EQ(EndWith(SIGTERM), 0);
+  const std::string reported = ReadFileBytes(errors);
+  EXPECT_NE(reported.find("You can not write this drive."), std::string::npos) << reported;
+  EXPECT_NE(reported.find(file.string()), std::string::npos) << reported;
+  EXPECT_EQ(ReadFileBytes(file), narrow);
+}
+
+// A folder named in Latin-1 ("café" with the byte E9) is no UTF-8: its
+// name is taken as the system's bytes, and the settings live beside the
+// program there, not in the folder it was started from.
+TEST_F(ProgramTest, AProgramFolderWhoseNameIsNotUtf8KeepsItsSettings) {
+  const fs::path folder = directory_ / "caf\xe9";
+  fs::create_directory(folder);
+  fs::copy_file(directory_ / "tazmerin", folder / "tazmerin");
+  fs::copy_file(directory_ / "Tazmerin.hlp", folder / "Tazmerin.hlp");
+  WindowWatcher watcher(xvfb_->display());
+  ASSERT_TRUE(watcher.ok());
+  Start(folder / "tazmerin", directory_ / "runtime", {});
+  ExpectSplashThenMainWindow(watcher);
+  EXPECT_EQ(EndWith(SIGTERM), 0);
+  EXPECT_EQ(ReadFileBytes(folder / "Tazmerin.ini"), FirstStartFile());
+  EXPECT_FALSE(fs::exists(SettingsFile()));
+}
+
 // SIGTERM is above; a terminal sends these.
 class TerminalSignalTest : public ProgramTest, public ::testing::WithParamInterface<int> {};
 
@@ -866,7 +933,8 @@ TEST_F(ProgramTest, ASignalBeforeTheProgramIsUpClosesItOnceItIs) {
     ::kill(pid_, SIGTERM);
     EXPECT_EQ(Exit(), 0) << "signal pending at the start";
     EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
-    EXPECT_EQ(writes.Take(), 2) << "created at start-up, saved at the close";
+    // Created at start-up; the close had nothing new to write.
+    EXPECT_EQ(writes.Take(), 1);
     KillIfRunning();
   }
   fs::remove(SettingsFile());
@@ -879,7 +947,7 @@ TEST_F(ProgramTest, ASignalBeforeTheProgramIsUpClosesItOnceItIs) {
   held.Forward(xvfb_->display());
   EXPECT_EQ(Exit(), 0) << "signal while connecting to the display";
   EXPECT_EQ(ReadFileBytes(SettingsFile()), FirstStartFile());
-  EXPECT_EQ(writes.Take(), 2);
+  EXPECT_EQ(writes.Take(), 1);
 }
 
 }  // namespace

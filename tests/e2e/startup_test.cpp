@@ -639,7 +639,10 @@ TEST_F(SignalTest, ASignalWhileTheCloseReportsAFailureAnswersItCancelAndClosesOn
   EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(SignalTest, ASecondSignalAnswersTheReportOfTheCloseTheFirstBegan) {
+// Nobody may be there to answer a box after a signal: the close it begins
+// tries its save once and reports the failure on standard error, so the
+// program ends without waiting for a second signal.
+TEST_F(SignalTest, TheCloseASignalBeganReportsAFailedSaveWithoutABox) {
   ProgramState state{directory_.string()};
   MainForm form(state.SettingsInForce());
   ASSERT_NO_FATAL_FAILURE(StartArmed(form, state));
@@ -652,18 +655,18 @@ TEST_F(SignalTest, ASecondSignalAnswersTheReportOfTheCloseTheFirstBegan) {
   poll.setInterval(20);
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      poll.stop();
       reportTitle = box->windowTitle();
-      ::raise(SIGHUP);
     }
   });
   poll.start();
+  // Something for the close to save.
+  state.SettingsInForce().Precise = !state.SettingsInForce().Precise;
 
-  ::raise(SIGTERM);  // begins the close; its save fails and asks
+  ::raise(SIGTERM);  // begins the close; its save fails
   ASSERT_TRUE(WaitUntil([&] { return !form.isVisible(); }));
 
-  EXPECT_FALSE(reportTitle.isEmpty()) << "the close's save showed no report";
-  EXPECT_EQ(watchdog.answered(), 0) << "the second signal left the report open";
+  EXPECT_TRUE(reportTitle.isEmpty()) << "the close's save showed a box";
+  EXPECT_EQ(watchdog.answered(), 0);
   EXPECT_EQ(files.Calls(FileOp::kCheckWritable), 1) << "Cancel, not Retry, and no second save";
 }
 

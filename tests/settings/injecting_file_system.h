@@ -1,8 +1,12 @@
 // The real file system with failures on demand: the next calls of a chosen
 // operation (on a path containing a chosen text) fail with a chosen errno
-// value, before they touch anything.
+// value, before they touch anything. Actions can also be run just before a
+// chosen call (another program's edit landing in the moment between two
+// steps of a save), and a pause runs its actions at once instead of
+// waiting.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +31,12 @@ enum class FileOp {
   kClose,
   kRename,
   kRemove,
+  kReadFileUpTo,
+  kExchange,
+  kRenameNoReplace,
+  kMakeLink,
+  kPause,
+  kListDirectory,
 };
 
 class InjectingFileSystem : public PosixSettingsFileSystem {
@@ -43,6 +53,14 @@ class InjectingFileSystem : public PosixSettingsFileSystem {
   void FailNext(FileOp op, int errnoValue, int times = 1, std::string pathPart = "") {
     plans_.push_back({op, errnoValue, times, std::move(pathPart)});
   }
+  // Runs `action` just before the next `times` calls of `op` whose path
+  // contains `pathPart` (Exchange and the renames: their second path).
+  void Before(FileOp op, std::function<void()> action, int times = 1, std::string pathPart = "") {
+    actions_.push_back({op, std::move(action), times, std::move(pathPart)});
+  }
+  // Runs `observe` before every call, with the operation: what a kill at
+  // that moment would leave is on disk then.
+  void BeforeEvery(std::function<void(FileOp)> observe) { observe_ = std::move(observe); }
   int Calls(FileOp op) const {
     auto it = calls_.find(op);
     return it == calls_.end() ? 0 : it->second;
@@ -121,6 +139,32 @@ class InjectingFileSystem : public PosixSettingsFileSystem {
     if (int e = Injected(FileOp::kRemove, path)) return e;
     return PosixSettingsFileSystem::Remove(path);
   }
+  int ReadFileUpTo(const std::string& path, std::uint64_t limit, std::string& bytes) override {
+    if (int e = Injected(FileOp::kReadFileUpTo, path)) return e;
+    return PosixSettingsFileSystem::ReadFileUpTo(path, limit, bytes);
+  }
+  int Exchange(const std::string& first, const std::string& second) override {
+    if (int e = Injected(FileOp::kExchange, second)) return e;
+    return PosixSettingsFileSystem::Exchange(first, second);
+  }
+  int RenameNoReplace(const std::string& from, const std::string& to) override {
+    if (int e = Injected(FileOp::kRenameNoReplace, to)) return e;
+    return PosixSettingsFileSystem::RenameNoReplace(from, to);
+  }
+  int MakeLink(const std::string& target, const std::string& path) override {
+    if (int e = Injected(FileOp::kMakeLink, path)) return e;
+    return PosixSettingsFileSystem::MakeLink(target, path);
+  }
+  int ListDirectory(const std::string& directory, std::vector<std::string>& names) override {
+    if (int e = Injected(FileOp::kListDirectory, directory)) return e;
+    return PosixSettingsFileSystem::ListDirectory(directory, names);
+  }
+  void Pause(int milliseconds) override {
+    static_cast<void>(Injected(FileOp::kPause, ""));
+    paused_ += milliseconds;
+  }
+  // The time the pauses would have waited, in milliseconds.
+  int Paused() const { return paused_; }
 
  private:
   struct Plan {
@@ -130,8 +174,24 @@ class InjectingFileSystem : public PosixSettingsFileSystem {
     std::string pathPart;
   };
 
+  struct Action {
+    FileOp op;
+    std::function<void()> action;
+    int times;
+    std::string pathPart;
+  };
+
   int Injected(FileOp op, const std::string& path) {
     ++calls_[op];
+    if (observe_) observe_(op);
+    for (Action& a : actions_) {
+      if (a.op != op || a.times == 0 || path.find(a.pathPart) == std::string::npos) continue;
+      --a.times;
+      // A copy: the action may plan further actions.
+      const std::function<void()> run = a.action;
+      run();
+      break;
+    }
     for (Plan& plan : plans_) {
       if (plan.op != op || plan.times == 0) continue;
       if (path.find(plan.pathPart) == std::string::npos) continue;
@@ -142,6 +202,9 @@ class InjectingFileSystem : public PosixSettingsFileSystem {
   }
 
   std::vector<Plan> plans_;
+  std::vector<Action> actions_;
+  int paused_ = 0;
+  std::function<void(FileOp)> observe_;
   std::map<FileOp, int> calls_;
   std::map<int, std::string> handlePaths_;
   std::map<std::string, unsigned> createdModes_;

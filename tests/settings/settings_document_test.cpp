@@ -31,7 +31,7 @@ TEST_F(SettingsDocumentTest, FirstStartFileIsTheTemplateWithTheSettingsInForce) 
             (std::vector<std::string_view>{"VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR",
                                            "WINDOW_WIDTH", "WINDOW_HEIGHT", "WINDOW_LEFT",
                                            "WINDOW_TOP", "LIVE_CONVERSION", "PRECISE"}));
-  EXPECT_EQ(doc.Lines().size(), 18u);
+  EXPECT_EQ(doc.LineCount(), 18u);
   // Every key but the live conversion and precise options has its template
   // line.
   for (std::size_t key = 0; key < kSettingKeyNames.size(); ++key) {
@@ -100,9 +100,9 @@ TEST_F(SettingsDocumentTest, ValuesAsReadFromTheGoldenFiles) {
   EXPECT_EQ(doc.Get(kKeyWindowTop), "");
   EXPECT_EQ(doc.Get(kKeyWindowLeft), "");
   doc.Parse(SettingsFixture("tab_before_comment.ini"));
-  EXPECT_EQ(doc.Lines()[1].Indent, 8);
-  EXPECT_EQ(doc.Lines()[1].CommentColumn, 25);
-  EXPECT_EQ(doc.Lines()[1].Comment, "after\tmark");
+  EXPECT_EQ(doc.Line(1).Indent, 8);
+  EXPECT_EQ(doc.Line(1).CommentColumn, 25);
+  EXPECT_EQ(doc.Line(1).Comment, "after\tmark");
 }
 
 TEST_F(SettingsDocumentTest, WhatMakesATextValidOrNot) {
@@ -143,7 +143,7 @@ TEST_F(SettingsDocumentTest, WhatMakesATextValidOrNot) {
 
 TEST_F(SettingsDocumentTest, ParsingStopsAtABrokenLine) {
   EXPECT_EQ(doc.Parse("VERSION=MORVEL\r\n'note\r\nLANGUAGE=\r\nDIMENSION=3\r\n"), kSettingsFailed);
-  EXPECT_EQ(doc.Lines().size(), 2u);
+  EXPECT_EQ(doc.LineCount(), 2u);
   EXPECT_EQ(doc.Get(kKeyDimension), "");
 }
 
@@ -158,7 +158,7 @@ TEST_F(SettingsDocumentTest, TheUppermostLineIsReadAndChanged) {
   doc.Set(kKeyLanguage, "1");
   EXPECT_EQ(doc.Format(), "VERSION=MORVEL\r\nLANGUAGE=1 'upper\r\nLANGUAGE=1 'lower\r\n");
   doc.Set(kKeyLanguage, "0");
-  EXPECT_EQ(doc.Lines()[2].Value, "1");
+  EXPECT_EQ(doc.Line(2).Value, "1");
 }
 
 TEST_F(SettingsDocumentTest, AMissingKeyIsAppendedWithoutBlanks) {
@@ -209,7 +209,7 @@ TEST_F(SettingsDocumentTest, ACommentReachedByItsLineMovesOneBlankAfterTheText) 
     const std::string value(c.valueLength, '7');
     doc.Set(kKeyLanguage, value);
     EXPECT_EQ(doc.FormatLine(10), "LANGUAGE=" + value + c.between + "'0)English 1)Japanese.\r\n");
-    EXPECT_EQ(doc.Lines()[10].CommentColumn, c.column) << c.valueLength;
+    EXPECT_EQ(doc.Line(10).CommentColumn, c.column) << c.valueLength;
   }
   // Once moved, the comment stays in its new column for a shorter value.
   doc.Set(kKeyLanguage, "1");

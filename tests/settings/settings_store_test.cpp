@@ -1,7 +1,9 @@
 #include "settings/settings_store.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -106,7 +108,8 @@ class SettingsStoreTest : public ::testing::Test {
   ShownMessage Expected(int number, std::string_view path) const {
     const MessageTexts& texts = MessageCatalogue[kLanguageEnglish];
     const std::string file(path);
-    const std::string drive = DriveLine(path, kLanguageEnglish);
+    // The drive, then the file concerned.
+    const std::string drive = DriveLine(path, kLanguageEnglish) + (path.empty() ? "" : "\r" + file);
     const std::string warning = "Tazmerin - Warning!";
     switch (number) {
       case 52:
@@ -163,6 +166,26 @@ class SettingsStoreTest : public ::testing::Test {
     ::close(out[1]);
     std::string facts;
     char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) facts.append(buffer, n);
+    ::close(out[0]);
+    ::waitpid(child, nullptr, 0);
+    return facts;
+  }
+
+  // Runs `check` in a child process and returns what it returned.
+  std::string AsChild(const std::function<std::string()>& check) const {
+    int out[2];
+    if (::pipe(out) != 0) return "";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(out[0]);
+      const std::string facts = check();
+      const ssize_t written = ::write(out[1], facts.data(), facts.size());
+      ::_exit(written == static_cast<ssize_t>(facts.size()) ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string facts;
+    char buffer[256];
     for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) facts.append(buffer, n);
     ::close(out[0]);
     ::waitpid(child, nullptr, 0);
@@ -251,14 +274,22 @@ TEST_F(SettingsStoreTest, UnusableFilesAreRepairedSilentlyAndTheirBytesKept) {
     store.Apply(settings, window);
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(ReadFileBytes(Path()), JapaneseFile());
-    EXPECT_EQ(ReadFileBytes(BackupPath()), c.backedUp ? c.old : "older backup");
+    // A backup never replaces another: the next number is taken.
+    EXPECT_EQ(ReadFileBytes(BackupPath()), "older backup");
+    if (c.backedUp) {
+      EXPECT_EQ(ReadFileBytes(BackupPath() + ".1"), c.old);
+    }
     EXPECT_EQ(settings.Language, 1);  // nothing of the old file applied
     EXPECT_EQ(settings.Dimension, 0);
-    EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak"}));
+    std::set<std::string> entries{"Tazmerin.ini", "Tazmerin.ini.bak"};
+    if (c.backedUp) entries.insert("Tazmerin.ini.bak.1");
+    EXPECT_EQ(Entries(), entries);
     // The repaired file mirrors the document: the next save needs no backup.
     fs::remove(BackupPath());
+    fs::remove(BackupPath() + ".1");
+    settings.Dimension = 2;
     EXPECT_EQ(store.Save(settings, window), kSettingsDone);
-    EXPECT_FALSE(fs::exists(BackupPath()));
+    EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
   }
 }
 
@@ -598,6 +629,7 @@ TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
   EXPECT_TRUE(box.shown().empty());
 
   // What a save cut short leaves is named with this host and process.
+  settings.Language = 0;
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kRename, EIO);
   files.FailNext(FileOp::kRemove, EIO, 1, ".tmp");
@@ -608,14 +640,18 @@ TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesThatCutShortSavesLeft) {
 }
 
 // A backup cut short leaves its temporary file beside the settings; the
-// saves after it need no backup, and remove it all the same.
-TEST_F(SettingsStoreTest, ASaveWithoutABackupRemovesWhatACutShortBackupLeft) {
+// next start, which needs no backup, removes it all the same, whichever
+// backup it was.
+TEST_F(SettingsStoreTest, AStartRemovesWhatACutShortBackupLeft) {
+  WriteFileBytes(BackupPath(), "a first backup");
+  const long ended = EndedProcess();
+  WriteFileBytes(dir + "/" + TemporaryFileName("Tazmerin.ini.bak", ThisHostName(), ended, 0),
+                 "partial");
+  // As earlier versions named the second backup's.
+  WriteFileBytes(dir + "/" + TemporaryFileName("Tazmerin.ini.bak.1", ThisHostName(), ended, 0),
+                 "partial");
   LoadEnglishFile();
-  const std::string leftover =
-      TemporaryFileName("Tazmerin.ini.bak", ThisHostName(), EndedProcess(), 0);
-  WriteFileBytes(dir + "/" + leftover, "partial");
-  EXPECT_EQ(store.Save(settings, window), kSettingsDone);
-  EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
+  EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak"}));
 }
 
 TEST_F(SettingsStoreTest, ARetriedSaveWritesTheNewSettings) {
@@ -640,9 +676,14 @@ TEST_F(SettingsStoreTest, LoadFailuresAreReportedAndRetryReadsAgain) {
     std::vector<int> reported;
     bool parsed;
   } cases[] = {
-      {"I/O error reading, retried", FileOp::kReadFile, EIO, {MessageResult::kRetry}, {57}, true},
+      {"I/O error reading, retried",
+       FileOp::kReadFileUpTo,
+       EIO,
+       {MessageResult::kRetry},
+       {57},
+       true},
       {"I/O error reading, cancelled",
-       FileOp::kReadFile,
+       FileOp::kReadFileUpTo,
        EIO,
        {MessageResult::kCancel},
        {57},
@@ -654,7 +695,7 @@ TEST_F(SettingsStoreTest, LoadFailuresAreReportedAndRetryReadsAgain) {
        {70, 70},
        false},
       {"no permission to read, retried",
-       FileOp::kReadFile,
+       FileOp::kReadFileUpTo,
        EACCES,
        {MessageResult::kRetry},
        {70},
@@ -682,7 +723,7 @@ TEST_F(SettingsStoreTest, TheSaveAfterAFailedReadKeepsTheOldFileAsBackup) {
   WriteFileBytes(Path(), SettingsFixture("user_layout.ini"));
   {
     testing::InjectingFileSystem files;
-    files.FailNext(FileOp::kReadFile, EIO);
+    files.FailNext(FileOp::kReadFileUpTo, EIO, 1, "/Tazmerin.ini");
     box.Answer({MessageResult::kCancel});
     store.Load(settings, window);
   }
@@ -702,7 +743,7 @@ TEST_F(SettingsStoreTest, NoBackupNoReplacement) {
   settings.Language = 0;
   box.Answer({MessageResult::kCancel});
   store.Load(settings, window);
-  ExpectShown({57}, Path());
+  ExpectShown({57}, BackupPath());  // names the file it could not write
   EXPECT_EQ(ReadFileBytes(Path()), foreign);
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
   // At the end of the run the backup is tried again before the file is replaced.
@@ -803,7 +844,7 @@ TEST_F(SettingsStoreTest, AnInPlaceWriteThatFailsPutsTheOldBytesBack) {
   const std::string old = EnglishFile() + "'" + std::string(300, '=') + "\r\n";
   WriteFileBytes(Path(), old);
   store.Load(settings, window);
-  store.Document().Lines().pop_back();
+  store.Document().RemoveLastLine();
   testing::InjectingFileSystem files;
   files.FailNext(FileOp::kCreateNew, EACCES);
   files.FailNext(FileOp::kSync, ENOSPC);
@@ -1337,14 +1378,14 @@ TEST_F(RunningStoreTest, TwoInstancesClosingOneAfterTheOtherKeepEachOthersChange
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 }
 
-TEST_F(RunningStoreTest, AFileBrokenWhileTheProgramRunsIsKeptAndNoBackupOfARunReplacesAnother) {
+TEST_F(RunningStoreTest, AFileBrokenWhileTheProgramRunsIsKeptAndNoBackupEverReplacesAnother) {
   WriteFileBytes(BackupPath(), "a backup of an earlier run");
   const std::string first = "[foreign]\r\nat the start\r\n";
-  Start(first);  // repaired: the first backup of the run
-  EXPECT_EQ(ReadFileBytes(BackupPath()), first);
+  Start(first);  // repaired: the next number after the earlier backup
+  EXPECT_EQ(ReadFileBytes(BackupPath() + ".1"), first);
   settings.Language = 0;
   settings.Dimension = 3;
-  for (const std::string number : {"1", "2"}) {
+  for (const std::string number : {"2", "3"}) {
     SCOPED_TRACE(number);
     const std::string broken = "[foreign]\r\nbefore save " + number + "\r\n";
     WriteFileBytes(Path(), broken);
@@ -1353,14 +1394,17 @@ TEST_F(RunningStoreTest, AFileBrokenWhileTheProgramRunsIsKeptAndNoBackupOfARunRe
     // Repaired as at a start: the template with the settings in force.
     EXPECT_EQ(ReadFileBytes(Path()), EnglishFileWithDimension3());
   }
-  EXPECT_EQ(ReadFileBytes(BackupPath()), first);
-  // A new run starts again at Tazmerin.ini.bak.
+  // A new run takes the next number too, and a text kept already is not
+  // kept twice.
   const std::string next = "[foreign]\r\nnext run\r\n";
   Start(next);
-  EXPECT_EQ(ReadFileBytes(BackupPath()), next);
-  EXPECT_EQ(ReadFileBytes(BackupPath() + ".1"), "[foreign]\r\nbefore save 1\r\n");
+  Start(first);
+  EXPECT_EQ(ReadFileBytes(BackupPath()), "a backup of an earlier run");
+  EXPECT_EQ(ReadFileBytes(BackupPath() + ".1"), first);
+  EXPECT_EQ(ReadFileBytes(BackupPath() + ".4"), next);
   EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak",
-                                              "Tazmerin.ini.bak.1", "Tazmerin.ini.bak.2"}));
+                                              "Tazmerin.ini.bak.1", "Tazmerin.ini.bak.2",
+                                              "Tazmerin.ini.bak.3", "Tazmerin.ini.bak.4"}));
   EXPECT_TRUE(box.shown().empty());
 }
 
@@ -1433,14 +1477,14 @@ TEST_F(SettingsStoreTest, ALinkToAnythingButASettingsFileIsReplacedAndItsTargetL
       EXPECT_EQ(ReadFileBytes(target), *c.target);
       EXPECT_EQ(ModeOf(target), 0640u);
       EXPECT_EQ(Entries(dir + "/real"), std::set<std::string>{"notes.txt"});
-      // Beside the link, what was read through it, as private as it was.
-      EXPECT_EQ(ReadFileBytes(BackupPath()), *c.target);
-      EXPECT_EQ(ModeOf(BackupPath()), 0640u);
-      EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak", "real"}));
     } else {
       EXPECT_EQ(Entries(dir + "/real"), std::set<std::string>{});
-      EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "real"}));
     }
+    // Kept is the link itself, never a copy of what it leads to (which may
+    // be anybody's file).
+    EXPECT_TRUE(fs::is_symlink(BackupPath()));
+    EXPECT_EQ(fs::read_symlink(BackupPath()), "real/notes.txt");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak", "real"}));
   }
 }
 
@@ -1476,6 +1520,7 @@ TEST_F(SettingsStoreTest, ALinkToAFileTheUserMayNotReadOrWriteIsNeverWrittenArou
                 box.Answer({MessageResult::kCancel});
                 box.Answer({MessageResult::kCancel});
                 store.Load(settings, window);
+                settings.Language = 1;  // something to write
                 return SaveFacts();
               }),
               expected);
@@ -1502,8 +1547,8 @@ TEST_F(SettingsStoreTest, BackupsAndTemporaryFilesAreNoMoreOpenThanTheFile) {
     store = SettingsStore(BesideTheProgramIn(dir));
     store.BuildTemplate(window);
     store.Load(settings, window);  // repaired: backed up, then replaced
-    EXPECT_EQ(ReadFileBytes(BackupPath()), "[foreign]\r\n");
-    EXPECT_EQ(ModeOf(BackupPath()), mode);
+    EXPECT_EQ(ReadFileBytes(BackupPath() + ".1"), "[foreign]\r\n");
+    EXPECT_EQ(ModeOf(BackupPath() + ".1"), mode);
     EXPECT_EQ(ModeOf(Path()), mode);
     // Not even while they were being written.
     EXPECT_EQ(files.CreatedModes().size(), 2u);
@@ -1512,6 +1557,333 @@ TEST_F(SettingsStoreTest, BackupsAndTemporaryFilesAreNoMoreOpenThanTheFile) {
     }
   }
   ::umask(mask);
+  EXPECT_TRUE(box.shown().empty());
+}
+
+// Another program's edit landing in the moment between the save's reading
+// of the file and the new file taking its place: the edit happens just before
+// the exchange, or, for an editor that empties the file and then writes it,
+// partly there and partly in the pause the save gives a file found shorter.
+TEST_F(RunningStoreTest, AnEditInTheLastMomentOfASaveIsMergedOrKept) {
+  const std::string added = "'added in the last moment\r\n";
+  const std::string dimension5 = Replaced(EnglishFile(), "DIMENSION=0", "DIMENSION=5");
+  const std::string foreign = "[foreign]\r\nnot settings\r\n";
+  // An editor holding the file open, as one that truncates and then writes.
+  struct Editor {
+    int fd = -1;
+    void Open(const std::string& path) { fd = ::open(path.c_str(), O_WRONLY | O_TRUNC); }
+    void Write(const std::string& text) {
+      EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+      ::close(fd);
+    }
+  };
+  const struct {
+    const char* name;
+    FileOp when;                      // the editor acts just before this call
+    bool truncateThenWrite;           // the rest of its text arrives in the pause
+    std::string edited;               // what the editor writes
+    std::string saved;                // the file after the save
+    std::optional<std::string> kept;  // the backup kept
+  } cases[] = {
+      {"an append just before the exchange", FileOp::kExchange, false, EnglishFile() + added,
+       Replaced(EnglishFile() + added, "LANGUAGE=0", "LANGUAGE=1"), std::nullopt},
+      {"a rename-replace just before the exchange", FileOp::kExchange, false, dimension5,
+       Replaced(dimension5, "LANGUAGE=0", "LANGUAGE=1"), std::nullopt},
+      {"truncate, exchange, then write", FileOp::kExchange, true, dimension5,
+       Replaced(dimension5, "LANGUAGE=0", "LANGUAGE=1"), std::nullopt},
+      {"truncate, read, then write", FileOp::kReadFileUpTo, true, dimension5,
+       Replaced(dimension5, "LANGUAGE=0", "LANGUAGE=1"), std::nullopt},
+      {"no settings file just before the exchange", FileOp::kExchange, false, foreign,
+       Replaced(EnglishFile(), "LANGUAGE=0", "LANGUAGE=1"), foreign},
+      {"emptied for good just before the exchange", FileOp::kExchange, true, "",
+       Replaced(EnglishFile(), "LANGUAGE=0", "LANGUAGE=1"), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    Start(EnglishFile());
+    settings.Language = 1;
+    testing::InjectingFileSystem files;
+    Editor editor;
+    const std::string path = Path();
+    files.Before(
+        c.when,
+        [&] {
+          if (!c.truncateThenWrite) {
+            const std::string temporary = dir + "/editor.tmp";
+            WriteFileBytes(temporary, c.edited);
+            fs::rename(temporary, path);
+            return;
+          }
+          editor.Open(path);
+          files.Before(FileOp::kPause, [&] { editor.Write(c.edited); });
+        },
+        1, "Tazmerin.ini");
+    ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+    if (editor.fd >= 0 && files.Paused() == 0) editor.Write(c.edited);
+    EXPECT_EQ(ReadFileBytes(Path()), c.saved);
+    std::set<std::string> entries{"Tazmerin.ini"};
+    if (c.kept) {
+      entries.insert("Tazmerin.ini.bak");
+      EXPECT_EQ(ReadFileBytes(BackupPath()), *c.kept);
+    }
+    EXPECT_EQ(Entries(), entries);  // nothing left behind
+    EXPECT_TRUE(box.shown().empty());
+  }
+}
+
+// A save that would write what the file holds writes nothing: the file keeps
+// its inode and its time, and a file the user made read-only on purpose
+// gets no report.
+TEST_F(RunningStoreTest, ASaveOfTheBytesTheFileHoldsWritesNothing) {
+  Start(EnglishFile());
+  struct stat before {};
+  ASSERT_EQ(::stat(Path().c_str(), &before), 0);
+  testing::InjectingFileSystem files;
+  ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+  EXPECT_EQ(files.Calls(FileOp::kCreateNew), 0);
+  struct stat after {};
+  ASSERT_EQ(::stat(Path().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  ::chmod(Path().c_str(), 0444);
+  ::chmod(dir.c_str(), 0555);
+  EXPECT_EQ(AsOrdinaryUser([this] { return SaveFacts(); }), std::to_string(kSettingsDone));
+  ::chmod(dir.c_str(), 0755);
+}
+
+// Past ten backups only those whose text a newer backup or the file holds
+// whole go, oldest first; the others stay however many there are.
+TEST_F(SettingsStoreTest, PastTenBackupsOnlyThoseHeldElsewhereAreRemoved) {
+  const std::map<int, std::string> backups = {
+      {0, "part"},           {1, "VERSION=MORVEL"},  // held by backup 5 and by the file
+      {2, "own text two"},   {3, "own text three"}, {4, "own text four"},
+      {5, "a part of it"},   {6, "own text six"},   {7, "own text seven"},
+      {8, "own text eight"}, {9, "own text nine"},  {10, "own text ten"},
+  };
+  for (const auto& [number, text] : backups) {
+    WriteFileBytes(BackupPath() + (number == 0 ? "" : "." + std::to_string(number)), text);
+  }
+  WriteFileBytes(Path(), "[foreign]\r\n");
+  store.Load(settings, window);  // the twelfth backup
+  EXPECT_EQ(ReadFileBytes(BackupPath() + ".11"), "[foreign]\r\n");
+  std::set<std::string> expected{"Tazmerin.ini"};
+  for (int number = 2; number <= 11; ++number) {
+    expected.insert("Tazmerin.ini.bak." + std::to_string(number));
+  }
+  EXPECT_EQ(Entries(), expected);
+  // Eleven backups with a text of their own all stay.
+  WriteFileBytes(Path(), "[other]\r\n");
+  store.Load(settings, window);
+  expected.insert("Tazmerin.ini.bak.12");
+  EXPECT_EQ(Entries(), expected);
+  EXPECT_TRUE(box.shown().empty());
+}
+
+// A backup the user cannot write (it took the file's 0400) never stops a
+// later backup: backups are made under a new name and never opened again.
+TEST_F(SettingsStoreTest, AReadOnlyBackupDoesNotStopTheNextOne) {
+  const std::string first = EnglishFile() + "NOTE=first\r\n";
+  WriteFileBytes(Path(), first);
+  ::chmod(Path().c_str(), 0400);
+  const std::string second = EnglishFile() + "NOTE=second\r\n";
+  EXPECT_EQ(AsOrdinaryUser([&] {
+              store.Load(settings, window);
+              store.Apply(settings, window);
+              // Refused: the file is read-only, and so is its backup.
+              std::string facts = SaveFacts();
+              facts += "|" + std::to_string(ModeOf(BackupPath()));
+              // The user makes the file writable and adds another line.
+              ::chmod(Path().c_str(), 0600);
+              WriteFileBytes(Path(), second);
+              box.Clear();
+              store = SettingsStore(BesideTheProgramIn(dir));
+              store.BuildTemplate(window);
+              store.Load(settings, window);
+              store.Apply(settings, window);
+              settings.Language = 1;
+              return facts + "|" + SaveFacts();
+            }),
+            std::to_string(kSettingsFailed) + "|" + Expected(70, Path()).text + "|Tazmerin|256|" +
+                std::to_string(kSettingsDone));
+  EXPECT_EQ(ReadFileBytes(BackupPath()), first);
+  EXPECT_EQ(ReadFileBytes(BackupPath() + ".1"), second);
+  EXPECT_EQ(ModeOf(BackupPath() + ".1"), 0600u);
+}
+
+// The link checked is the link written through: one swapped in the middle of
+// the save for a link to another file leaves that file alone.
+TEST_F(SettingsStoreTest, ALinkSwappedDuringTheSaveWritesOnlyWhatWasChecked) {
+  fs::create_directories(dir + "/real");
+  WriteFileBytes(dir + "/real/settings.ini", EnglishFile());
+  const std::string victim = "not a settings file\n";
+  WriteFileBytes(dir + "/victim.txt", victim);
+  fs::create_symlink("real/settings.ini", Path());
+  store = SettingsStore(BesideTheProgramIn(dir));
+  store.BuildTemplate(window);
+  store.Load(settings, window);
+  store.Apply(settings, window);
+  settings.Language = 1;
+  testing::InjectingFileSystem files;
+  files.Before(FileOp::kListDirectory, [&] {
+    fs::remove(Path());
+    fs::create_symlink("victim.txt", Path());
+  });
+  ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+  EXPECT_EQ(ReadFileBytes(dir + "/victim.txt"), victim);
+  EXPECT_EQ(ReadFileBytes(dir + "/real/settings.ini"), JapaneseFile());
+  EXPECT_EQ(Entries(dir + "/real"), std::set<std::string>{"settings.ini"});
+}
+
+// The folder checked is the folder written: one renamed away in the middle
+// of the save, a link to another folder put in its place, leaves that other
+// folder alone, and the settings go to the folder that was checked.
+TEST_F(SettingsStoreTest, AFolderSwappedForALinkDuringTheSaveLeavesTheOtherFolderAlone) {
+  for (const bool throughALink : {true, false}) {
+    SCOPED_TRACE(throughALink ? "a link to a file in the folder" : "the folder of the file");
+    fs::remove_all(dir);
+    fs::create_directories(dir + "/real");
+    fs::create_directories(dir + "/other");
+    const std::string settingsFile =
+        throughALink ? dir + "/real/settings.ini" : dir + "/real/Tazmerin.ini";
+    WriteFileBytes(settingsFile, EnglishFile());
+    if (throughALink) fs::create_symlink("real/settings.ini", Path());
+    const std::string place = throughALink ? Path() : settingsFile;
+    store = SettingsStore({place, place, ""});
+    store.BuildTemplate(window);
+    store.Load(settings, window);
+    store.Apply(settings, window);
+    settings.Language = 1;
+    testing::InjectingFileSystem files;
+    files.Before(FileOp::kListDirectory, [&] {
+      fs::rename(dir + "/real", dir + "/real.old");
+      fs::create_directory_symlink("other", dir + "/real");
+    });
+    ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+    EXPECT_EQ(Entries(dir + "/other"), std::set<std::string>{});
+    const std::string moved = dir + "/real.old/" + fs::path(settingsFile).filename().string();
+    EXPECT_EQ(ReadFileBytes(moved), JapaneseFile());
+  }
+}
+
+// Written in place (the folder takes no new file), the new text is one write
+// over the old, padded to its length by a comment line of blanks: at every
+// moment a kill could come, the file is a whole settings file.
+TEST_F(RunningStoreTest, AnInPlaceWriteLeavesAValidFileAtEveryMoment) {
+  // Read as 0, written as 1: the new text is three bytes shorter.
+  const std::string line = "LANGUAGE=0                     '0)English 1)Japanese.";
+  const std::string old = Replaced(EnglishFile(), line, "LANGUAGE=0000");
+  Start(old);
+  settings.Language = 1;
+  testing::InjectingFileSystem files;
+  files.FailNext(FileOp::kCreateNew, EACCES, 1, "Tazmerin.ini");
+  std::vector<std::string> seen;
+  files.BeforeEvery([&](FileOp) { seen.push_back(ReadFileBytes(Path())); });
+  ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+  seen.push_back(ReadFileBytes(Path()));
+  EXPECT_EQ(files.Calls(FileOp::kTruncate), 0);
+  for (const std::string& text : seen) {
+    SettingsDocument document;
+    EXPECT_EQ(document.Parse(text), kSettingsDone) << text;
+  }
+  const std::string saved = ReadFileBytes(Path());
+  EXPECT_EQ(saved.size(), old.size());
+  EXPECT_EQ(saved, PaddedToLength(Replaced(old, "LANGUAGE=0000", "LANGUAGE=1"), old.size()));
+  EXPECT_EQ(saved.substr(saved.size() - 3), "'\r\n");
+  // Padding needs no room of its own: one or two bytes shorter pad by a line.
+  EXPECT_EQ(PaddedToLength("A\r\n", 4), "A\r\n'\r\n");
+  EXPECT_EQ(PaddedToLength("A\r\n", 9), "A\r\n'   \r\n");
+  EXPECT_EQ(PaddedToLength("A\r\n", 3), "A\r\n");
+}
+
+// A file over 1 MiB is no settings file: it is not read (a file that grows
+// while it is read stops there too), but renamed as a backup, whole, and
+// the template written.
+TEST_F(SettingsStoreTest, AFileOverOneMebibyteIsKeptUnreadAndReplacedByTheTemplate) {
+  std::string big = EnglishFile();
+  while (big.size() <= kMaxSettingsBytes) big += "' a long comment of the user's own\r\n";
+  WriteFileBytes(Path(), big);
+  struct stat before {};
+  ASSERT_EQ(::stat(Path().c_str(), &before), 0);
+  testing::InjectingFileSystem files;
+  settings.Language = 0;
+  store.Load(settings, window);
+  EXPECT_TRUE(box.shown().empty());
+  EXPECT_EQ(ReadFileBytes(Path()), EnglishFile());
+  struct stat kept {};
+  ASSERT_EQ(::stat(BackupPath().c_str(), &kept), 0);
+  EXPECT_EQ(kept.st_ino, before.st_ino);  // renamed, not copied
+  EXPECT_EQ(ReadFileBytes(BackupPath()), big);
+  // The reading stopped at the limit.
+  std::string bytes;
+  EXPECT_EQ(PosixSettingsFileSystem().ReadFileUpTo(BackupPath(), kMaxSettingsBytes, bytes), EFBIG);
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_EQ(PosixSettingsFileSystem().ReadFileUpTo(BackupPath(), big.size(), bytes), 0);
+  EXPECT_EQ(bytes, big);
+}
+
+// The memory a start and a save take for a file of the largest size read,
+// made of the shortest lines there are: at most 4 bytes a byte of the file
+// beyond a fixed 10 MiB. Measured in a child process (its peak resident
+// size), where the sanitizers' own bookkeeping does not count.
+TEST_F(SettingsStoreTest, AFileOfOneMebibyteOfShortLinesTakesBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's shadow memory is no measure";
+#endif
+  for (const std::string line : {"\r\n", "'c\r\n", "LANGUAGE=1\r\n"}) {
+    SCOPED_TRACE(line);
+    std::string text = "VERSION=MORVEL\r\n";
+    while (text.size() + line.size() <= kMaxSettingsBytes) text += line;
+    WriteFileBytes(Path(), text);
+    const std::size_t size = text.size();
+    std::string().swap(text);
+    const std::string growth = AsChild([this] {
+      rusage usage{};
+      ::getrusage(RUSAGE_SELF, &usage);
+      const long before = usage.ru_maxrss;
+      SettingsStore measured(BesideTheProgramIn(dir));
+      measured.BuildTemplate(window);
+      measured.Load(settings, window);
+      measured.Apply(settings, window);
+      settings.Language = 0;
+      static_cast<void>(measured.Save(settings, window));
+      ::getrusage(RUSAGE_SELF, &usage);
+      return std::to_string((usage.ru_maxrss - before) * 1024);
+    });
+    ASSERT_FALSE(growth.empty());
+    EXPECT_LE(std::stoll(growth), static_cast<long long>((10U << 20) + 4 * size));
+  }
+}
+
+// Some editors start a UTF-8 file with a byte order mark: the file is read
+// as any other, and written back with its mark.
+TEST_F(RunningStoreTest, AFileWithAByteOrderMarkIsReadAndKeepsItsMark) {
+  const std::string mark = "\xEF\xBB\xBF";
+  Start(mark + EnglishFile());
+  EXPECT_EQ(settings.Language, 0);
+  settings.Language = 1;
+  ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+  EXPECT_EQ(ReadFileBytes(Path()), mark + JapaneseFile());
+  EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
+}
+
+// A kill between the exchange and the end of a save leaves the file it took
+// out of its place under its temporary name: the next start keeps it as a
+// backup unless the file or a backup holds it whole.
+TEST_F(SettingsStoreTest, AStartKeepsWhatAKilledSaveTookOutOfThePlace) {
+  const std::string host = ThisHostName();
+  const long ended = EndedProcess();
+  auto leftover = [&](int attempt) {
+    std::string name = TemporaryFileName("Tazmerin.ini", host, ended, attempt);
+    return dir + "/" + name.replace(name.size() - 4, 4, ".swap");
+  };
+  const std::string edited = Replaced(EnglishFile(), "DIMENSION=0", "DIMENSION=5");
+  WriteFileBytes(Path(), EnglishFile());
+  WriteFileBytes(leftover(0), edited);         // held nowhere else: kept
+  WriteFileBytes(leftover(1), EnglishFile());  // the file holds it: removed
+  store.Load(settings, window);
+  EXPECT_EQ(ReadFileBytes(BackupPath()), edited);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"Tazmerin.ini", "Tazmerin.ini.bak"}));
   EXPECT_TRUE(box.shown().empty());
 }
 

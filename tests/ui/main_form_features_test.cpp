@@ -20,8 +20,8 @@
 
 #include "app/errors.h"
 #include "catalogue/name_tables.h"
+#include "catalogue/unit_lookup.h"
 #include "cli/text_conversion.h"
-#include "cli/unit_lookup.h"
 #include "support/conversion_targets.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
@@ -233,7 +233,7 @@ TEST_F(MainFormFeaturesTest, AllUnitsRowsAgreeWithTheCompanionInBothLanguages) {
   }
   // The failing rows are blank with the reason as their tooltip.
   AllUnitsForm& window = OpenAllUnits();
-  const int micro = form.UnitCombo(0).findText("micro meters");
+  const int micro = form.UnitCombo(0).findText("μm(micrometer)");
   EXPECT_EQ(Cell(window, micro, 0), "");
   EXPECT_EQ(Cell(window, micro, 0, Qt::ToolTipRole), "Overflow");
   EXPECT_EQ(Cell(window, 0, 0, Qt::ToolTipRole), Cell(window, 0, 0)) << "a value's tip is itself";
@@ -285,12 +285,12 @@ TEST_F(MainFormFeaturesTest, AllUnitsRowsChooseTheOutputUnitCopyAndClose) {
   QApplication::processEvents();  // the activation
   ASSERT_TRUE(window.isActiveWindow());
   QTableView& table = window.Table();
-  const int km = form.UnitCombo(1).findText("kilo meters");
+  const int km = form.UnitCombo(1).findText("km(kilometer)");
 
   table.setFocus();
   table.setCurrentIndex(table.model()->index(km, 0));
   QTest::keyClick(&table, Qt::Key_Return);
-  EXPECT_EQ(Unit(1), "kilo meters");
+  EXPECT_EQ(Unit(1), "km(kilometer)");
   EXPECT_EQ(Text(1), "8.04672");
 
   const int inch = form.UnitCombo(1).findText("inch");
@@ -306,7 +306,7 @@ TEST_F(MainFormFeaturesTest, AllUnitsRowsChooseTheOutputUnitCopyAndClose) {
   table.selectionModel()->select(table.model()->index(km, 0),
                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
   QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text(), "8046.72\tm(meter)\n8.04672\tkilo meters\n");
+  EXPECT_EQ(QApplication::clipboard()->text(), "8046.72\tm(meter)\n8.04672\tkm(kilometer)\n");
   QTest::keyClick(&table, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(table.selectionModel()->selectedRows().size(), RowCount(window));
 
@@ -330,9 +330,9 @@ TEST_F(MainFormFeaturesTest, TypingInAUnitListFindsAUnitByAnyOfItsNames) {
     const char* found;
   };
   const Case cases[] = {
-      {"an alias", 0, 0, "km", "", "kilo meters"},
-      {"a name with a blank", 0, 0, "kilo m", "", "kilo meters"},
-      {"contained, not at the start", 0, 0, "co m", "", "pico meters"},
+      {"an alias", 0, 0, "km", "", "km(kilometer)"},
+      {"a name with a blank", 0, 0, "kilo m", "", "km(kilometer)"},
+      {"contained, not at the start", 0, 0, "co m", "", "pm(picometer)"},
       {"a reading", 1, kArea, "tsu", "", "坪"},
       {"an input-method commit", 1, kArea, "", "つ", "坪"},
       {"a half-width Japanese name", 1, 0, "", "ﾒｰ", "ﾒｰﾄﾙ"},
@@ -390,7 +390,7 @@ TEST_F(MainFormFeaturesTest, TypingFindsEveryUnitOfTheLaterDimensionsByItsListed
 // list itself.
 TEST_F(MainFormFeaturesTest, TheSearchFieldCoversNoOtherControl) {
   const QSize sizes[] = {form.size(), form.minimumSize(), {900, 400}};
-  const char* texts[] = {"k", "AU(Astronomy Unit) and far more than fits"};
+  const char* texts[] = {"km", "AU(Astronomy Unit) and far more than fits"};
   for (int language : {0, 1}) {
     InLanguage(language);
     for (const QSize& size : sizes) {
@@ -435,18 +435,20 @@ TEST_F(MainFormFeaturesTest, UnitSearchBackspaceAltKeysAndTheUserPick) {
   form.DimCombo().SetListIndex(0);
   DropDownList& list = form.UnitCombo(0);
   list.setFocus();
-  QTest::keyClicks(&list, "mi");
-  EXPECT_EQ(list.currentText(), "milli meters");
+  QTest::keyClicks(&list, "mil");
+  EXPECT_EQ(list.currentText(), "mil");
   // Alt and Ctrl keys no shortcut takes add nothing (Qt's own search would
   // jump to the first name with that letter).
   QTest::keyClick(&list, Qt::Key_P, Qt::AltModifier);
   QTest::keyClick(&list, Qt::Key_P, Qt::ControlModifier);
-  EXPECT_EQ(form.UnitSearch(0).SearchText(), "mi");
-  EXPECT_EQ(list.currentText(), "milli meters");
-  QTest::keyClicks(&list, "le");
+  EXPECT_EQ(form.UnitSearch(0).SearchText(), "mil");
+  EXPECT_EQ(list.currentText(), "mil");
+  QTest::keyClicks(&list, "es");
   EXPECT_EQ(list.currentText(), "miles");
   QTest::keyClick(&list, Qt::Key_Backspace);
+  QTest::keyClick(&list, Qt::Key_Backspace);
   EXPECT_EQ(form.UnitSearch(0).SearchText(), "mil");
+  EXPECT_EQ(list.currentText(), "mil");
   for (int i = 0; i < 3; ++i) QTest::keyClick(&list, Qt::Key_Backspace);
   EXPECT_EQ(form.UnitSearch(0).SearchText(), "");
   EXPECT_FALSE(form.UnitSearch(0).Field().isVisible());
@@ -457,11 +459,11 @@ TEST_F(MainFormFeaturesTest, UnitSearchBackspaceAltKeysAndTheUserPick) {
   QAbstractItemView* view = list.view();
   ASSERT_TRUE(view->isVisible());
   QTest::keyClicks(view, "pico");
-  EXPECT_EQ(view->currentIndex().data().toString(), "pico meters");
+  EXPECT_EQ(view->currentIndex().data().toString(), "pm(picometer)");
   EXPECT_EQ(list.currentText(), before) << "only marked while the list is open";
   QTest::keyClick(view, Qt::Key_Return);
   EXPECT_FALSE(view->isVisible());
-  EXPECT_EQ(list.currentText(), "pico meters");
+  EXPECT_EQ(list.currentText(), "pm(picometer)");
 
   // A unit found is a pick by the user: live conversion follows it, and
   // Enter converts as before.
@@ -599,7 +601,7 @@ TEST_F(MainFormFeaturesTest, LiveConversionFollowsTheUsersEditsOnly) {
   EXPECT_EQ(Text(1), "3218.688");
 
   // A pick of a unit converts; a unit the program sets does not.
-  QTest::keyClick(&form.UnitCombo(1), Qt::Key_Down);  // kilo meters
+  QTest::keyClick(&form.UnitCombo(1), Qt::Key_Down);  // km(kilometer)
   EXPECT_EQ(Text(1), "3.218688");
   form.UnitCombo(1).SetListIndex(0);
   EXPECT_EQ(Text(1), "3.218688");

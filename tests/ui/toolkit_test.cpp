@@ -366,6 +366,22 @@ TEST(OuterGeometryTest, GeometryAppliedBeforeShowingComesBackUnchangedRunAfterRu
   }
 }
 
+// WINDOW_HEIGHT=250000 is 16667 pixels: the window opens as tall as the
+// screen lets it, and that is the size kept.
+TEST(OuterGeometryTest, ASizeLargerThanTheScreenOpensAtTheScreensSize) {
+  QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  OuterGeometry geometry(window);
+  const QSize room = window.screen()->availableGeometry().size();
+  geometry.SetWidth(250000);
+  geometry.SetHeight(250000);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.frameGeometry().size(), room);
+  EXPECT_FLOAT_EQ(geometry.Width(), static_cast<float>(room.width()) * TwipsPerPixelX());
+  EXPECT_FLOAT_EQ(geometry.Height(), static_cast<float>(room.height()) * TwipsPerPixelY());
+}
+
 TEST(OuterGeometryTest, OnlyWaylandKeepsWindowsFromPlacingThemselves) {
   const struct {
     const char* platform;

@@ -1,6 +1,10 @@
 #include "ui/toolkit/drop_down_list.h"
 
+#include <QAbstractItemView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "app/errors.h"
 
@@ -40,6 +44,15 @@ void DropDownList::PickByUser(int position) {
 
 void DropDownList::RunClick() {
   if (click_) click_();
+}
+
+void DropDownList::showPopup() {
+  QAbstractItemView& list = *view();
+  int width = list.sizeHintForColumn(modelColumn()) + 2 * list.frameWidth();
+  if (count() > maxVisibleItems()) width += list.verticalScrollBar()->sizeHint().width();
+  if (const QScreen* shown = screen()) width = std::min(width, shown->availableGeometry().width());
+  list.setMinimumWidth(width);
+  QComboBox::showPopup();
 }
 
 void DropDownList::keyPressEvent(QKeyEvent* event) {

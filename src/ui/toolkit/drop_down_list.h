@@ -6,7 +6,8 @@
 // also when the list already stands there; a position outside -1..count-1
 // fails with Failure(380). A pick by the user (mouse, arrow keys, wheel)
 // runs the same handler and, unlike a position set by the program, emits
-// activated.
+// activated. Its open list is as wide as its longest entry, within the
+// screen, however narrow the closed list is.
 #pragma once
 
 #include <QComboBox>
@@ -34,6 +35,7 @@ class DropDownList : public QComboBox {
   void PickByUser(int position);
   // The height the list takes for its font.
   int OwnHeight() const { return sizeHint().height(); }
+  void showPopup() override;
 
   void OnClick(std::function<void()> handler) { click_ = std::move(handler); }
   void OnKeyPress(KeyPressHandler handler) { keyPress_ = std::move(handler); }

@@ -1,6 +1,7 @@
 #include "ui/toolkit/outer_geometry.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -120,15 +121,32 @@ void OuterGeometry::SetTop(float twips) {
   Remember(kTop, twips, y);
 }
 
+// The room a window may take: the screen it opens on, less the desktop's
+// panels; none known without a screen.
+QSize ScreenRoom(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  return screen != nullptr ? screen->availableGeometry().size() : QSize();
+}
+
 void OuterGeometry::SetWidth(float twips) {
-  const int outer = CheckedPixels(twips, taz::TwipsPerPixelX(), true);
+  int outer = CheckedPixels(twips, taz::TwipsPerPixelX(), true);
+  // A window larger than the screen could never be seen whole or moved: it
+  // opens at the screen's size.
+  if (const QSize room = ScreenRoom(window_); room.isValid() && outer > room.width()) {
+    outer = room.width();
+    twips = static_cast<float>(outer) * taz::TwipsPerPixelX();
+  }
   window_.resize(std::max(0, outer - FrameWidth(frame_)), window_.height());
   Remember(kWidth, twips, outer);
   if (!window_.isVisible() && sizeSetWhileHidden_) sizeSetWhileHidden_();
 }
 
 void OuterGeometry::SetHeight(float twips) {
-  const int outer = CheckedPixels(twips, taz::TwipsPerPixelY(), true);
+  int outer = CheckedPixels(twips, taz::TwipsPerPixelY(), true);
+  if (const QSize room = ScreenRoom(window_); room.isValid() && outer > room.height()) {
+    outer = room.height();
+    twips = static_cast<float>(outer) * taz::TwipsPerPixelY();
+  }
   window_.resize(window_.width(), std::max(0, outer - FrameHeight(frame_)));
   Remember(kHeight, twips, outer);
   if (!window_.isVisible() && sizeSetWhileHidden_) sizeSetWhileHidden_();

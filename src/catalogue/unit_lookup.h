@@ -43,6 +43,26 @@ class UnitCodes {
 struct UnitMatches {
   MatchKind kind = MatchKind::kNone;
   UnitCodes codes;  // several when the name is shared
+  // For a listed name (kExact): the units an alias of the same text names
+  // besides (the torque's "Nm" beside the energy's listed "Nm"). They count
+  // only where the listed units do not fit: in a pair whose other unit is of
+  // another dimension, in a list that holds none of the listed units.
+  UnitCodes also;
+};
+
+// What a text typed into a unit list finds among the list's units.
+enum class ListFind {
+  kFound,      // one unit: `codes` holds it
+  kAmbiguous,  // the exact name of several units of the list: `codes` holds them
+  kNotFound,
+};
+
+struct ListSearchAnswer {
+  ListFind kind = ListFind::kNotFound;
+  // Found by the beginning or a part of a name, as nothing is named exactly
+  // by the text (the window's fallback; the companion has none).
+  bool byPart = false;
+  std::vector<std::int16_t> codes;  // in list order
 };
 
 enum class PairProblem {
@@ -90,9 +110,17 @@ class UnitLookup {
   // "mW"); for a text of a prefix and a symbol, the units of that symbol
   // and of it with other prefixes ("W", "kW" for "mW"); then units with a
   // folded name or alias that begins with the folded text, those with one
-  // that contains it, and those with one (of three bytes or more) that the
+  // that contains it, and those with one (of four bytes or more) that the
   // text contains; each once, at most `limit`.
   std::vector<std::int16_t> Suggestions(std::string_view text, std::size_t limit) const;
+
+  // The unit of `list` (unit codes in list order) that the text names, as
+  // Find and ResolvePair read names: a name of several units of the list is
+  // ambiguous, and a name of units none of which the list holds finds
+  // nothing ("T" is the tesla, never the tonne of the mass list). Only a
+  // text that names no unit exactly falls back to the first unit with a name
+  // that begins with it, else contains it (SearchUnits).
+  ListSearchAnswer FindInList(std::string_view text, std::span<const std::int16_t> list) const;
 
   // A dimension index (0 to the last), a dimension name of either language, or a
   // unique folded match of one.
@@ -145,5 +173,9 @@ class UnitLookup {
   FoldedMap folded_;    // names and aliases, by their folded text in lower case
   std::vector<std::string> foldedDimensions_[2];
 };
+
+// One lookup for the whole program, built on first use (the window's unit
+// lists share it).
+const UnitLookup& SharedUnitLookup();
 
 }  // namespace taz

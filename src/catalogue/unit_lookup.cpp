@@ -1,4 +1,4 @@
-#include "cli/unit_lookup.h"
+#include "catalogue/unit_lookup.h"
 
 #include <algorithm>
 #include <array>
@@ -101,7 +101,13 @@ UnitMatches UnitLookup::FindCode(std::string_view digits) const {
 UnitMatches UnitLookup::Find(std::string_view text) const {
   if (IsAsciiDigits(text)) return FindCode(text);
   if (const auto it = exact_.find(text); it != exact_.end()) {
-    return {MatchKind::kExact, UnitCodes(it->second)};
+    UnitMatches exact{MatchKind::kExact, UnitCodes(it->second), {}};
+    for (const std::int16_t code : aliases_.Find(text)) {
+      if (std::find(exact.codes.begin(), exact.codes.end(), code) == exact.codes.end()) {
+        exact.also.Add(code);
+      }
+    }
+    return exact;
   }
   if (const auto codes = aliases_.Find(text); !codes.empty()) {
     return {MatchKind::kAlias, UnitCodes(codes)};
@@ -230,7 +236,53 @@ PairResolution UnitLookup::ResolvePair(std::string_view from, std::string_view t
       return unknown;
     }
   }
-  return ResolveSets(sets[0], sets[1]);
+  PairResolution result = ResolveSets(sets[0], sets[1]);
+  if (result.problem != PairProblem::kTwoDimensions ||
+      (matches[0].also.empty() && matches[1].also.empty())) {
+    return result;
+  }
+  // Units of two dimensions: an alias that shares a listed name's text may
+  // bring them together ("Nm" beside "lbf·ft" is the torque's).
+  for (int side = 0; side < 2; ++side) sets[side].Add(matches[side].also);
+  PairResolution widened = ResolveSets(sets[0], sets[1]);
+  return widened.problem == PairProblem::kTwoDimensions ? result : widened;
+}
+
+ListSearchAnswer UnitLookup::FindInList(std::string_view text,
+                                        std::span<const std::int16_t> list) const {
+  ListSearchAnswer answer;
+  const auto inList = [&](const UnitCodes& codes) {
+    std::vector<std::int16_t> found;
+    for (const std::int16_t code : list) {
+      if (std::find(codes.begin(), codes.end(), code) != codes.end() &&
+          std::find(found.begin(), found.end(), code) == found.end()) {
+        found.push_back(code);
+      }
+    }
+    return found;
+  };
+  const UnitMatches matches = Find(text);
+  if (matches.kind != MatchKind::kNone) {
+    answer.codes = inList(matches.codes);
+    if (answer.codes.empty()) answer.codes = inList(matches.also);
+    if (answer.codes.size() == 1) {
+      answer.kind = ListFind::kFound;
+    } else if (answer.codes.size() > 1) {
+      answer.kind = ListFind::kAmbiguous;
+    }
+    return answer;
+  }
+  answer.codes = SearchUnits(text, list, 1);
+  if (!answer.codes.empty()) {
+    answer.kind = ListFind::kFound;
+    answer.byPart = true;
+  }
+  return answer;
+}
+
+const UnitLookup& SharedUnitLookup() {
+  static const UnitLookup lookup;
+  return lookup;
 }
 
 std::vector<std::int16_t> UnitLookup::Suggestions(std::string_view text, std::size_t limit) const {
@@ -254,10 +306,11 @@ std::vector<std::int16_t> UnitLookup::Suggestions(std::string_view text, std::si
     AddOnce(found, code);
   }
   if (folded.empty()) return found;
-  // Then names of three bytes or more that the text contains ("furlongz").
+  // Then names of four bytes or more that the text contains ("furlongz"; not
+  // "sec" in "parsec").
   for (const SearchName& name : UnitSearchNames()) {
     if (found.size() >= limit) break;
-    if (name.folded.size() >= 3 && folded.find(name.folded) != std::string::npos) {
+    if (name.folded.size() >= 4 && folded.find(name.folded) != std::string::npos) {
       AddOnce(found, name.code);
     }
   }
