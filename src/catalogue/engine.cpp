@@ -259,6 +259,18 @@ bool ExceedsRange(const DecimalNumber& value) {
   return m > limit;
 }
 
+std::optional<ExactUnitDefinition> ExactDefinitionOfCode(int code) {
+  const ExactDefinition* definition = DefinitionOfCode(code);
+  if (definition == nullptr) return std::nullopt;
+  return ExactUnitDefinition{definition->kind, definition->ratio, definition->offset};
+}
+
+Outcome<ShownNumber> ShownRatio(const BigUnsigned& numerator, const BigUnsigned& denominator,
+                                bool negative, bool precise) {
+  if (numerator.Overflowed() || denominator.Overflowed()) return {ShownNumber{}, kErrOverflow};
+  return ShownOf(numerator, denominator, 0, negative, precise);
+}
+
 PairConversion::PairConversion(std::int16_t source, std::int16_t target) {
   const ExactDefinition* from = DefinitionOfCode(source);
   if (from == nullptr) return;  // the identity

@@ -223,7 +223,7 @@ TEST(UnitDefinitions, ExactMultiplesHoldBetweenUnits) {
       {1214, "3600", 1215},                 // BTU/sec = 3600 BTU/h
       {2604, "10000", 2603},                // Ly = 1 calorie per cm^2
       {417, "45.359237", 400},
-      {1704, "1", 1700},  // an ampere-second is a coulomb
+      {1704, "1", 1700},   // an ampere-second is a coulomb
       {222, "0.5", 212},   // 畳(中京間) = 3 x 6 shaku = half a 坪 (6 x 6 shaku)
       {223, "1.62", 200},  // 帖 = 1.62 m^2
       {1219, "75", 1209},  // PS = 75 kgfm/sec
