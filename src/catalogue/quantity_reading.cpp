@@ -53,14 +53,14 @@ ExactNumber Sum(const ExactNumber& a, const ExactNumber& b) {
 }
 
 ExactNumber Times(const ExactNumber& a, const ExactNumber& b) {
-  return Reduce({a.negative != b.negative, a.numerator * b.numerator,
-                 a.denominator * b.denominator});
+  return Reduce(
+      {a.negative != b.negative, a.numerator * b.numerator, a.denominator * b.denominator});
 }
 
 // a ÷ b; b is not zero.
 ExactNumber Quotient(const ExactNumber& a, const ExactNumber& b) {
-  return Reduce({a.negative != b.negative, a.numerator * b.denominator,
-                 a.denominator * b.numerator});
+  return Reduce(
+      {a.negative != b.negative, a.numerator * b.denominator, a.denominator * b.numerator});
 }
 
 ExactNumber OfRatio(const BigRatio& r) {
@@ -105,7 +105,8 @@ Normalized Normalize(std::string_view typed) {
       put('-');
     } else if (length == 3 && b0 == 0xEF) {
       // U+FF01 to U+FF5E: EF BC 81 to EF BD 9E.
-      const unsigned code = ((b0 & 0x0Fu) << 12) | ((static_cast<unsigned char>(c[1]) & 0x3Fu) << 6) |
+      const unsigned code = ((b0 & 0x0Fu) << 12) |
+                            ((static_cast<unsigned char>(c[1]) & 0x3Fu) << 6) |
                             (static_cast<unsigned char>(c[2]) & 0x3Fu);
       if (code >= 0xFF01 && code <= 0xFF5E) {
         put(static_cast<char>(code - 0xFF01 + 0x21));
@@ -187,9 +188,9 @@ class Reader {
   };
 
   std::string Position(std::size_t at) const {
-    const int c = at < n_.character.size()                ? n_.character[at]
-                  : n_.character.empty()                  ? 1
-                                                          : n_.character.back() + 1;
+    const int c = at < n_.character.size() ? n_.character[at]
+                  : n_.character.empty()   ? 1
+                                           : n_.character.back() + 1;
     return std::to_string(c);
   }
 
@@ -269,8 +270,8 @@ class Reader {
     if (a.unit < 0 && b.unit >= 0) RefuseText(TextKey::ReadNoUnit, at, Typed(a));
     ExactNumber bv = b.value;
     if (a.unit >= 0 && a.unit != b.unit) {
-      bv = Quotient(Times(bv, OfRatio(Definition(b.unit).ratio)),
-                    OfRatio(Definition(a.unit).ratio));
+      bv =
+          Quotient(Times(bv, OfRatio(Definition(b.unit).ratio)), OfRatio(Definition(a.unit).ratio));
     }
     r.value = Sum(a.value, bv);
     return r;
@@ -349,7 +350,8 @@ class Reader {
       Refuse(TextKey::ReadBadPower, at);
     }
     const std::uint64_t k = exponent.value.numerator.Low64();
-    if (base.unit >= 0 && !(k == 1 && !exponent.value.negative)) Refuse(TextKey::ReadUnitProduct, at);
+    if (base.unit >= 0 && !(k == 1 && !exponent.value.negative))
+      Refuse(TextKey::ReadUnitProduct, at);
     if (exponent.value.negative && IsZero(base.value)) Refuse(TextKey::ReadDivisionByZero, at);
     ExactNumber result{false, 1, 1}, square = base.value;
     for (std::uint64_t e = k; e != 0; e >>= 1) {
@@ -539,7 +541,8 @@ class Reader {
       const int other = DimensionOfCode(matches.codes.empty() ? matches.also[0] : matches.codes[0]);
       const std::string_view dimension = DimensionName(other, language_);
       const char first = kDimensions[static_cast<std::size_t>(other)].english.front();
-      const bool vowel = first == 'A' || first == 'E' || first == 'I' || first == 'O' || first == 'U';
+      const bool vowel =
+          first == 'A' || first == 'E' || first == 'I' || first == 'O' || first == 'U';
       throw Refused{
           Text(vowel ? TextKey::ReadUnitIsAn : TextKey::ReadUnitIsA, language_, {name, dimension})};
     }
@@ -600,7 +603,8 @@ std::string Trimmed(std::string_view text) {
   constexpr std::string_view kWide = "\xE3\x80\x80";
   for (bool changed = true; changed;) {
     changed = false;
-    if (!s.empty() && blanks.find(s.front()) != std::string_view::npos) s.erase(0, 1), changed = true;
+    if (!s.empty() && blanks.find(s.front()) != std::string_view::npos)
+      s.erase(0, 1), changed = true;
     if (!s.empty() && blanks.find(s.back()) != std::string_view::npos) s.pop_back(), changed = true;
     if (s.starts_with(kWide)) s.erase(0, kWide.size()), changed = true;
     if (s.ends_with(kWide)) s.erase(s.size() - kWide.size()), changed = true;
@@ -633,8 +637,8 @@ Outcome<QuantityReading> ReadQuantity(std::string_view text, int dimension, int 
 }
 
 Outcome<QuantityConversion> ConvertQuantity(std::string_view text, int dimension,
-                                            std::int16_t source, std::int16_t target,
-                                            bool precise, int language) {
+                                            std::int16_t source, std::int16_t target, bool precise,
+                                            int language) {
   Outcome<QuantityConversion> outcome;
   QuantityConversion& result = outcome.value;
   const Outcome<QuantityReading> read = ReadQuantity(text, dimension, language);
@@ -655,12 +659,14 @@ Outcome<QuantityConversion> ConvertQuantity(std::string_view text, int dimension
   const std::int16_t from = q.unit >= 0 ? q.unit : source;
   const auto fromUnit = ExactDefinitionOfCode(from);
   if (!fromUnit || DimensionOfCode(from) != dimension) {
-    result.reason = Text(TextKey::ReadNoUnitSelected, language, {Text(TextKey::ReadListFrom, language)});
+    result.reason =
+        Text(TextKey::ReadNoUnitSelected, language, {Text(TextKey::ReadListFrom, language)});
     return outcome;
   }
   const auto toUnit = ExactDefinitionOfCode(target);
   if (!toUnit || DimensionOfCode(target) != dimension) {
-    result.reason = Text(TextKey::ReadNoUnitSelected, language, {Text(TextKey::ReadListTo, language)});
+    result.reason =
+        Text(TextKey::ReadNoUnitSelected, language, {Text(TextKey::ReadListTo, language)});
     return outcome;
   }
   try {

@@ -59,13 +59,13 @@ Outcome<QuantityReading> ReadQuantity(std::string_view text, int dimension, int 
 // answer of up to 25 shown whole), or the refusal. Temperatures below
 // absolute zero are refused. Never throws.
 struct QuantityConversion {
-  bool blank = false;         // nothing to convert; no text and no reason
-  std::string text;           // the answer; empty after a failure
-  std::string reason;         // why there is no answer (empty with error 6 alone)
-  bool carriesUnit = false;   // the text named its own unit
+  bool blank = false;        // nothing to convert; no text and no reason
+  std::string text;          // the answer; empty after a failure
+  std::string reason;        // why there is no answer (empty with error 6 alone)
+  bool carriesUnit = false;  // the text named its own unit
 };
 Outcome<QuantityConversion> ConvertQuantity(std::string_view text, int dimension,
-                                            std::int16_t source, std::int16_t target,
-                                            bool precise, int language);
+                                            std::int16_t source, std::int16_t target, bool precise,
+                                            int language);
 
 }  // namespace taz

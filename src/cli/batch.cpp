@@ -266,6 +266,7 @@ class BatchConverter {
     const std::string_view value = line.substr(0, firstTab);
     const std::string_view from = line.substr(firstTab + 1, secondTab - firstTab - 1);
     const std::string_view to = line.substr(secondTab + 1);
+    if (from.empty()) return ConvertWithoutSource(value, to);
     const PairCache::Slot* slot = pairs_.Find(from, to);
     if (slot == nullptr) slot = &pairs_.Add(from, to, lookup_.ResolvePair(from, to));
     if (!slot->resolved) {
@@ -287,11 +288,31 @@ class BatchConverter {
     }
     const PairCache::Pair* pair = &pairs_.PairOf(*slot);
 
-    const Outcome<TextConversion> result = ConvertText(value, *pair->conversion, precise_);
+    // The whole text read: numbers, arithmetic and unit terms.
+    Answer(value, ConvertText(value, pair->resolution.source, pair->resolution.target, precise_,
+                              language_));
+  }
+
+  // A value that carries its units ("5 ft 10 in") with FROM left empty.
+  void ConvertWithoutSource(std::string_view value, std::string_view to) {
+    const UnitMatches matches = lookup_.Find(to);
+    if (matches.codes.size() != 1) {
+      return Fail(DescribePairProblem(lookup_.ResolvePair(to, to), to, to, language_));
+    }
+    const Outcome<TextConversion> result =
+        ConvertText(value, -1, matches.codes[0], precise_, language_);
+    if (result.ok() && !result.value.noNumber && !result.value.carriesUnit) {
+      return Fail(MalformedLineText(language_));
+    }
+    Answer(value, result);
+  }
+
+  void Answer(std::string_view value, const Outcome<TextConversion>& result) {
     if (!result.value.ignored.empty()) {
       Warn(IgnoredPartWarning(value, result.value.ignored, language_));
     }
     if (result.value.noNumber) return Fail(NoNumberText(value, language_));
+    if (!result.value.reason.empty()) return Fail(result.value.reason);
     if (!result.ok()) return Fail(FailureReportText(result.error, language_));
     out_.Write(result.value.text);
     out_.Write('\n');

@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "catalogue/engine.h"
+#include "catalogue/quantity_reading.h"
+#include "catalogue/unit_table.h"
 #include "catalogue/value_text_conversion.h"
+#include "format/number_reading.h"
 
 namespace taz {
 
@@ -26,8 +29,29 @@ Outcome<TextConversion> TextConversionOf(std::string_view value, Outcome<ValueTe
 }  // namespace
 
 Outcome<TextConversion> ConvertText(std::string_view value, std::int16_t source,
-                                    std::int16_t target, bool precise) {
-  return TextConversionOf(value, ConvertValueText(value, source, target, precise));
+                                    std::int16_t target, bool precise, int language) {
+  // A plain number goes the engine's way, but for a negative value of an
+  // absolute scale, which may lie below absolute zero.
+  const UnitRow* from = RowOfUnitCode(source);
+  const bool mayBeBelowZero = from != nullptr && from->definition.kind == ConversionKind::kAffine &&
+                              value.find('-') != std::string_view::npos;
+  if (from != nullptr && !mayBeBelowZero && ReadPlainNumber(value)) {
+    return TextConversionOf(value, ConvertValueText(value, source, target, precise));
+  }
+  const auto dimension = DimensionOfUnitCode(target >= 0 ? target : source);
+  Outcome<TextConversion> result;
+  if (!dimension) {
+    result.value.noNumber = true;
+    return result;
+  }
+  const Outcome<QuantityConversion> converted =
+      ConvertQuantity(value, *dimension, source, target, precise, language);
+  result.error = converted.error;
+  result.value.noNumber = converted.value.blank;
+  result.value.reason = converted.value.reason;
+  result.value.carriesUnit = converted.value.carriesUnit;
+  result.value.text = converted.value.text;
+  return result;
 }
 
 Outcome<TextConversion> ConvertText(std::string_view value, const PairConversion& pair,

@@ -22,16 +22,23 @@ struct TextConversion {
   // trimmed; empty when the whole text was read or nothing was. A view into
   // the value.
   std::string_view ignored;
+  // Why the value was refused (ConvertQuantity): not understood, a unit of
+  // another dimension, below absolute zero, ...; empty otherwise.
+  std::string reason;
+  // The value named its own unit ("5 ft 10 in").
+  bool carriesUnit = false;
 };
 
-// Reads `value` as the value box is read (the leading number, exactly),
-// converts it and renders it as the output box shows it
-// (ConvertValueText: 7 significant digits, or with `precise` 15). The
-// error is that of a value or an answer beyond 3.4028235E+38; after it, as
-// for a value without a number, there is no result.
-// Reports nothing; never throws.
+// Reads `value` whole as the value box is read (ConvertQuantity: numbers,
+// arithmetic and unit terms of the target's dimension, a plain number in
+// `source`, which may be -1 when the value carries its units), converts it
+// and renders it as the output box shows it (7 significant digits, or with
+// `precise` 15). A refusal gives its reason in `language`; the error is
+// that of a value or an answer beyond 3.4028235E+38; after either, as for a
+// blank value, there is no result. A plain ASCII number takes the engine's
+// direct path. Reports nothing; never throws.
 Outcome<TextConversion> ConvertText(std::string_view value, std::int16_t source,
-                                    std::int16_t target, bool precise = false);
+                                    std::int16_t target, bool precise = false, int language = 0);
 
 // The same for a pair whose conversion is kept.
 Outcome<TextConversion> ConvertText(std::string_view value, const PairConversion& pair,
@@ -39,7 +46,7 @@ Outcome<TextConversion> ConvertText(std::string_view value, const PairConversion
 
 // Whether there is a result: no error, and a number to convert.
 inline bool Converted(const Outcome<TextConversion>& conversion) {
-  return conversion.ok() && !conversion.value.noNumber;
+  return conversion.ok() && !conversion.value.noNumber && conversion.value.reason.empty();
 }
 
 }  // namespace taz

@@ -47,9 +47,9 @@ TEST(QuantityReading, ReasonsAreInTheInterfaceLanguage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto converted = ConvertQuantity(c.text, c.dimension, static_cast<std::int16_t>((c.dimension + 1) * 100),
-                                           static_cast<std::int16_t>((c.dimension + 1) * 100), false,
-                                           kLanguageJapanese);
+    const auto converted = ConvertQuantity(
+        c.text, c.dimension, static_cast<std::int16_t>((c.dimension + 1) * 100),
+        static_cast<std::int16_t>((c.dimension + 1) * 100), false, kLanguageJapanese);
     EXPECT_EQ(converted.value.reason, c.reason);
   }
 }
@@ -61,10 +61,22 @@ TEST(QuantityReading, GroupsAndMixedNumbersReadAsWritten) {
     const char* text;
     const char* shown;  // "" refused
   } cases[] = {
-      {"1 000", "1000"},          {"1,234,567", "1234567"}, {"12,34", ""},     {"1234,567", ""},
-      {"1 500/3", "167.6667"},    {"100 200", "100200"},    {"1 0000", ""},    {"2.5e3", "2500"},
-      {"-(1 1/2)", "-1.5"},       {"2^-2", "0.25"},         {"(2 m)^2", ""},   {"5 ft)", ""},
-      {"(5 ft", ""},              {"ｍ", "1"},              {"   ", ""},       {"1 m * 2 m", ""},
+      {"1 000", "1000"},
+      {"1,234,567", "1234567"},
+      {"12,34", ""},
+      {"1234,567", ""},
+      {"1 500/3", "167.6667"},
+      {"100 200", "100200"},
+      {"1 0000", ""},
+      {"2.5e3", "2500"},
+      {"-(1 1/2)", "-1.5"},
+      {"2^-2", "0.25"},
+      {"(2 m)^2", ""},
+      {"5 ft)", ""},
+      {"(5 ft", ""},
+      {"ｍ", "1"},
+      {"   ", ""},
+      {"1 m * 2 m", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -24,6 +24,7 @@ struct QuantityCase {
 };
 
 inline constexpr std::string_view kRefused = "refused: ";
+inline constexpr std::string_view kQuantityOverflow = "error 6";
 
 inline std::vector<QuantityCase> ReadQuantityCases() {
   std::ifstream file(TAZ_TEST_DATA_DIR "/quantity_cases.tsv");
