@@ -67,8 +67,9 @@ TEST_F(MainFormQuantityTest, TheSharedCasesHoldWithEnterAndLiveInBothModes) {
         const std::string& answer = c.Expected(precise);
         const bool refused = answer.starts_with(testing::kRefused);
         const bool overflow = answer == testing::kQuantityOverflow;
-        const std::string reason =
-            refused ? answer.substr(testing::kRefused.size()) : overflow ? "Overflow" : "";
+        const std::string reason = refused    ? answer.substr(testing::kRefused.size())
+                                   : overflow ? "Overflow"
+                                              : "";
         if (live) {
           // Shown at once, the reason in the output box's tip; no report.
           EXPECT_TRUE(messages.shown().empty());
