@@ -409,6 +409,15 @@ def check_round(orca, environment, window, help_file, expected):
     say(topic)
     key_held_until(env, "Escape", lambda: say(expected["frame"]))
 
+    # 8. A refused value's reason is heard as it is written, once typing
+    # pauses (live conversion is on).
+    refusal = {"ja": "tsuboは面積の単位です", "en": "tsubo is an AREA"}[expected["language"]]
+    key(env, "alt+1", "ctrl+a")
+    say(expected["value"][0])
+    type_text(env, "1 tsubo")
+    wait_until("the refusal in the tooltip", lambda: window.value_box(1)[1] == refusal)
+    orca.wait_for(repr(refusal), lambda u: u in (refusal, refusal + "."))
+
 
 def run_round(processes, environment, orca, program, help_file, expected):
     with tempfile.TemporaryDirectory(prefix="taz-orca-") as directory:
