@@ -288,9 +288,12 @@ class BatchConverter {
     }
     const PairCache::Pair* pair = &pairs_.PairOf(*slot);
 
-    // The whole text read: numbers, arithmetic and unit terms.
-    Answer(value, ConvertText(value, pair->resolution.source, pair->resolution.target, precise_,
-                              language_));
+    // A plain number with the pair's kept conversion; any other text read
+    // whole: numbers, arithmetic and unit terms.
+    const std::int16_t source = pair->resolution.source;
+    Answer(value, TakesTheEnginePath(value, source)
+                      ? ConvertText(value, *pair->conversion, precise_)
+                      : ConvertText(value, source, pair->resolution.target, precise_, language_));
   }
 
   // A value that carries its units ("5 ft 10 in") with FROM left empty.

@@ -28,14 +28,21 @@ Outcome<TextConversion> TextConversionOf(std::string_view value, Outcome<ValueTe
 
 }  // namespace
 
+bool TakesTheEnginePath(std::string_view value, std::int16_t source) {
+  // A plain number, but for a negative value of an absolute scale, which may
+  // lie below absolute zero.
+  const UnitRow* from = RowOfUnitCode(source);
+  if (from == nullptr) return false;
+  if (from->definition.kind == ConversionKind::kAffine &&
+      value.find('-') != std::string_view::npos) {
+    return false;
+  }
+  return ReadPlainNumber(value).has_value();
+}
+
 Outcome<TextConversion> ConvertText(std::string_view value, std::int16_t source,
                                     std::int16_t target, bool precise, int language) {
-  // A plain number goes the engine's way, but for a negative value of an
-  // absolute scale, which may lie below absolute zero.
-  const UnitRow* from = RowOfUnitCode(source);
-  const bool mayBeBelowZero = from != nullptr && from->definition.kind == ConversionKind::kAffine &&
-                              value.find('-') != std::string_view::npos;
-  if (from != nullptr && !mayBeBelowZero && ReadPlainNumber(value)) {
+  if (TakesTheEnginePath(value, source)) {
     return TextConversionOf(value, ConvertValueText(value, source, target, precise));
   }
   const auto dimension = DimensionOfUnitCode(target >= 0 ? target : source);

@@ -40,7 +40,13 @@ struct TextConversion {
 Outcome<TextConversion> ConvertText(std::string_view value, std::int16_t source,
                                     std::int16_t target, bool precise = false, int language = 0);
 
-// The same for a pair whose conversion is kept.
+// Whether ConvertText reads `value` the engine's way: a plain ASCII number
+// ("12.5", "-3e+07") not below absolute zero. Such a value converts with a
+// kept pair (the overload below) to the same answer.
+bool TakesTheEnginePath(std::string_view value, std::int16_t source);
+
+// The same for a pair whose conversion is kept: for a value that takes the
+// engine's path only.
 Outcome<TextConversion> ConvertText(std::string_view value, const PairConversion& pair,
                                     bool precise);
 
