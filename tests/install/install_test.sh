@@ -153,7 +153,7 @@ man_pages() {
     done
     [[ $text == *"$TAZ_DISPLAYED_VERSION"* ]] || fail "$page names no version"
     # The companion refuses a VALUE it cannot read whole; its page must say so.
-    if [[ $page == *tazmerin-convert.1 && $(tr -s ' \n' '  ' <<<"$text") != *"refused with a reason"* ]]; then
+    if [[ $page == *tazmerin-convert.1 && $(tr -s ' \n' '  ' <<<"$text") != *"is read whole"* ]]; then
       fail "$page does not say that a VALUE it cannot read is refused"
     fi
   done
