@@ -14,6 +14,7 @@
 #include "catalogue/conversion_command.h"
 #include "catalogue/name_tables.h"
 #include "catalogue/quantity_reading.h"
+#include "format/number_reading.h"
 
 namespace taz {
 namespace {
@@ -260,7 +261,16 @@ std::string ConversionPresenter::TextWithUnit(int box, const ConversionFields& f
   if (text.empty()) return {};
   const int position = fields.units.at(Slot(box));
   if (position < 0) return text;
-  return text + " " + std::string(UnitNameAt(fields.listLanguage, fields.dimension, position));
+  // An expression ("5 ft 10 in", "1/3") is copied as its value in the
+  // box's unit, in full (15 digits); a text that is refused as it is.
+  std::string value = text;
+  const auto code = static_cast<std::int16_t>(CodeAt(fields, position));
+  if (!ReadPlainNumber(text)) {
+    const Outcome<QuantityConversion> converted =
+        ConvertQuantity(text, fields.dimension, code, code, true, fields.listLanguage);
+    if (converted.ok() && !converted.value.text.empty()) value = converted.value.text;
+  }
+  return value + " " + std::string(UnitNameAt(fields.listLanguage, fields.dimension, position));
 }
 
 std::string ConversionPresenter::LanguageAnnouncement() const {

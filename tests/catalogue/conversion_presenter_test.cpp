@@ -365,6 +365,13 @@ TEST_F(ConversionPresenterTest, WhatIsSaidOfABoxAndOfTheLanguage) {
             "8046.72 m(meter)");
   EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, kMiles, kMetre, "", "8")), "");
   EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, -1, kMetre, "5", "")), "5");
+  // An expression is copied as its value in the box's unit.
+  EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, kMetre, kMiles, "5 ft 10 in", "")),
+            "1.778 m(meter)");
+  EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, kMetre, kMiles, "1/3", "")),
+            "0.333333333333333 m(meter)");
+  EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, kMetre, kMiles, "12abc", "")),
+            "12abc m(meter)");
   EXPECT_EQ(presenter.LanguageAnnouncement(), "language US");
   settings.Language = kLanguageJapanese;
   EXPECT_EQ(presenter.LanguageAnnouncement(), "言語 JP");
