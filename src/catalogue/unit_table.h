@@ -292,8 +292,8 @@ inline constexpr std::array kRows = std::to_array<UnitRow>({
     {  903, "mbar", "ﾐﾘﾊﾞｰﾙ", kS, kW, "100"},
     {  904, "bar", "ﾊﾞｰﾙ", kS, kW, "100000"},
     {  905, "atm", "気圧", kS, kW, "101325"},
-    {  906, "mmHg", "mmHg", kS, kS, "13.5951*9.80665"},  // conventional: 13.5951 g/cm^3 under standard gravity
-    {  907, "mHg", "mHg", kS, kS, "13595.1*9.80665"},  // conventional: 13.5951 g/cm^3 under standard gravity
+    {  906, "mmHg", "mmHg", kS, kS, "101325/760"},  // Measurement Act (Japan), unit order: 101325/760 Pa, the torr (the conventional 13.5951 g/cm^3 column is 1.4E-7 larger)
+    {  907, "mHg", "mHg", kS, kS, "101325/0.76"},  // Measurement Act (Japan), unit order: 101325/0.76 Pa
     {  908, "barye", "barye", kW, kW, "0.1"},
     {  909, "gf/m^2", "g重毎平方ﾒｰﾄﾙ", kS, kS, "0.00980665"},
     {  910, "psi", "ﾎﾟﾝﾄﾞ毎平方ｲﾝﾁ", kS, kW, "0.45359237*9.80665/0.00064516"},  // lbf per in^2
