@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/compound_units.h"
 #include "catalogue/quantity_reading.h"
 #include "catalogue/unit_table.h"
 
@@ -52,5 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(IsShownNumber(c.text));
   }
   Check(c.reason.empty() || converted.ok());
+  // The same text into a compound of units: an answer or a reason, never
+  // both, and an answer read back gives itself.
+  const auto compounds = taz::CompoundUnits();
+  const taz::CompoundUnit& compound = compounds[data[0] % compounds.size()];
+  const auto mixed = taz::ConvertToCompound(text, compound.parts[1], compound, precise, language);
+  if (!mixed.ok() || !mixed.value.reason.empty() || mixed.value.blank) {
+    Check(mixed.value.text.empty());
+  } else {
+    const auto back = taz::ConvertToCompound(mixed.value.text, -1, compound, precise, language);
+    Check(back.ok() && back.value.text == mixed.value.text);
+  }
   return 0;
 }

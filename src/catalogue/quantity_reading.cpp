@@ -636,11 +636,10 @@ Outcome<QuantityReading> ReadQuantity(std::string_view text, int dimension, int 
   return outcome;
 }
 
-Outcome<QuantityConversion> ConvertQuantity(std::string_view text, int dimension,
-                                            std::int16_t source, std::int16_t target, bool precise,
-                                            int language) {
-  Outcome<QuantityConversion> outcome;
-  QuantityConversion& result = outcome.value;
+Outcome<ExactQuantity> ReadQuantityIn(std::string_view text, int dimension, std::int16_t source,
+                                      std::int16_t target, int language) {
+  Outcome<ExactQuantity> outcome;
+  ExactQuantity& result = outcome.value;
   const Outcome<QuantityReading> read = ReadQuantity(text, dimension, language);
   if (read.value.blank) {
     result.blank = true;
@@ -689,18 +688,31 @@ Outcome<QuantityConversion> ConvertQuantity(std::string_view text, int dimension
       outcome.error = kErrOverflow;
       return outcome;
     }
-    const Outcome<ShownNumber> shown =
-        ShownRatio(answer->numerator, answer->denominator, answer->negative, precise);
-    if (!shown.ok()) {
-      outcome.error = shown.error;
-      return outcome;
-    }
-    result.text = ShownNumberText(shown.value);
+    result.value = *answer;
   } catch (const Overflow&) {
     outcome.error = kErrOverflow;
   } catch (...) {
     outcome.error = ErrorNumberOfCurrentException();
   }
+  return outcome;
+}
+
+Outcome<QuantityConversion> ConvertQuantity(std::string_view text, int dimension,
+                                            std::int16_t source, std::int16_t target, bool precise,
+                                            int language) {
+  const Outcome<ExactQuantity> exact = ReadQuantityIn(text, dimension, source, target, language);
+  Outcome<QuantityConversion> outcome;
+  QuantityConversion& result = outcome.value;
+  result.blank = exact.value.blank;
+  result.reason = exact.value.reason;
+  result.carriesUnit = exact.value.carriesUnit;
+  outcome.error = exact.error;
+  if (!exact.ok() || result.blank || !result.reason.empty()) return outcome;
+  const ExactNumber& answer = exact.value.value;
+  const Outcome<ShownNumber> shown =
+      ShownRatio(answer.numerator, answer.denominator, answer.negative, precise);
+  outcome.error = shown.error;
+  if (shown.ok()) result.text = ShownNumberText(shown.value);
   return outcome;
 }
 

@@ -53,6 +53,16 @@ struct QuantityReading {
 // value beyond the range. Never throws.
 Outcome<QuantityReading> ReadQuantity(std::string_view text, int dimension, int language);
 
+// As ConvertQuantity below, the answer exact: `value` in `target`.
+struct ExactQuantity {
+  bool blank = false;
+  ExactNumber value;
+  std::string reason;
+  bool carriesUnit = false;
+};
+Outcome<ExactQuantity> ReadQuantityIn(std::string_view text, int dimension, std::int16_t source,
+                                      std::int16_t target, int language);
+
 // A text read and converted into `target`, a plain value being in `source`
 // (either may be -1: no unit selected): the answer as the output box shows
 // it, rounded once (7 significant digits or, precise, 15 with an exact

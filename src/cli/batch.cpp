@@ -266,10 +266,35 @@ class BatchConverter {
     const std::string_view value = line.substr(0, firstTab);
     const std::string_view from = line.substr(firstTab + 1, secondTab - firstTab - 1);
     const std::string_view to = line.substr(secondTab + 1);
-    if (from.empty()) return ConvertWithoutSource(value, to);
+    if (from.empty()) {
+      PairResolution problem;
+      if (auto compound =
+              ConvertWithCompound(lookup_, value, from, to, precise_, language_, &problem)) {
+        if (compound->unresolved) {
+          return Fail(
+              DescribePairProblem(problem, compound->problemFrom, compound->problemTo, language_));
+        }
+        const TextConversion& c = compound->result.value;
+        if (compound->result.ok() && !c.noNumber && !c.carriesUnit) {
+          return Fail(MalformedLineText(language_));  // a plain number needs FROM
+        }
+        return Answer(value, compound->result);
+      }
+      return ConvertWithoutSource(value, to);
+    }
     const PairCache::Slot* slot = pairs_.Find(from, to);
     if (slot == nullptr) slot = &pairs_.Add(from, to, lookup_.ResolvePair(from, to));
     if (!slot->resolved) {
+      // Mixed units on request ("ft + in"): no pair of units.
+      PairResolution problem;
+      if (auto compound =
+              ConvertWithCompound(lookup_, value, from, to, precise_, language_, &problem)) {
+        if (compound->unresolved) {
+          return Fail(
+              DescribePairProblem(problem, compound->problemFrom, compound->problemTo, language_));
+        }
+        return Answer(value, compound->result);
+      }
       return Fail(DescribePairProblem(pairs_.PairOf(*slot).resolution, from, to, language_));
     }
 

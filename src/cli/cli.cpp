@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/texts.h"
+#include "catalogue/compound_units.h"
 #include "catalogue/name_tables.h"
 #include "catalogue/unit_lookup.h"
 #include "catalogue/unit_table.h"
@@ -52,7 +53,23 @@ int Convert(const UnitLookup& lookup, std::span<const std::string_view> position
             OutputBuffer& out, OutputBuffer& err, int language, bool precise) {
   const std::string_view value = positionals[0];
   Outcome<TextConversion> result;
-  if (positionals.size() == 2) {
+  // A plain number without FROM has no unit to be in.
+  const std::string noSource =
+      Text(TextKey::ReadNoUnitSelected, language, {Text(TextKey::ReadListFrom, language)});
+  PairResolution problem;
+  if (auto line = ConvertWithCompound(lookup, value, positionals.size() == 3 ? positionals[1] : "",
+                                      positionals.back(), precise, language, &problem)) {
+    if (line->unresolved) {
+      WriteMessage(err, DescribePairProblem(problem, line->problemFrom, line->problemTo, language));
+      return kExitUsage;
+    }
+    result = line->result;
+    if (result.ok() && result.value.reason == noSource) {
+      WriteMessage(err, std::string(Text(TextKey::CliConvertCount, language)) +
+                            std::string(Text(TextKey::CliTryHelp, language)));
+      return kExitUsage;
+    }
+  } else if (positionals.size() == 2) {
     const std::string_view to = positionals[1];
     PairResolution target = ResolveOne(lookup, to);
     if (target.problem != PairProblem::kNone) {
@@ -61,9 +78,6 @@ int Convert(const UnitLookup& lookup, std::span<const std::string_view> position
       return kExitUsage;
     }
     result = ConvertText(value, -1, target.source, precise, language);
-    // A plain number without FROM has no unit to be in.
-    const std::string noSource =
-        Text(TextKey::ReadNoUnitSelected, language, {Text(TextKey::ReadListFrom, language)});
     if (result.ok() && result.value.reason == noSource) {
       WriteMessage(err, std::string(Text(TextKey::CliConvertCount, language)) +
                             std::string(Text(TextKey::CliTryHelp, language)));

@@ -242,6 +242,9 @@ locale; full-width forms count as ASCII), fractions and mixed numbers
 dimension ("5 ft 10 in", "3 m + 20 cm", "5尺3寸"). A unit typed in VALUE
 wins over FROM, which may then be left out:
   tazmerin-convert "5 ft 10 in" cm          prints 177.8
+TO or FROM may be a compound of units, named as listed: "ft + in",
+"lb + oz", "h + min + s", "d + h + min", "尺 + 寸", "間 + 尺", "貫 + 匁":
+  tazmerin-convert 1.78 m "ft + in"         prints 5 ft 10.07874 in
 "12abc", "1,5", "12 3", "1 tsubo" to cm and "-500 °F" to °C are refused;
 a blank VALUE is an error. A VALUE such as -40 or -.5 is a value, not an
 option; "--" ends the options.

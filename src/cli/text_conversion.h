@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,30 @@ bool TakesTheEnginePath(std::string_view value, std::int16_t source);
 // engine's path only.
 Outcome<TextConversion> ConvertText(std::string_view value, const PairConversion& pair,
                                     bool precise);
+
+struct CompoundUnit;
+// The same into a compound of units ("ft + in": "5 ft 10.07874 in"), a
+// plain number being in `source`.
+Outcome<TextConversion> ConvertTextToCompound(std::string_view value, std::int16_t source,
+                                              const CompoundUnit& compound, bool precise,
+                                              int language);
+
+class UnitLookup;
+struct PairResolution;
+// VALUE [FROM] TO where FROM or TO names a compound as listed ("ft + in"):
+// a compound stands for its last part ("70" from "ft + in" is 70 in), the
+// other side is settled beside it. nullopt when neither side is a compound.
+// A pair that cannot be settled gives its problem in `*problem` (with the
+// texts it is about in `*problemFrom`, `*problemTo`) and no conversion.
+struct CompoundLine {
+  Outcome<TextConversion> result;
+  bool unresolved = false;
+  std::string problemFrom, problemTo;
+};
+std::optional<CompoundLine> ConvertWithCompound(const UnitLookup& lookup, std::string_view value,
+                                                std::string_view from, std::string_view to,
+                                                bool precise, int language,
+                                                PairResolution* problem);
 
 // Whether there is a result: no error, and a number to convert.
 inline bool Converted(const Outcome<TextConversion>& conversion) {

@@ -71,6 +71,17 @@ TEST(RunCli, ReadsTheWholeValueOrRefusesIt) {
   EXPECT_EQ(plain.status, kExitUsage);
   EXPECT_EQ(plain.out, "");
   EXPECT_EQ(plain.err, "tazmerin-convert: expected VALUE FROM TO; try --help\n");
+  // A compound of units as TO or FROM, named as listed.
+  const Outcome mixed = RunWith({"1.78", "m", "ft + in"});
+  EXPECT_EQ(mixed.status, kExitOk);
+  EXPECT_EQ(mixed.out, "5 ft 10.07874 in\n");
+  EXPECT_EQ(RunWith({"70", "ft + in", "cm"}).out, "177.8\n");
+  EXPECT_EQ(RunWith({"5 ft 10.07874 in", "ft + in"}).out, "5 ft 10.07874 in\n");
+  EXPECT_EQ(RunWith({"--lang=ja", "1.6", "m", "尺 + 寸"}).out, "5尺2.8寸\n");
+  const Outcome mixedBatch = RunWith({"--batch"}, "10000\ts\th + min + s\n1.8287999\tm\tft + in\n");
+  EXPECT_EQ(mixedBatch.status, kExitOk);
+  EXPECT_EQ(mixedBatch.out, "2 h 46 min 40 s\n6 ft 0 in\n");
+  EXPECT_EQ(RunWith({"1", "m", "lb + oz"}).status, kExitUsage);
   const Outcome cold = RunWith({"-500 °F", "°C"});
   EXPECT_EQ(cold.status, kExitConversionFailed);
   EXPECT_EQ(cold.err, "tazmerin-convert: -500 °F is below absolute zero\n");
