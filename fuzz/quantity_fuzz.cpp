@@ -60,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto mixed = taz::ConvertToCompound(text, compound.parts[1], compound, precise, language);
   if (!mixed.ok() || !mixed.value.reason.empty() || mixed.value.blank) {
     Check(mixed.value.text.empty());
-  } else {
+  } else if (mixed.value.text.find("0.000000000000000000000000000000") == std::string::npos) {
+    // (A part below about 1E-38 is shown whole but may lie beyond what a
+    // typed decimal holds, 1E-400.)
     const auto back = taz::ConvertToCompound(mixed.value.text, -1, compound, precise, language);
     Check(back.ok() && back.value.text == mixed.value.text);
   }

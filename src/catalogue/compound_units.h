@@ -18,10 +18,10 @@ namespace taz {
 
 struct CompoundUnit {
   int dimension;
-  std::int16_t parts[3];  // unit codes, largest first; 0 past the last
-  const char* name;       // as listed and as the companion takes it: "ft + in"
-  bool japanese;          // its parts are written without blanks ("5尺2.8寸")
-  const char* symbols[3]; // what each part is written with
+  std::int16_t parts[3];   // unit codes, largest first; 0 past the last
+  const char* name;        // as listed and as the companion takes it: "ft + in"
+  bool japanese;           // its parts are written without blanks ("5尺2.8寸")
+  const char* symbols[3];  // what each part is written with
 };
 
 // How many parts it has: 2 or 3.

@@ -324,8 +324,21 @@ class Reader {
     }
   }
 
+  // Parentheses, signs and powers nest at most this deep.
+  static constexpr int kDeepest = 100;
+  struct Nesting {
+    explicit Nesting(Reader& r) : reader(r) {
+      if (++reader.depth_ > kDeepest) reader.Refuse(TextKey::ReadTooDeep, reader.p_);
+    }
+    ~Nesting() { --reader.depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    Reader& reader;
+  };
+
   // unary := ("-" | "+") unary | power
   Term Unary() {
+    const Nesting nesting(*this);
     Blanks();
     if (p_ < s_.size() && (s_[p_] == '-' || s_[p_] == '+')) {
       const std::size_t start = p_;
@@ -386,6 +399,7 @@ class Reader {
     const std::size_t start = p_;
     if (p_ >= s_.size()) Refuse(TextKey::ReadIncomplete, p_);
     if (s_[p_] == '(') {
+      const Nesting nesting(*this);
       ++p_;
       Term inner = Expression();
       Blanks();
@@ -557,6 +571,7 @@ class Reader {
   Normalized n_;
   std::string_view s_;
   std::size_t p_ = 0;
+  int depth_ = 0;
   int dimension_;
   int language_;
   bool oneTerm_;

@@ -46,8 +46,8 @@ TEST(CompoundUnits, ShowWholePartsAndTheRestAndReadBack) {
       EXPECT_EQ(shown.value.reason, "");
       EXPECT_EQ(shown.value.text, precise ? c.precise : c.seven);
       // Typed back, the shown text converts back into the same compound.
-      const auto back = ConvertToCompound(shown.value.text, -1, *compound, precise,
-                                          kLanguageEnglish);
+      const auto back =
+          ConvertToCompound(shown.value.text, -1, *compound, precise, kLanguageEnglish);
       EXPECT_EQ(back.value.text, shown.value.text);
     }
   }

@@ -88,6 +88,14 @@ TEST(QuantityReading, GroupsAndMixedNumbersReadAsWritten) {
     }
   }
   EXPECT_TRUE(ConvertQuantity("   ", 0, 100, 100, false, kLanguageEnglish).value.blank);
+  // Nesting is bounded: a deep text is refused, not a crash.
+  const std::string deep = std::string(5000, '(') + "1" + std::string(5000, ')');
+  EXPECT_EQ(ConvertQuantity(deep, 0, 100, 100, false, kLanguageEnglish).value.reason,
+            "the value nests too deeply at character 51");
+  EXPECT_EQ(ConvertQuantity(std::string(5000, '-') + "1", 0, 100, 100, false, kLanguageEnglish)
+                .value.reason,
+            "the value nests too deeply at character 101");
+  EXPECT_EQ(ConvertQuantity("((((1))))", 0, 100, 100, false, kLanguageEnglish).value.text, "1");
 }
 
 }  // namespace
