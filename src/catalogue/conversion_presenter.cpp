@@ -8,11 +8,14 @@
 #include <utility>
 
 #include "app/errors.h"
+#include "app/message_box.h"
+#include "app/report.h"
 #include "app/texts.h"
 #include "app/trap.h"
 #include "catalogue/conversion_command.h"
 #include "catalogue/name_tables.h"
-#include "catalogue/value_text_conversion.h"
+#include "catalogue/quantity_reading.h"
+#include "format/number_reading.h"
 
 namespace taz {
 namespace {
@@ -32,17 +35,27 @@ std::string_view UnitNameAt(int language, int dimension, int position) {
                   [static_cast<std::size_t>(position)];
 }
 
-// Whether `inputBox` can be converted into the other box at all.
+// Whether `inputBox` has anything to convert: a list with no unit selected
+// is refused with its reason.
 bool Convertible(const ConversionFields& fields, int inputBox) {
-  return !IsBlankValueText(fields.texts[Slot(inputBox)]) && fields.dimension >= 0 &&
-         fields.units[Slot(inputBox)] >= 0 && fields.units[Slot(1 - inputBox)] >= 0;
+  return !IsBlankValueText(fields.texts[Slot(inputBox)]) && fields.dimension >= 0;
 }
 
-Outcome<ValueText> ConvertBox(const ConversionFields& fields, int inputBox, bool precise) {
-  return ConvertValueText(
-      fields.texts[Slot(inputBox)],
+// The input box's whole text converted into the other box's unit; a reason
+// in `language` when it is refused.
+Outcome<QuantityConversion> ConvertBox(const ConversionFields& fields, int inputBox, bool precise,
+                                       int language) {
+  return ConvertQuantity(
+      fields.texts[Slot(inputBox)], fields.dimension,
       static_cast<std::int16_t>(CodeAt(fields, fields.units[Slot(inputBox)])),
-      static_cast<std::int16_t>(CodeAt(fields, fields.units[Slot(1 - inputBox)])), precise);
+      static_cast<std::int16_t>(CodeAt(fields, fields.units[Slot(1 - inputBox)])), precise,
+      language);
+}
+
+// Why there is no result: the refusal's reason, or the error's wording.
+std::string WhyNot(const Outcome<QuantityConversion>& result, int language) {
+  if (!result.value.reason.empty()) return result.value.reason;
+  return ErrorDescription(result.error, language);
 }
 
 }  // namespace
@@ -70,7 +83,10 @@ ConversionDisplay ConversionPresenter::EnterPressed(int box, const ConversionFie
 }
 
 ConversionDisplay ConversionPresenter::Convert(const ConversionFields& fields) {
+  // An empty input converts nothing and changes nothing.
+  if (IsBlankValueText(fields.texts[Slot(InputBox(fields))])) return {};
   ConversionRequest request;
+  request.textLanguage = LanguageOf(settings_);
   request.dimensionPosition = fields.dimension;
   request.language = fields.listLanguage;
   request.unitPositions = fields.units;
@@ -98,7 +114,16 @@ ConversionDisplay ConversionPresenter::Convert(const ConversionFields& fields) {
   RecordAllUnitsInput(result.inputBox, shown);
   display.allUnitsChanged = true;
   display.speechPause = SpeechPause::kStop;
-  // After a report the output's 0 is no answer: what is heard next is the
+  if (!result.reason.empty()) {
+    // Refused: the reason is reported, stays in the output box's tip and
+    // is spoken.
+    MessageBox().Show(result.reason, kProductTitle, MessageButtons::kOk);
+    display.reasonBox = result.outputBox;
+    display.reason = result.reason;
+    display.announcement = result.reason;
+    return display;
+  }
+  // After a report there is no answer to speak: what is heard next is the
   // control the focus returns to.
   if (outcome.ok()) display.announcement = TextWithUnit(result.outputBox, shown);
   return display;
@@ -165,11 +190,13 @@ ConversionDisplay ConversionPresenter::LiveConvert(int inputBox, const Conversio
   if (!Convertible(fields, inputBox)) {
     display.texts[Slot(outputBox)] = std::string();
   } else {
-    const Outcome<ValueText> result = ConvertBox(fields, inputBox, settings_.Precise);
+    const int language = LanguageOf(settings_);
+    const Outcome<QuantityConversion> result =
+        ConvertBox(fields, inputBox, settings_.Precise, language);
     display.texts[Slot(outputBox)] = result.value.text;
-    if (!result.ok()) {
+    if (!result.ok() || !result.value.reason.empty()) {
       display.reasonBox = outputBox;
-      display.reason = ErrorDescription(result.error, LanguageOf(settings_));
+      display.reason = WhyNot(result, language);
     }
   }
   RecordAllUnitsInput(inputBox, fields);
@@ -183,10 +210,12 @@ ConversionDisplay ConversionPresenter::LiveSpeechPauseEnded(const ConversionFiel
   if (!settings_.LiveConversion) return {};
   const int inputBox = InputBox(fields);
   if (!Convertible(fields, inputBox)) return {};
-  const Outcome<ValueText> result = ConvertBox(fields, inputBox, settings_.Precise);
+  const int language = LanguageOf(settings_);
+  const Outcome<QuantityConversion> result =
+      ConvertBox(fields, inputBox, settings_.Precise, language);
   ConversionDisplay display;
-  if (!result.ok()) {
-    display.announcement = ErrorDescription(result.error, LanguageOf(settings_));
+  if (!result.ok() || !result.value.reason.empty()) {
+    display.announcement = WhyNot(result, language);
   } else {
     display.announcement = TextWithUnit(1 - inputBox, fields);
   }
@@ -211,11 +240,12 @@ AllUnitsRows ConversionPresenter::AllUnitsList(const ConversionFields& fields) c
             AllUnitsRow row;
             row.unit = UnitNameAt(language, dimension, u);
             if (!blank) {
-              const Outcome<ValueText> result = ConvertValueText(
-                  text, source, static_cast<std::int16_t>(UnitCodeAt(language, dimension, u)),
-                  precise);
+              const Outcome<QuantityConversion> result = ConvertQuantity(
+                  text, dimension, source,
+                  static_cast<std::int16_t>(UnitCodeAt(language, dimension, u)), precise, language);
               row.value = result.value.text;
-              if (!result.ok()) row.reason = ErrorDescription(result.error, language);
+              if (!result.ok() || !result.value.reason.empty())
+                row.reason = WhyNot(result, language);
             }
             return row;
           }};
@@ -264,7 +294,16 @@ std::string ConversionPresenter::TextWithUnit(int box, const ConversionFields& f
   if (text.empty()) return {};
   const int position = fields.units.at(Slot(box));
   if (position < 0) return text;
-  return text + " " + std::string(UnitNameAt(fields.listLanguage, fields.dimension, position));
+  // An expression ("5 ft 10 in", "1/3") is copied as its value in the
+  // box's unit, in full (15 digits); a text that is refused as it is.
+  std::string value = text;
+  const auto code = static_cast<std::int16_t>(CodeAt(fields, position));
+  if (!ReadPlainNumber(text)) {
+    const Outcome<QuantityConversion> converted =
+        ConvertQuantity(text, fields.dimension, code, code, true, fields.listLanguage);
+    if (converted.ok() && !converted.value.text.empty()) value = converted.value.text;
+  }
+  return value + " " + std::string(UnitNameAt(fields.listLanguage, fields.dimension, position));
 }
 
 std::string ConversionPresenter::LanguageAnnouncement() const {

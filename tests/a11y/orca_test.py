@@ -501,6 +501,12 @@ def check_round(orca, environment, window, help_file, expected):
     reason = wait_until("the reason in the tooltip",
                         lambda: window.value_box(1)[0] == "" and window.value_box(1)[1])
     say(reason)
+    # A refused text's reason is heard as it is written.
+    refusal = {"ja": "tsuboは面積の単位です", "en": "tsubo is an AREA"}[expected["language"]]
+    key(env, "ctrl+a")
+    type_text(env, "1 tsubo")
+    wait_until("the refusal in the tooltip", lambda: window.value_box(1)[1] == refusal)
+    say(refusal)
 
     # The precise item speaks the mode it turns on, and off again.
     for mode in ("fifteen_digits", "seven_digits"):

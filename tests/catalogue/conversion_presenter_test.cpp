@@ -157,14 +157,30 @@ TEST_F(ConversionPresenterTest, ConvertShowsAndSpeaksTheResultWhereTheFocusIs) {
   EXPECT_TRUE(messages.shown().empty());
 }
 
-// A failure is reported in the language in force; going on shows 0 and
-// speaks nothing more: after the report, the 0 is no answer.
-TEST_F(ConversionPresenterTest, AFailedConversionIsReportedAndShowsZero) {
+// A failure is reported in the language in force; going on leaves the
+// output box empty and speaks nothing more.
+TEST_F(ConversionPresenterTest, AFailedConversionIsReportedAndLeavesTheOutputEmpty) {
   const ConversionDisplay display = presenter.Convert(Fields(kLength, kMiles, kMetre, "1e39", ""));
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.shown()[0].text, "Error No. 6\rError Message : Overflow");
-  EXPECT_EQ(display.texts[1], "0");
+  EXPECT_EQ(display.texts[1], "");
   EXPECT_EQ(display.announcement, "");
+}
+
+// A refused text: its reason is reported, kept in the output box's tip and
+// spoken; the output box is emptied and the typed text stays as typed.
+TEST_F(ConversionPresenterTest, ARefusedTextIsReportedWithItsReasonAndSpoken) {
+  const ConversionDisplay display =
+      presenter.Convert(Fields(kLength, kMiles, kMetre, "1 tsubo", "8"));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, "tsubo is an AREA");
+  EXPECT_EQ(display.texts[1], "");
+  EXPECT_FALSE(display.texts[0].has_value());
+  EXPECT_EQ(display.reasonBox, 1);
+  EXPECT_EQ(display.reason, "tsubo is an AREA");
+  EXPECT_EQ(display.announcement, "tsubo is an AREA");
+  // Enter in an empty box changes nothing.
+  EXPECT_EQ(presenter.Convert(Fields(kLength, kMiles, kMetre, "", "")), ConversionDisplay{});
 }
 
 // Live conversion converts every edit and unit pick at once without a
@@ -192,7 +208,12 @@ TEST_F(ConversionPresenterTest, LiveConversionConvertsAsTheUserTypesAndPicks) {
       {"beyond, in Japanese", kLanguageJapanese,
        Fields(kLength, kMiles, kMetre, "1e39", "8", kLanguageJapanese), 0, "",
        "オーバーフローしました。"},
-      {"no unit chosen", kLanguageEnglish, Fields(kLength, -1, kMetre, "5", "8"), 0, "", ""},
+      {"no unit chosen", kLanguageEnglish, Fields(kLength, -1, kMetre, "5", "8"), 0, "",
+       "no unit is selected in the list to convert from"},
+      {"refused", kLanguageEnglish, Fields(kLength, kMiles, kMetre, "12abc", "8"), 0, "",
+       "\"abc\" at character 3 is not a unit"},
+      {"an expression", kLanguageEnglish, Fields(kLength, kMiles, kMetre, "5 ft 10 in", ""), 0,
+       "1.778", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -232,7 +253,8 @@ TEST_F(ConversionPresenterTest, ThePauseInTypingSpeaksTheLiveResultOrWhyItHasNon
       {true, Fields(kLength, kMiles, kMetre, "5", "8046.72"), "8046.72 m(meter)"},
       {true, Fields(kLength, kMiles, kMetre, "1e39", ""), "Overflow"},
       {true, Fields(kLength, kMiles, kMetre, "", ""), ""},
-      {true, Fields(kLength, kMiles, -1, "5", ""), ""},
+      {true, Fields(kLength, kMiles, -1, "5", ""), "no unit is selected in the list to convert to"},
+      {true, Fields(kLength, kMiles, kMetre, "1 tsubo", ""), "tsubo is an AREA"},
       {false, Fields(kLength, kMiles, kMetre, "5", "8046.72"), ""},
   };
   for (const Case& c : cases) {
@@ -389,6 +411,13 @@ TEST_F(ConversionPresenterTest, WhatIsSaidOfABoxAndOfTheLanguage) {
             "8046.72 m(meter)");
   EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, kMiles, kMetre, "", "8")), "");
   EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, -1, kMetre, "5", "")), "5");
+  // An expression is copied as its value in the box's unit.
+  EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, kMetre, kMiles, "5 ft 10 in", "")),
+            "1.778 m(meter)");
+  EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, kMetre, kMiles, "1/3", "")),
+            "0.333333333333333 m(meter)");
+  EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, kMetre, kMiles, "12abc", "")),
+            "12abc m(meter)");
   EXPECT_EQ(presenter.LanguageAnnouncement(), "language US");
   settings.Language = kLanguageJapanese;
   EXPECT_EQ(presenter.LanguageAnnouncement(), "言語 JP");

@@ -222,7 +222,7 @@ TEST_F(MainFormTest, ABlankFirstBoxConvertsBackward) {
   };
   // Temperature, K(Kelvin) beside the first box and Celsius beside the second.
   const Case cases[] = {
-      {"both empty", "", "", "273.15", "", true},
+      {"both empty: nothing changes", "", "", "", "", false},
       {"full-width spaces", "\u3000\u3000", "10", "283.15", "10", true},
       {"half-width spaces", "  ", "10", "283.15", "10", true},
       {"a space and a digit", " 5", "", " 5", "-268.15", false},
@@ -915,7 +915,7 @@ class PointerWatchingBox : public MessageBoxService {
 // An input beyond the range, or a result beyond it (1E+30 light-years in
 // metres, 3e37 km in metres), in either language: one report, then 0 in the
 // result, never the input unconverted.
-TEST_F(MainFormTest, ValueBeyondTheRangeIsReportedOnceThenZeroUnderTheHourglass) {
+TEST_F(MainFormTest, ValueBeyondTheRangeIsReportedOnceThenEmptyUnderTheHourglass) {
   constexpr int kMetre = 0, kKiloMetres = 1, kMiles = 7, kLightYear = 17;
   const struct {
     int from, to;
@@ -940,7 +940,7 @@ TEST_F(MainFormTest, ValueBeyondTheRangeIsReportedOnceThenZeroUnderTheHourglass)
       EXPECT_EQ(box.texts[0].rfind("Error No. 6", 0), 0u) << box.texts[0];
       EXPECT_EQ(box.pointers[0], MousePointer::kHourglass);
       EXPECT_EQ(box.boxCursors[0], Qt::WaitCursor) << "over the value box too";
-      EXPECT_EQ(Text(1), "0");
+      EXPECT_EQ(Text(1), "");
       EXPECT_EQ(Text(0), c.input);
       EXPECT_EQ(MousePointerOf(form), MousePointer::kDefault);
       EXPECT_EQ(form.ValText(0).cursor().shape(), Qt::IBeamCursor);
