@@ -594,15 +594,15 @@ def check_round(orca, environment, window, help_file, expected):
     key(env, "alt+l")
     say(expected["switched_back"])
 
-    # The history window (Alt+H) reads an entry as one line and nothing
-    # else, "5 cm(centimeter) = 0.00003106856 miles." word for word: the
-    # value, its unit, "=", the result and its unit, as the window shows them.
+    # The history window (Alt+H) reads an entry as one line, word for word
+    # ("5 cm(centimeter) = 0.00003106856 miles."): the value, its unit, "=",
+    # the result and its unit, as the window shows them.
     # The help gave the focus back to the upper box: through the lower one,
     # so that the upper box's name is spoken when it gets the focus again.
     key(env, "alt+2")
-    say(expected["value"][1])
+    say(f"{expected['value'][1]} text")
     key(env, "alt+1", "ctrl+a")
-    say(expected["value"][0])
+    say(f"{expected['value'][0]} text")
     type_text(env, "5")
     key(env, "Return")
     wait_until("the result of 5", lambda: window.value_box(1)[0] not in ("", "0"))

@@ -384,7 +384,7 @@ TEST_F(ConversionPresenterTest, TheAllUnitsWindowOpensOnTheOutputsUnitSayingWhat
     SCOPED_TRACE(c.opening.announcement);
     settings.Language = static_cast<std::int16_t>(c.language);
     ConversionFields fields = c.fields;
-    presenter.DimensionChanged();
+    presenter.DimensionChanged(fields);
     if (c.converted) ShowOn(fields, presenter.Convert(fields));
     EXPECT_EQ(presenter.AllUnitsOpened(fields), c.opening);
   }
