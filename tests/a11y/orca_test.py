@@ -595,7 +595,7 @@ def check_round(orca, environment, window, help_file, expected):
     say(expected["switched_back"])
 
     # The history window (Alt+H) reads an entry as one line, word for word
-    # ("5 cm(centimeter) = 0.00003106856 miles."): the value, its unit, "=",
+    # ("5 km(kilometer) = 3.106856 miles."): the value, its unit, "=",
     # the result and its unit, as the window shows them.
     # The help gave the focus back to the upper box: through the lower one,
     # so that the upper box's name is spoken when it gets the focus again.
