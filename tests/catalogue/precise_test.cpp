@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <random>
 #include <set>
 #include <string>
@@ -45,8 +46,8 @@ TEST(ExactRatio, ReadsDefinitionsInLowestTerms) {
   for (const char* bad : {"", "abc", "1/0", "0", "1//2", "1*", "1.2.3", "1e", "pi2", "1e40"}) {
     EXPECT_FALSE(ParseRatio(bad).has_value()) << bad;
   }
-  EXPECT_EQ(ToDouble(*ParseRatio("pi")), M_PI);
-  EXPECT_EQ(ToDouble(*ParseRatio("180/pi")), 180 / M_PI);
+  EXPECT_EQ(ToDouble(*ParseRatio("pi")), std::numbers::pi);
+  EXPECT_EQ(ToDouble(*ParseRatio("180/pi")), 180 / std::numbers::pi);
 }
 
 // A single multiplication or division by an integer is correctly rounded in
