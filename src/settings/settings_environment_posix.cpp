@@ -46,7 +46,8 @@ SettingsEnvironment ProcessSettingsEnvironment(std::string programDirectory) {
   SettingsEnvironment environment;
   environment.programDirectory = std::move(programDirectory);
   const std::optional<std::string> home = Variable("HOME");
-  environment.home = ChooseHome(home, (home && IsAbsolutePath(*home)) ? std::nullopt : AccountHome());
+  environment.home =
+      ChooseHome(home, (home && IsAbsolutePath(*home)) ? std::nullopt : AccountHome());
   environment.xdgConfigHome = Variable("XDG_CONFIG_HOME");
   environment.xdgConfigDirs = Variable("XDG_CONFIG_DIRS");
   return environment;

@@ -1,5 +1,3 @@
-#include "settings/settings_file_system.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -13,6 +11,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "settings/settings_file_system.h"
 
 namespace taz {
 namespace {
@@ -262,7 +262,6 @@ std::string RunningProgramDirectory() {
   return {};
 #endif
 }
-
 
 SettingsFileSystem& SystemSettingsFileSystem() {
   static PosixSettingsFileSystem posix;

@@ -185,9 +185,9 @@ class WindowsSettingsFileSystem final : public SettingsFileSystem {
 
   int CreateNew(const std::string& path, unsigned mode, int& handle) override {
     const DWORD attributes = (mode & 0200U) != 0 ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
-    HANDLE file = ::CreateFileW(WindowsPath(path).c_str(), GENERIC_WRITE,
-                                FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                                attributes, nullptr);
+    HANDLE file =
+        ::CreateFileW(WindowsPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                      nullptr, CREATE_NEW, attributes, nullptr);
     if (file == INVALID_HANDLE_VALUE) return LastErrno();
     handle = Handles().Add(file);
     return 0;
@@ -260,7 +260,8 @@ class WindowsSettingsFileSystem final : public SettingsFileSystem {
       // ERROR_UNABLE_TO_MOVE_REPLACEMENT(_2): the old file may be gone or
       // kept; ERROR_UNABLE_TO_REMOVE_REPLACED: nothing was changed. A
       // plain move with write-through is tried in either case.
-      if (failure != ERROR_UNABLE_TO_REMOVE_REPLACED && failure != ERROR_UNABLE_TO_MOVE_REPLACEMENT &&
+      if (failure != ERROR_UNABLE_TO_REMOVE_REPLACED &&
+          failure != ERROR_UNABLE_TO_MOVE_REPLACEMENT &&
           failure != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 && failure != ERROR_NOT_SUPPORTED &&
           failure != ERROR_INVALID_PARAMETER) {
         return ErrnoFromWindowsError(failure);
@@ -281,8 +282,7 @@ class WindowsSettingsFileSystem final : public SettingsFileSystem {
   int RenameNoReplace(const std::string& from, const std::string& to) override {
     // Without MOVEFILE_REPLACE_EXISTING the move refuses an existing name in
     // the same step.
-    return ::MoveFileExW(WindowsPath(from).c_str(), WindowsPath(to).c_str(),
-                         MOVEFILE_WRITE_THROUGH)
+    return ::MoveFileExW(WindowsPath(from).c_str(), WindowsPath(to).c_str(), MOVEFILE_WRITE_THROUGH)
                ? 0
                : LastErrno();
   }
@@ -345,7 +345,8 @@ long CurrentProcessId() {
 
 bool ProcessRuns(long pid) {
   if (pid <= 0) return true;
-  HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+  HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE,
+                                 static_cast<DWORD>(pid));
   if (process == nullptr) return ::GetLastError() != ERROR_INVALID_PARAMETER;
   const bool runs = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
   ::CloseHandle(process);
