@@ -11,7 +11,7 @@ foreach(size IN LISTS taz_icon_sizes)
   list(APPEND taz_icon_pngs
     ${PROJECT_SOURCE_DIR}/data/icons/hicolor/${size}x${size}/apps/${TAZ_DESKTOP_ID}.png)
 endforeach()
-set(TAZ_WINDOWS_ICON ${PROJECT_BINARY_DIR}/generated/tazmerin.ico)
+set(TAZ_WINDOWS_ICON ${PROJECT_BINARY_DIR}/generated/tazmerin.ico CACHE INTERNAL "The programs' icon")
 add_custom_command(OUTPUT ${TAZ_WINDOWS_ICON}
   COMMAND ${TAZ_IMAGEMAGICK_CONVERT} ${taz_icon_pngs} ${TAZ_WINDOWS_ICON}
   DEPENDS ${taz_icon_pngs}

@@ -13,7 +13,11 @@
 # 4. runs the core suites (GoogleTest built for Windows) under Wine, and
 #    compares the companion's output with the Linux build's on every pair of
 #    units of every dimension at a spread of values, in both modes;
-# 5. packs the portable folder into dist/ as a .zip.
+# 5. lays out the portable folder, starts its window under Wine on Xvfb and
+#    converts by keyboard, in a folder with a Japanese name;
+# 6. packs dist/tazmerin-VERSION-windows-x64.zip and the NSIS installer
+#    dist/tazmerin-VERSION-setup-x64.exe, and tests the installer under Wine
+#    (silent install, start, convert, silent uninstall).
 # Not part of .ci/run: the Qt build alone takes minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,7 +45,8 @@ if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
 fi
 mapfile -t build_packages < <(scripts/build_depends.sh)
 scripts/install_packages.sh "${build_packages[@]}" g++ \
-  g++-mingw-w64-x86-64-posix wine wine64 nsis zip dpkg-dev googletest libgtest-dev libgmock-dev imagemagick
+  g++-mingw-w64-x86-64-posix wine wine64 nsis zip dpkg-dev googletest libgtest-dev libgmock-dev imagemagick \
+  xvfb xauth xdotool xclip locales-all fonts-ipafont-gothic qt6-translations-l10n
 
 step "Qt for Windows"
 qt_options=(
@@ -82,42 +87,78 @@ export WINEPATH="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-na
 wineboot -i >/dev/null 2>&1 || true
 
 step "Cross build"
-# The desktop program's Linux-only parts (font configuration, signals, the
-# session bus) have no Windows implementation yet: the core and the
-# companion are built.
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
-  -DTAZ_WERROR=ON -DTAZ_BUILD_GUI=OFF -DTAZ_BUILD_BENCH=OFF >/dev/null
+# Qt's toolchain file finds the Windows Qt and hands on to ours.
+cmake -S . -B "$build_dir" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+  -DTAZ_WERROR=ON -DTAZ_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build_dir" --parallel "$jobs"
 
 step "Core suites under Wine"
 (cd "$build_dir" && ctest --output-on-failure --parallel "$jobs")
 
 step "The companion against the Linux build"
-scripts/setup.sh build -DTAZ_BUILD_GUI=OFF >/dev/null
+scripts/setup.sh build >/dev/null
 scripts/windows_compare_convert.sh build/src/cli/tazmerin-convert \
   "$build_dir/src/cli/tazmerin-convert.exe"
 
-step "Portable zip"
+step "Portable folder"
 version=$(sed -n 's/^inline constexpr std::string_view kProductVersion = "\(.*\)";$/\1/p' \
   "$build_dir/generated/version.h")
-folder="$build_dir/Tazmerin"
-rm -rf "$folder"
-mkdir -p "$folder" dist
-cp "$build_dir/src/cli/tazmerin-convert.exe" "$folder/"
+file_version=$(sed -n 's/^FILEVERSION \([0-9,]*\)$/\1/p' "$build_dir/generated/tazmerin.exe.rc" | tr , .)
 IFS=';' read -r -a runtime_dirs <<<"$WINEPATH"
-for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
-  for d in "${runtime_dirs[@]}"; do
-    if [ -f "$d/$dll" ]; then
-      cp "$d/$dll" "$folder/"
-      break
-    fi
+# The programs, their DLLs, the platform plugin and the style, Qt's
+# Japanese translation, the IPA Gothic faces and the licences, in FOLDER;
+# the help in HELP_FOLDER (beside the programs in the portable folder,
+# share\tazmerin in the installed layout).
+lay_out() {
+  local folder=$1 help_folder=$2 licences=$3
+  mkdir -p "$folder"/{platforms,styles,translations,fonts} "$help_folder" "$licences"
+  cp "$build_dir/src/ui/tazmerin.exe" "$build_dir/src/cli/tazmerin-convert.exe" "$folder/"
+  cp "$build_dir/src/ui/Tazmerin.hlp" "$help_folder/"
+  cp "$qt_prefix"/bin/Qt6{Core,Gui,Widgets}.dll "$folder/"
+  cp "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
+  cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
+  cp /usr/share/qt6/translations/qtbase_ja.qm "$folder/translations/"
+  cp /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf \
+    /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf "$folder/fonts/"
+  printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' >"$folder/qt.conf"
+  local dll d
+  for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    for d in "${runtime_dirs[@]}"; do
+      if [ -f "$d/$dll" ]; then
+        cp "$d/$dll" "$folder/"
+        break
+      fi
+    done
+    [ -f "$folder/$dll" ] || { echo "windows.sh: $dll not found" >&2; exit 1; }
   done
-  [ -f "$folder/$dll" ] || { echo "windows.sh: $dll not found" >&2; exit 1; }
-done
-cp LICENSE "$folder/LICENSE.txt"
-cp /usr/share/doc/gcc-mingw-w64-base/copyright "$folder/LICENSE-MinGW-w64-runtime.txt" 2>/dev/null || true
-(cd "$build_dir" && rm -f "$root/dist/tazmerin-$version-windows-x64.zip" &&
-  zip -qr "$root/dist/tazmerin-$version-windows-x64.zip" Tazmerin)
-ls -l dist/tazmerin-"$version"-windows-x64.zip
+  cp LICENSE "$licences/LICENSE.txt"
+  cp /usr/share/doc/libqt6core6/copyright "$licences/LICENSE-Qt.txt"
+  cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/LICENSE-GCC-runtime.txt"
+  cp /usr/share/doc/mingw-w64-common/copyright "$licences/LICENSE-MinGW-w64.txt"
+  cp /usr/share/doc/fonts-ipafont-gothic/copyright "$licences/LICENSE-IPA-Font.txt"
+}
+portable="$build_dir/dist/Tazmerin"
+installed="$build_dir/dist/installed"
+rm -rf "$build_dir/dist"
+lay_out "$portable" "$portable" "$portable"
+lay_out "$installed/bin" "$installed/share/tazmerin" "$installed"
+
+step "The window under Wine"
+scripts/windows_test_window.sh "$portable" build/src/cli/tazmerin-convert
+
+step "Packages"
+mkdir -p dist
+zip_file="$root/dist/tazmerin-$version-windows-x64.zip"
+setup_file="$root/dist/tazmerin-$version-setup-x64.exe"
+rm -f "$zip_file" "$setup_file"
+(cd "$build_dir/dist" && zip -qr "$zip_file" Tazmerin)
+makensis -V2 -DVERSION="$version" -DFILE_VERSION="$file_version" \
+  -DICON="$build_dir/generated/tazmerin.ico" -DOUTPUT="$setup_file" \
+  -DSOURCE="$installed" packaging/windows/tazmerin.nsi
+ls -l "$zip_file" "$setup_file"
+
+step "The installer under Wine"
+scripts/windows_test_installer.sh "$setup_file" build/src/cli/tazmerin-convert
 step "Done"

@@ -1,5 +1,3 @@
-#include "ui/windows/signal_bridge.h"
-
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -8,6 +6,8 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <stdexcept>
+
+#include "ui/windows/signal_bridge.h"
 
 namespace taz {
 namespace {

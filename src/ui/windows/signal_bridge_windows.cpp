@@ -51,9 +51,9 @@ void CloseBeforeTheSessionEnds() {
 BOOL WINAPI OnConsoleControl(DWORD type) {
   SignalBridge* bridge = installed.load();
   if (bridge == nullptr) return TRUE;  // ending: nothing is begun any more
-  const int number = type == CTRL_C_EVENT ? kInterrupt
+  const int number = type == CTRL_C_EVENT                                       ? kInterrupt
                      : type == CTRL_LOGOFF_EVENT || type == CTRL_SHUTDOWN_EVENT ? kSessionEnd
-                                                                                 : kHangUp;
+                                                                                : kHangUp;
   lastRequest.store(number);
   QMetaObject::invokeMethod(bridge, wake, Qt::QueuedConnection);
   return TRUE;
