@@ -155,8 +155,8 @@ setup_file="$root/dist/tazmerin-$version-setup-x64.exe"
 rm -f "$zip_file" "$setup_file"
 (cd "$build_dir/dist" && zip -qr "$zip_file" Tazmerin)
 makensis -V2 -DVERSION="$version" -DFILE_VERSION="$file_version" \
-  -DICON="$build_dir/generated/tazmerin.ico" -DOUTPUT="$setup_file" \
-  -DSOURCE="$installed" packaging/windows/tazmerin.nsi
+  -DICON="$(realpath "$build_dir/generated/tazmerin.ico")" -DOUTPUT="$setup_file" \
+  -DSOURCE="$(realpath "$installed")" packaging/windows/tazmerin.nsi
 ls -l "$zip_file" "$setup_file"
 
 step "The installer under Wine"

@@ -8,6 +8,8 @@
 ; Linux (bin\ and share\tazmerin\), so it keeps its settings in
 ; %APPDATA%\Tazmerin, which the uninstaller leaves.
 Unicode true
+; A 64-bit installer: Wine without its 32-bit part runs it, as 64-bit Windows does.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define PRODUCT "Tazmerin"
