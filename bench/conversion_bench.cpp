@@ -11,30 +11,49 @@
 #include "cli/text_conversion.h"
 #include "format/display_text.h"
 #include "format/number_reading.h"
-#include "format/number_text.h"
 
 namespace taz {
 namespace {
 
 // Varying inputs keep the compiler from folding the call away.
-constexpr std::array<float, 8> kValues{5.0f, 36.6f, 0.04f, 1234.5f, -40.0f, 98.6f, 1e-3f, 7e6f};
+constexpr std::array<std::string_view, 8> kValues{"5",   "36.6", "0.04", "1234.5",
+                                                  "-40", "98.6", "1e-3", "7e6"};
 
-void BM_ConvertValue(benchmark::State& state) {
-  const auto source = static_cast<std::int16_t>(state.range(0));
-  const auto target = static_cast<std::int16_t>(state.range(1));
+// The general path of a pair: the exact quotient of big integers.
+void BM_ConvertExactly(benchmark::State& state) {
+  const PairConversion pair(static_cast<std::int16_t>(state.range(0)),
+                            static_cast<std::int16_t>(state.range(1)));
+  std::array<DecimalNumber, 8> values;
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = ReadDecimalPrefix(kValues[i]).value;
+  const bool precise = state.range(2) != 0;
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(pair.Convert(values[i++ & 7], precise));
+}
+// The fast path of a pair, text to text, as --batch runs it.
+void BM_ConvertPlain(benchmark::State& state) {
+  const PairConversion pair(static_cast<std::int16_t>(state.range(0)),
+                            static_cast<std::int16_t>(state.range(1)));
+  const bool precise = state.range(2) != 0;
+  char buffer[kShownTextCapacity];
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ConvertValue(kValues[i++ & 7], source, target));
+    benchmark::DoNotOptimize(pair.ConvertPlain(kValues[i++ & 7], precise, buffer));
+    benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ConvertValue)
-    ->ArgNames({"from", "to"})
-    ->Args({107, 100})    // miles -> m
-    ->Args({100, 100})    // m -> m
-    ->Args({1015, 1018})  // Q -> BTU
-    ->Args({2302, 2311})  // mol/(micro l) -> mol/inch^3
-    ->Args({501, 500})    // Celsius -> K
-    ->Args({503, 501});   // F -> Celsius
+void PairArguments(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"from", "to", "precise"});
+  for (const int precise : {0, 1}) {
+    b->Args({107, 100, precise})       // miles -> m
+        ->Args({100, 100, precise})    // m -> m
+        ->Args({1015, 1018, precise})  // Q -> BTU
+        ->Args({2302, 2311, precise})  // mol/(micro l) -> mol/inch^3
+        ->Args({501, 500, precise})    // Celsius -> K
+        ->Args({503, 501, precise});   // F -> Celsius
+  }
+}
+BENCHMARK(BM_ConvertExactly)->Apply(PairArguments);
+BENCHMARK(BM_ConvertPlain)->Apply(PairArguments);
 
 struct TextCase {
   std::string_view value;
@@ -48,33 +67,22 @@ constexpr std::array<TextCase, 6> kTextCases{{
     {"2.5e3", 101, 100},      // 2500000
     {"123456789", 100, 101},  // 123456.8
     {"1.5e-7", 101, 103},     // 0.00015
-    {"36.6", 501, 503},       // 97.88, the temperature path
+    {"36.6", 501, 503},       // 97.88, a temperature
 }};
 
-// Number reading, narrowing, ConvertValue and DisplayText: the chain of the
-// conversion command, case by case.
-void BM_TextToText(benchmark::State& state) {
-  const TextCase c = kTextCases[static_cast<std::size_t>(state.range(0))];
-  for (auto _ : state) {
-    const float input = NarrowToSingle(ReadNumberPrefix(c.value).value);
-    std::string text = DisplayText(ConvertValue(input, c.source, c.target).value);
-    benchmark::DoNotOptimize(text);
-  }
-  state.SetLabel(std::string(c.value));
-}
-BENCHMARK(BM_TextToText)->DenseRange(0, kTextCases.size() - 1);
-
-// The same chain as the command-line tool runs it: also finds the unread
+// The chain of the conversion command and the companion: reading, the
+// pair's ratio, the exact conversion and the text; also finds the unread
 // part.
 void BM_ConvertText(benchmark::State& state) {
   const TextCase c = kTextCases[static_cast<std::size_t>(state.range(0))];
   for (auto _ : state) {
-    Outcome<TextConversion> result = ConvertText(c.value, c.source, c.target);
+    Outcome<TextConversion> result = ConvertText(c.value, c.source, c.target, state.range(1) != 0);
     benchmark::DoNotOptimize(result);
   }
   state.SetLabel(std::string(c.value));
 }
-BENCHMARK(BM_ConvertText)->DenseRange(0, kTextCases.size() - 1);
+BENCHMARK(BM_ConvertText)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kTextCases.size() - 1, 1), {0, 1}});
 
 void BM_ReadNumber(benchmark::State& state) {
   const std::string_view text = kTextCases[static_cast<std::size_t>(state.range(0))].value;
@@ -82,26 +90,6 @@ void BM_ReadNumber(benchmark::State& state) {
   state.SetLabel(std::string(text));
 }
 BENCHMARK(BM_ReadNumber)->Arg(0)->Arg(4);
-
-void BM_DisplayText(benchmark::State& state) {
-  std::size_t i = 0;
-  for (auto _ : state) {
-    std::string text = DisplayText(kValues[i++ & 7]);
-    benchmark::DoNotOptimize(text);
-  }
-}
-BENCHMARK(BM_DisplayText);
-
-// The same text written into a buffer, as --batch writes it.
-void BM_WriteDisplayText(benchmark::State& state) {
-  std::size_t i = 0;
-  char buffer[kDisplayTextCapacity];
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(WriteDisplayText(kValues[i++ & 7], buffer));
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_WriteDisplayText);
 
 // Resolving FROM and TO, which --batch does whenever the pair changes.
 void BM_ResolvePair(benchmark::State& state) {

@@ -1,12 +1,11 @@
 #include "catalogue/conversion_command.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "app/errors.h"
-#include "catalogue/engine.h"
 #include "catalogue/name_tables.h"
 #include "catalogue/value_text_conversion.h"
-#include "format/number_text.h"
 
 namespace taz {
 
@@ -45,32 +44,16 @@ Outcome<ConversionResult> RunConversionCommand(const ConversionRequest& request)
     // A value that cannot be read is not converted, and a conversion that
     // fails gives no result either: the box shows 0 for both, never the
     // value the engine hands back (the input, not a result).
-    if (request.precise) {
-      double shown = 0;
-      const Outcome<NumberReading> read = ReadPreciseValueText(request.texts[result.inputBox]);
-      if (!read.ok()) {
-        outcome.error = read.error;
-      } else if (const Outcome<double> converted =
-                     ConvertValuePrecise(read.value.value, source, target);
-                 !converted.ok()) {
-        outcome.error = converted.error;
-      } else {
-        shown = converted.value;
-      }
-      result.outputText = PreciseDisplayText(shown);
-      return outcome;
-    }
-    float shown = 0;
     const Outcome<ValueRead> read = ReadValueText(request.texts[result.inputBox]);
+    Outcome<std::string> converted{"0", kErrNone};
     if (!read.ok()) {
       outcome.error = read.error;
-    } else if (const Outcome<float> converted = ConvertValue(read.value.value, source, target);
+    } else if (converted = ConvertToText(read.value.value, source, target, request.precise);
                !converted.ok()) {
       outcome.error = converted.error;
-    } else {
-      shown = converted.value;
+      converted.value = "0";
     }
-    result.outputText = DisplayText(shown);
+    result.outputText = std::move(converted.value);
   } catch (...) {
     outcome.error = ErrorNumberOfCurrentException();
     result.outputText.clear();

@@ -19,7 +19,8 @@ struct ConversionRequest {
   int language = kLanguageJapanese;
   std::array<std::string, 2> texts;  // of ValText(0) and ValText(1)
   bool reverseDirection = false;
-  // Read, converted and rendered as the precise mode does.
+  // Rendered as the precise mode does: 15 digits, an exact answer of up to
+  // 25 whole.
   bool precise = false;
 };
 
@@ -36,12 +37,10 @@ struct ConversionResult {
 bool IsBlankValueText(std::string_view text);
 
 // Runs the command: reads the input box's text, converts it and renders it
-// for the output box (with `precise`, by the precise counterparts: read in
-// double precision, up to 15 digits shown). Reports nothing: a failure (6:
-// an input beyond the single or double range, or a result beyond the
-// single range; with `precise`, only beyond the double range) gives its
-// error number, with "0" as the output text, which is what the box shows
-// once the user goes on after the report: the output box never shows the
+// for the output box (ConvertValueText: 7 significant digits, or with
+// `precise` 15). Reports nothing: a failure (6: an input or a result
+// beyond 3.4028235E+38, in either mode) gives its error number, with "0" as the output text, which
+// is what the box shows once the user goes on after the report: the output box never shows the
 // unconverted input. The window reports the error as its trap reports a
 // failing step (RunReportedStep): Retry runs the command again, Continue
 // writes the output, Cancel and Abandon write nothing. The direction and

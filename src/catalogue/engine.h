@@ -1,49 +1,98 @@
-// The conversion engine: one single-precision value from one unit code to
-// another, through the dimension's base unit (temperature through kelvin).
+// The conversion engine: a typed decimal from one unit code to another,
+// exactly, by the units' definitions (catalogue/unit_table.h), rounded once
+// for display: to 7 significant digits, or in the precise mode to 15 with
+// an exact answer of up to 25 digits shown whole.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "app/outcome.h"
 #include "catalogue/exact_ratio.h"
+#include "catalogue/unit_table.h"
+#include "format/display_text.h"
+#include "format/number_reading.h"
 
 namespace taz {
 
 // The dimension whose code range holds `code`, if any.
 std::optional<int> DimensionOfUnitCode(int code);
 
-// The factor of a linear unit (size in its dimension's base unit); nullopt
-// for codes outside every range, the temperature units and L/100 km.
-std::optional<double> FactorOf(int code);
+// The row of a unit code; nullptr outside every range.
+const UnitRow* RowOfUnitCode(int code);
 
-// Converts `value` from `source` to `target`. The dimension is chosen by
-// the source code alone: a source outside every range gives the value back,
-// a target outside the source's dimension leaves the result in the base
-// unit. A linear conversion is value × factor(source) ÷ factor(target) in
-// double, rounded to single once; the temperature path rounds each of its
-// formulas; fuel economy goes through km/L,
-// litres per 100 km as its reciprocal (0 on either side of it overflows). A
-// failure (6: the result is beyond the single range) gives its
-// error number, with the input value as the value. Reports nothing; never
-// throws.
-Outcome<float> ConvertValue(float value, std::int16_t source, std::int16_t target);
+// The largest magnitude a typed value or an answer may have: beyond it is
+// the overflow failure (6), in both modes.
+inline constexpr std::string_view kLargestMagnitude = "3.4028235E+38";
 
-// The exact size of a linear unit in its dimension's base unit: the row's
-// precise definition, or its factor's shortest decimal text. nullopt where
-// FactorOf has none.
-std::optional<Ratio> PreciseFactorOf(int code);
+// Whether a typed value is beyond kLargestMagnitude.
+bool ExceedsRange(const DecimalNumber& value);
 
-// The precise counterpart of ConvertValue, in double throughout and with
-// the same choice of dimension. A linear conversion is value ×
-// factor(source) ÷ factor(target) from the exact factors, rounded once.
-// Temperatures are value × a + b with a and b exact (5/9 for the rankine)
-// and the value taken at its shortest decimal text, so that the offsets
-// cancel as typed (491.67 °R is 0 °C), rounded once; they are held at 0 K
-// as in ConvertValue. Fuel
-// economy takes 100 ÷ factor exactly for the litres per 100 km. A result
-// beyond the double range, or 0 on either side of the reciprocal, fails
-// with 6 and the input value. Reports nothing; never throws.
-Outcome<double> ConvertValuePrecise(double value, std::int16_t source, std::int16_t target);
+// Digits shown: 7 significant ones, or in the precise mode 15 and an exact
+// answer of up to 25 whole.
+inline constexpr int kSevenDigits = 7;
+inline constexpr int kPreciseDigits = 15;
+inline constexpr int kPreciseWholeDigits = 25;
+
+// One pair of units, its ratio worked out once. The dimension is chosen by
+// the source code alone: a source outside every range gives the value back
+// as typed; a target outside the source's dimension gives the value in the
+// dimension's base unit. Linear units convert by value × ratio; absolute
+// scales (the temperatures) through their base with the offsets, held at
+// the base's zero from below; a reciprocal unit (L/100 km) by ratio ÷
+// value, 0 on either side of it being the overflow failure.
+class PairConversion {
+ public:
+  PairConversion(std::int16_t source, std::int16_t target);
+
+  // The answer for `value`, rounded as `precise` says; error 6 (with zero)
+  // for a value or an answer beyond kLargestMagnitude. Never throws.
+  Outcome<ShownNumber> Convert(const DecimalNumber& value, bool precise) const;
+
+  // What the fast paths need of a pair, small enough to keep beside each
+  // pair a batch has seen.
+  struct FastPlan {
+    enum class Kind : std::uint8_t { kIdentity, kLinear, kAffine, kReciprocal };
+    Kind kind = Kind::kIdentity;
+    bool clamp = false;
+    // Every term below fits in 64 bits: the 128-bit path may be taken.
+    bool small = true;
+    // Linear: y = x × ratio. Reciprocal: y = ratio ÷ x. Affine: y = (x +
+    // offsetIn) × ratio − offsetOut, x + offsetIn held at 0 from below when
+    // `clamp`. As the nearest doubles, and as 64-bit fractions.
+    double ratio = 1, offsetIn = 0, offsetOut = 0;
+    std::uint64_t ratioNumerator = 1, ratioDenominator = 1;
+    std::uint64_t inNumerator = 0, inDenominator = 1, outNumerator = 0, outDenominator = 1;
+  };
+  const FastPlan& Fast() const { return fast_; }
+
+  // The answer for a plain ASCII number text ("12.5", "-3e+07") written at
+  // `out` (kShownTextCapacity bytes): the end of the text, or nullptr when
+  // the text is not plain or its answer needs the general path (Convert),
+  // which gives the same answer.
+  static char* ConvertPlain(const FastPlan& plan, std::string_view text, bool precise, char* out);
+  char* ConvertPlain(std::string_view text, bool precise, char* out) const {
+    return ConvertPlain(fast_, text, precise, out);
+  }
+
+ private:
+  using Plan = FastPlan::Kind;
+
+  Outcome<ShownNumber> Linear(const DecimalNumber& value, bool precise) const;
+  Outcome<ShownNumber> Affine(const DecimalNumber& value, bool precise) const;
+  Outcome<ShownNumber> Reciprocal(const DecimalNumber& value, bool precise) const;
+
+  Plan plan_ = Plan::kIdentity;
+  // As in FastPlan, exactly.
+  BigRatio ratio_;
+  BigRatio offsetIn_{0, 1}, offsetOut_{0, 1};
+  bool clamp_ = false;
+  FastPlan fast_;
+};
+
+// PairConversion(source, target).Convert(value, precise).
+Outcome<ShownNumber> ConvertDecimal(const DecimalNumber& value, std::int16_t source,
+                                    std::int16_t target, bool precise);
 
 }  // namespace taz

@@ -1,6 +1,9 @@
 // A value text converted to the text the output box would show: for the
-// companion and for views that convert as the user types. Reports nothing;
-// a failure comes back as its error number.
+// window's conversion command, the companion and the views that convert as
+// the user types. One engine for both modes: the text read as an exact
+// decimal, converted exactly and rounded once, to 7 significant digits or
+// (precise) to 15 with an exact answer of up to 25 digits shown whole.
+// Reports nothing; a failure comes back as its error number.
 #pragma once
 
 #include <cstdint>
@@ -12,40 +15,33 @@
 
 namespace taz {
 
-// The text read as the value box is read: number reading, then rounded to
-// single precision. `reading.end` is 0 when no digit was found (the value is
-// 0 then, as the window takes it).
+class PairConversion;
+
+// The text read as the value box is read. `reading.end` is 0 when no digit
+// was found (the value is 0 then, as the window takes it); `reading.value`
+// is the nearest double, for callers that want one.
 struct ValueRead {
-  float value = 0;
+  DecimalNumber value;
   NumberReading reading;
 };
-// Error 6 when the number is beyond the double range (`reading` is empty
-// then) or the single range (`reading` tells what was read); the value is 0.
+// Error 6 when the number's magnitude is beyond 3.4028235E+38 (`reading`
+// tells what was read); the value is 0 then.
 Outcome<ValueRead> ReadValueText(std::string_view text);
 
-// ConvertValue, then DisplayText: the result text, or "" and the error
-// number.
-Outcome<std::string> ConvertToText(float value, std::int16_t source, std::int16_t target);
+// The value converted and written as the output box shows it: the result
+// text, or "" and the error number.
+Outcome<std::string> ConvertToText(const DecimalNumber& value, std::int16_t source,
+                                   std::int16_t target, bool precise);
 
 // Both: the value text read, converted and rendered.
 struct ValueText {
   std::string text;  // empty after a failure
   NumberReading reading;
 };
-Outcome<ValueText> ConvertValueText(std::string_view text, std::int16_t source,
-                                    std::int16_t target);
-
-// The precise mode's counterparts. The text read as the value box is read,
-// without rounding to single precision: error 6 only for a number beyond
-// the double range (`reading` is empty then).
-Outcome<NumberReading> ReadPreciseValueText(std::string_view text);
-// ConvertValuePrecise, then PreciseDisplayText.
-Outcome<std::string> ConvertToTextPrecise(double value, std::int16_t source, std::int16_t target);
-// Both, as ConvertValueText.
-Outcome<ValueText> ConvertValueTextPrecise(std::string_view text, std::int16_t source,
-                                           std::int16_t target);
-// One or the other, as `precise` chooses.
 Outcome<ValueText> ConvertValueText(std::string_view text, std::int16_t source, std::int16_t target,
+                                    bool precise);
+// The same for a pair whose conversion is kept.
+Outcome<ValueText> ConvertValueText(std::string_view text, const PairConversion& pair,
                                     bool precise);
 
 }  // namespace taz

@@ -22,7 +22,7 @@ enum class ArgumentProblem {
 struct CliArguments {
   CliMode mode = CliMode::kConvert;
   int language = 0;  // 0 English, 1 Japanese
-  // --precise: double precision, exact factors, up to 15 digits.
+  // --precise: 15 significant digits, an exact answer of up to 25 whole.
   bool precise = false;
   // VALUE FROM TO, VALUE FROM of --all, or the dimension of --list.
   // Everything after "--", and

@@ -6,9 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "catalogue/engine.h"
@@ -16,65 +20,152 @@
 #include "cli/line_reader.h"
 #include "cli/text_conversion.h"
 #include "format/display_text.h"
-#include "format/number_reading.h"
 
 namespace taz {
 namespace {
 
 // The resolver's answers for FROM/TO texts already seen, in a flat
-// open-addressing table keyed by the two texts. The resolver depends on
-// nothing but the texts, so an answer once given holds for the whole batch.
-// Only resolved pairs are kept; there are at most kMaxEntries of them and
-// longer texts are not kept at all, so memory stays bounded however many
-// different texts a batch holds.
+// open-addressing table keyed by the two texts that grows as it fills. The
+// resolver depends on nothing but the texts, so an answer once given holds
+// for the whole batch: a resolved pair keeps its conversion (the pair's
+// ratio worked out once, shared by every text that names the same two
+// units), a failed one its problem. Texts longer than kMaxKey are not kept,
+// and past kMaxEntries the table starts afresh, so memory stays bounded
+// however many different texts a batch holds.
 class PairCache {
  public:
   struct Pair {
-    std::int16_t source = 0, target = 0;
+    PairResolution resolution;
+    const PairConversion* conversion = nullptr;  // set when resolved
+    PairConversion::FastPlan fast;               // a copy of the conversion's, at hand
+  };
+  // Half a cache line per pair seen: the key, short texts in place, and
+  // what the 7-digit fast path of a linear or reciprocal pair needs, so that
+  // a line of a known pair reads little memory before its conversion.
+  struct alignas(32) Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t pair = 0;  // in pairs_, or kUncached
+    double ratio = 1;
+    char key[12] = {};  // FROM and then TO when they fit, else their offset in keys_
+    std::uint8_t fromSize = 0, toSize = 0;
+    PairConversion::FastPlan::Kind kind = PairConversion::FastPlan::Kind::kIdentity;
+    bool resolved = false, used = false;
+
+    std::uint32_t KeyOffset() const {
+      std::uint32_t offset = 0;
+      std::memcpy(&offset, key, sizeof offset);
+      return offset;
+    }
   };
 
-  const Pair* Find(std::string_view from, std::string_view to) {
-    if (last_ < kSlots && Matches(slots_[last_], from, to)) return &slots_[last_].pair;
-    const std::uint64_t hash = Hash(from, to);
-    for (std::size_t i = hash & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+  const Slot* Find(std::string_view from, std::string_view to) const {
+    const Key key(from, to);
+    if (last_ < slots_.size() && Matches(slots_[last_], key)) return &slots_[last_];
+    const auto hash = static_cast<std::uint32_t>(Hash(from, to));
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];
       if (!slot.used) return nullptr;
-      if (slot.hash == hash && Matches(slot, from, to)) {
+      if (slot.hash == hash && Matches(slot, key)) {
         last_ = i;
-        return &slot.pair;
+        return &slot;
       }
     }
   }
 
-  void Add(std::string_view from, std::string_view to, Pair pair) {
-    if (entries_ >= kMaxEntries || from.size() + to.size() > kMaxKey) return;
-    const std::uint64_t hash = Hash(from, to);
-    std::size_t i = hash & (kSlots - 1);
-    while (slots_[i].used) i = (i + 1) & (kSlots - 1);
-    Slot& slot = slots_[i];
-    slot = {hash,
-            static_cast<std::uint32_t>(keys_.size()),
-            static_cast<std::uint16_t>(from.size()),
-            static_cast<std::uint16_t>(to.size()),
-            pair,
-            true};
-    keys_.append(from);
-    keys_.append(to);
-    ++entries_;
-    last_ = i;
+  const Pair& PairOf(const Slot& slot) const {
+    return slot.pair == kUncached ? uncached_ : pairs_[slot.pair];
+  }
+
+  // The 7-digit plan of a pair: from its slot, or with its offsets from its
+  // entry.
+  PairConversion::FastPlan SevenDigitPlan(const Slot& slot) const {
+    if (slot.kind == PairConversion::FastPlan::Kind::kAffine) return PairOf(slot).fast;
+    PairConversion::FastPlan plan;
+    plan.kind = slot.kind;
+    plan.ratio = slot.ratio;
+    return plan;
+  }
+
+  // Keeps the resolver's answer and gives back its slot.
+  const Slot& Add(std::string_view from, std::string_view to, PairResolution resolution) {
+    const PairConversion* conversion = nullptr;
+    if (resolution.problem == PairProblem::kNone) {
+      conversion = ConversionOf(resolution.source, resolution.target);
+    }
+    const PairConversion::FastPlan fast =
+        conversion != nullptr ? conversion->Fast() : PairConversion::FastPlan{};
+    Slot slot;
+    slot.hash = static_cast<std::uint32_t>(Hash(from, to));
+    slot.ratio = fast.ratio;
+    slot.fromSize = static_cast<std::uint8_t>(from.size() < 255 ? from.size() : 255);
+    slot.toSize = static_cast<std::uint8_t>(to.size() < 255 ? to.size() : 255);
+    slot.kind = fast.kind;
+    slot.resolved = conversion != nullptr;
+    slot.used = true;
+    if (from.size() + to.size() > kMaxKey) {
+      uncached_ = {std::move(resolution), conversion, fast};
+      uncachedSlot_ = slot;
+      uncachedSlot_.pair = kUncached;
+      return uncachedSlot_;
+    }
+    if (pairs_.size() >= kMaxEntries) Clear();
+    if ((pairs_.size() + 1) * 2 > slots_.size()) Grow();
+    slot.pair = static_cast<std::uint32_t>(pairs_.size());
+    if (from.size() + to.size() <= sizeof slot.key) {
+      std::memcpy(slot.key, from.data(), from.size());
+      std::memcpy(slot.key + from.size(), to.data(), to.size());
+    } else {
+      const auto offset = static_cast<std::uint32_t>(keys_.size());
+      std::memcpy(slot.key, &offset, sizeof offset);
+      keys_.append(from);
+      keys_.append(to);
+    }
+    const std::size_t index = Place(slot.hash);
+    slots_[index] = slot;
+    pairs_.push_back({std::move(resolution), conversion, fast});
+    last_ = index;
+    return slots_[index];
   }
 
  private:
-  struct Slot {
-    std::uint64_t hash = 0;
-    std::uint32_t offset = 0;  // of FROM and then TO in keys_
-    std::uint16_t fromSize = 0, toSize = 0;
-    Pair pair;
-    bool used = false;
-  };
-  static constexpr std::size_t kSlots = 2048;  // a power of two
-  static constexpr std::size_t kMaxEntries = kSlots / 2;
-  static constexpr std::size_t kMaxKey = 256;
+  static constexpr std::uint32_t kUncached = ~std::uint32_t{0};
+  static constexpr std::size_t kFirstSlots = 1024;  // a power of two
+  static constexpr std::size_t kMaxEntries = std::size_t{1} << 20;
+  static constexpr std::size_t kMaxKey = 254;  // FROM and TO each below 255 bytes
+
+  const PairConversion* ConversionOf(std::int16_t source, std::int16_t target) {
+    const auto key = static_cast<std::uint32_t>(static_cast<std::uint16_t>(source)) << 16 |
+                     static_cast<std::uint16_t>(target);
+    auto found = conversions_.find(key);
+    if (found == conversions_.end()) {
+      found = conversions_.emplace(key, std::make_unique<PairConversion>(source, target)).first;
+    }
+    return found->second.get();
+  }
+
+  std::size_t Place(std::uint32_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots_[i].used) i = (i + 1) & mask;
+    return i;
+  }
+
+  void Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_ = std::vector<Slot>(old.size() * 2);
+    for (const Slot& slot : old) {
+      if (slot.used) slots_[Place(slot.hash)] = slot;
+    }
+    last_ = slots_.size();
+  }
+
+  void Clear() {
+    slots_ = std::vector<Slot>(kFirstSlots);
+    keys_.clear();
+    pairs_.clear();
+    last_ = slots_.size();
+  }
 
   // Eight bytes at a time: the texts are short, and a byte-wise hash would
   // cost more than the rest of the line.
@@ -109,16 +200,46 @@ class PairCache {
   static std::uint64_t Hash(std::string_view from, std::string_view to) {
     return Mix(Mix(0, from), to);
   }
-  bool Matches(const Slot& slot, std::string_view from, std::string_view to) const {
-    return slot.fromSize == from.size() && slot.toSize == to.size() &&
-           std::memcmp(keys_.data() + slot.offset, from.data(), from.size()) == 0 &&
-           std::memcmp(keys_.data() + slot.offset + from.size(), to.data(), to.size()) == 0;
+  // The two texts of a line as a slot holds them: short ones in 12 bytes,
+  // zero after the texts, compared without a call.
+  struct Key {
+    Key(std::string_view f, std::string_view t) : from(f), to(t) {
+      shortKey = from.size() + to.size() <= sizeof bytes;
+      if (shortKey) {
+        std::memcpy(bytes, from.data(), from.size());
+        std::memcpy(bytes + from.size(), to.data(), to.size());
+      }
+    }
+    std::string_view from, to;
+    bool shortKey = false;
+    char bytes[12] = {};
+  };
+
+  bool Matches(const Slot& slot, const Key& key) const {
+    if (!slot.used || slot.fromSize != key.from.size() || slot.toSize != key.to.size()) {
+      return false;
+    }
+    if (key.shortKey) {
+      std::uint64_t a = 0, b = 0;
+      std::uint32_t c = 0, d = 0;
+      std::memcpy(&a, slot.key, 8);
+      std::memcpy(&b, key.bytes, 8);
+      std::memcpy(&c, slot.key + 8, 4);
+      std::memcpy(&d, key.bytes + 8, 4);
+      return a == b && c == d;
+    }
+    const char* stored = keys_.data() + slot.KeyOffset();
+    return std::memcmp(stored, key.from.data(), key.from.size()) == 0 &&
+           std::memcmp(stored + key.from.size(), key.to.data(), key.to.size()) == 0;
   }
 
-  std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+  std::vector<Slot> slots_ = std::vector<Slot>(kFirstSlots);
   std::string keys_;
-  std::size_t entries_ = 0;
-  std::size_t last_ = kSlots;  // slot of the latest pair found or added
+  std::deque<Pair> pairs_;                  // a deque: what PairOf gave out stays in place
+  mutable std::size_t last_ = kFirstSlots;  // slot of the latest pair found or added
+  Pair uncached_;                           // the answer for texts too long to keep
+  Slot uncachedSlot_;
+  std::unordered_map<std::uint32_t, std::unique_ptr<PairConversion>> conversions_;
 };
 
 class BatchConverter {
@@ -145,35 +266,28 @@ class BatchConverter {
     const std::string_view value = line.substr(0, firstTab);
     const std::string_view from = line.substr(firstTab + 1, secondTab - firstTab - 1);
     const std::string_view to = line.substr(secondTab + 1);
-    const PairCache::Pair* pair = pairs_.Find(from, to);
-    if (pair == nullptr) {
-      const PairResolution resolution = lookup_.ResolvePair(from, to);
-      if (resolution.problem != PairProblem::kNone) {
-        return Fail(DescribePairProblem(resolution, from, to, language_));
-      }
-      pairs_.Add(from, to, {resolution.source, resolution.target});
-      pair = &resolved_;
-      resolved_ = {resolution.source, resolution.target};
-    }
-    const std::int16_t source = pair->source, target = pair->target;
-
-    // A plain number that converts: read, converted and written without a
-    // detour. Anything else (other forms of numbers, text after the number,
-    // failures) takes the general path, which warns and says why.
-    if (const auto reading = precise_ ? std::nullopt : ReadPlainNumber(value)) {
-      const float input = static_cast<float>(reading->value);
-      if (!std::isinf(input)) {
-        if (const Outcome<float> converted = ConvertValue(input, source, target); converted.ok()) {
-          char text[kDisplayTextCapacity + 1];
-          char* end = WriteDisplayText(converted.value, text);
-          *end++ = '\n';
-          out_.Write(std::string_view(text, static_cast<std::size_t>(end - text)));
-          return;
-        }
-      }
+    const PairCache::Slot* slot = pairs_.Find(from, to);
+    if (slot == nullptr) slot = &pairs_.Add(from, to, lookup_.ResolvePair(from, to));
+    if (!slot->resolved) {
+      return Fail(DescribePairProblem(pairs_.PairOf(*slot).resolution, from, to, language_));
     }
 
-    const Outcome<TextConversion> result = ConvertText(value, source, target, precise_);
+    // A plain number whose answer the pair's fast path settles: read,
+    // converted and written without a detour. Anything else (other forms of
+    // numbers, text after the number, failures) takes the general path,
+    // which gives the same answers, warns and says why.
+    char text[kShownTextCapacity + 1];
+    char* end =
+        precise_ ? PairConversion::ConvertPlain(pairs_.PairOf(*slot).fast, value, true, text)
+                 : PairConversion::ConvertPlain(pairs_.SevenDigitPlan(*slot), value, false, text);
+    if (end != nullptr) {
+      *end++ = '\n';
+      out_.Write(std::string_view(text, static_cast<std::size_t>(end - text)));
+      return;
+    }
+    const PairCache::Pair* pair = &pairs_.PairOf(*slot);
+
+    const Outcome<TextConversion> result = ConvertText(value, *pair->conversion, precise_);
     if (!result.value.ignored.empty()) {
       Warn(IgnoredPartWarning(value, result.value.ignored, language_));
     }
@@ -213,7 +327,6 @@ class BatchConverter {
   long lineNumber_ = 0;
   bool allConverted_ = true;
   PairCache pairs_;
-  PairCache::Pair resolved_;  // a pair the cache had no room for
 };
 
 }  // namespace

@@ -76,25 +76,17 @@ int All(const UnitLookup& lookup, std::span<const std::string_view> positionals,
     WriteMessage(err, DescribePairProblem(unit, from, {}, language));
     return kExitUsage;
   }
-  // The value as the mode reads it: rounded to single precision, or the
-  // double as read.
-  const Outcome<NumberReading> read = [&]() -> Outcome<NumberReading> {
-    if (precise) return ReadPreciseValueText(value);
-    const Outcome<ValueRead> single = ReadValueText(value);
-    return {single.value.reading, single.error};
-  }();
-  // Exact when it is not precise: ReadValueText rounded it to single.
-  const float singleValue = precise ? 0.0f : static_cast<float>(read.value.value);
+  const Outcome<ValueRead> read = ReadValueText(value);
   if (!read.ok()) {
     err.Write(FailureReportText(read.error, language));
     err.Write('\n');
     return kExitConversionFailed;
   }
-  if (read.value.end == 0) {
+  if (read.value.reading.end == 0) {
     WriteMessage(err, NoNumberText(value, language));
     return kExitConversionFailed;
   }
-  if (const std::string_view ignored = IgnoredPart(value, read.value); !ignored.empty()) {
+  if (const std::string_view ignored = IgnoredPart(value, read.value.reading); !ignored.empty()) {
     WriteMessage(err, IgnoredPartWarning(value, ignored, language));
   }
 
@@ -104,8 +96,7 @@ int All(const UnitLookup& lookup, std::span<const std::string_view> positionals,
     const auto target = static_cast<std::int16_t>(UnitCodeAt(language, dimension, i));
     const std::string_view name = UnitNames[language][dimension][i];
     const Outcome<std::string> result =
-        precise ? ConvertToTextPrecise(read.value.value, unit.source, target)
-                : ConvertToText(singleValue, unit.source, target);
+        ConvertToText(read.value.value, unit.source, target, precise);
     WriteNumber(out, target);
     out.Write('\t');
     out.Write(name);

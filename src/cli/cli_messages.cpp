@@ -291,26 +291,25 @@ Options:
   --list         List the dimensions: index<TAB>name.
   --list DIM     List the units of a dimension (its index or its name):
                  code<TAB>name.
-  --precise      Convert in double precision from the units' exact
-                 definitions, rounded once, and print up to 15 significant
-                 digits (also with --all and --batch):
+  --precise      Print 15 significant digits instead of 7, or the whole
+                 answer when it has at most 25 (also with --all and --batch):
                    tazmerin-convert --precise 1 tsubo m2
                  prints 3.30578512396694, and "--precise 1 里 間" 2160.
-                 1 ken is 20/11 m, 1 tsubo 400/121 m2, the light-year
-                 9460730472580800 m, the AU that of IAU 2012, u and the
-                 hartree CODATA 2018, every calorie 4.184 J.
+                 Every unit has one exact definition in both modes:
+                 1 ken is 20/11 m, 1 sho 2401/1331 L, the light-year
+                 9460730472580800 m, u and the hartree CODATA 2022,
+                 every calorie 4.184 J.
   --lang en|ja   Language of the names listed and of the messages
                  (default: en).
   --version      Print the version, as the window's version box shows it.
   -h, --help     Show this text.
 
-A conversion by factors computes value × factor of FROM ÷ factor of TO and
-rounds to single precision once, so round answers come out round. When a
-conversion fails (the value or the result is beyond the range of the
-single-precision numbers the converter works with, about 3.4E+38; with
---precise, of the double-precision numbers, about 1.8E+308), the
-standard error report goes to standard error, as in the window's message
-box, and no result is printed.
+VALUE is converted exactly, as the decimal it is, and only the answer is
+rounded, once: to 7 significant digits, or with --precise to 15 (an exact
+answer of up to 25 digits whole), so round answers come out round. When a
+conversion fails (the value or the result is beyond 3.4028235E+38, in
+either mode), the standard error report goes to standard error, as in the
+window's message box, and no result is printed.
 
 Exit status:
   0  converted (or listed)

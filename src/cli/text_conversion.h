@@ -11,6 +11,8 @@
 
 namespace taz {
 
+class PairConversion;
+
 struct TextConversion {
   std::string text;  // the result text; empty when there is none
   // The value holds no number: "", "abc", "-". The window converts such a
@@ -22,15 +24,18 @@ struct TextConversion {
   std::string_view ignored;
 };
 
-// Reads `value` as the value box is read (leading number, then rounded to
-// single precision), converts it with ConvertValue and renders it as
-// DisplayText does; with `precise`, read as double and converted and
-// rendered by their precise counterparts. The error is that of a value beyond the single or
-// double range or an overflow in the engine; after it, as for a value
-// without a number, there is no result, not even the engine's fallback.
+// Reads `value` as the value box is read (the leading number, exactly),
+// converts it and renders it as the output box shows it
+// (ConvertValueText: 7 significant digits, or with `precise` 15). The
+// error is that of a value or an answer beyond 3.4028235E+38; after it, as
+// for a value without a number, there is no result.
 // Reports nothing; never throws.
 Outcome<TextConversion> ConvertText(std::string_view value, std::int16_t source,
                                     std::int16_t target, bool precise = false);
+
+// The same for a pair whose conversion is kept.
+Outcome<TextConversion> ConvertText(std::string_view value, const PairConversion& pair,
+                                    bool precise);
 
 // Whether there is a result: no error, and a number to convert.
 inline bool Converted(const Outcome<TextConversion>& conversion) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "format/wide_integer.h"
 
@@ -227,6 +229,87 @@ int GeneralTextDecimals(float value) {
   }
   if (exponent >= 0) return count > exponent + 1 ? count - exponent - 1 : 0;
   return -exponent - 1 + count;
+}
+
+ShownNumber RoundDigits(std::string_view digits, long long lastExponent, bool sticky, bool negative,
+                        int significant, int wholeUpTo) {
+  ShownNumber shown;
+  shown.negative = negative;
+  while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
+  if (digits.empty()) {
+    shown.negative = false;
+    return shown;
+  }
+  long long leading = lastExponent + static_cast<long long>(digits.size()) - 1;
+  std::size_t kept = digits.size();
+  while (kept > 1 && digits[kept - 1] == '0') --kept;
+  char rounded[ShownNumber::kMostDigits + 1];
+  std::size_t count = 0;
+  if (!sticky && static_cast<int>(kept) <= (wholeUpTo > significant ? wholeUpTo : significant)) {
+    count = kept;
+    std::memcpy(rounded, digits.data(), count);
+  } else {
+    count = static_cast<std::size_t>(significant);
+    if (count > digits.size()) count = digits.size();
+    std::memcpy(rounded, digits.data(), count);
+    bool up = false;
+    if (count < digits.size()) {
+      const char first = digits[count];
+      const bool rest =
+          sticky || digits.substr(count + 1).find_first_not_of('0') != std::string_view::npos;
+      const bool odd = (rounded[count - 1] - '0') % 2 != 0;
+      up = first > '5' || (first == '5' && (rest || odd));
+    }
+    if (up) {
+      std::size_t k = count;
+      while (k > 0 && rounded[k - 1] == '9') rounded[--k] = '0';
+      if (k == 0) {
+        rounded[0] = '1';
+        count = 1;
+        ++leading;
+      } else {
+        ++rounded[k - 1];
+      }
+    }
+    while (count > 1 && rounded[count - 1] == '0') --count;
+  }
+  shown.count = static_cast<int>(count);
+  shown.exponent = static_cast<int>(leading);
+  std::memcpy(shown.digits, rounded, count);
+  return shown;
+}
+
+char* WriteShownNumber(const ShownNumber& number, char* out) {
+  if (number.count == 0) {
+    *out++ = '0';
+    return out;
+  }
+  if (number.negative) *out++ = '-';
+  const int count = number.count, exponent = number.exponent;
+  if (exponent < 0) {
+    *out++ = '0';
+    *out++ = '.';
+    for (int i = -1; i > exponent; --i) *out++ = '0';
+    std::memcpy(out, number.digits, static_cast<std::size_t>(count));
+    return out + count;
+  }
+  if (exponent >= count - 1) {
+    std::memcpy(out, number.digits, static_cast<std::size_t>(count));
+    out += count;
+    for (int i = count - 1; i < exponent; ++i) *out++ = '0';
+    return out;
+  }
+  std::memcpy(out, number.digits, static_cast<std::size_t>(exponent + 1));
+  out += exponent + 1;
+  *out++ = '.';
+  const int rest = count - exponent - 1;
+  std::memcpy(out, number.digits + exponent + 1, static_cast<std::size_t>(rest));
+  return out + rest;
+}
+
+std::string ShownNumberText(const ShownNumber& number) {
+  char buffer[kShownTextCapacity];
+  return std::string(buffer, WriteShownNumber(number, buffer));
 }
 
 }  // namespace taz

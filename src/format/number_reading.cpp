@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -100,13 +101,25 @@ NumberReading ReadNumberPrefix(std::string_view text) {
   return ReadNumberPrefixGeneral(text);
 }
 
-NumberReading ReadNumberPrefixGeneral(std::string_view text) {
-  std::string mantissa;  // digits and at most one "."
-  std::string exponentDigits;
+namespace {
+
+// The parts of the leading number of a text: sign, mantissa digits with at
+// most one ".", the exponent (saturated far beyond any range) and where the
+// number ends. No digit: `sawDigit` is false.
+struct ScannedNumber {
+  std::string mantissa;
+  long long exponent = 0;
   bool negative = false;
-  bool exponentNegative = false;
-  bool sawSign = false, sawPoint = false, sawDigit = false;
+  bool sawDigit = false;
+  bool hasExponent = false;
   std::size_t end = 0;
+};
+
+ScannedNumber ScanNumber(std::string_view text) {
+  ScannedNumber scanned;
+  std::string exponentDigits;
+  bool exponentNegative = false;
+  bool sawSign = false, sawPoint = false;
 
   enum class Stage {
     kMantissa,
@@ -114,7 +127,6 @@ NumberReading ReadNumberPrefixGeneral(std::string_view text) {
     kExponentSign,
     kExponentDigits
   } stage = Stage::kMantissa;
-  std::string pendingExponent;  // exponent digits seen after the marker, not yet committed
   bool pendingNegative = false;
 
   std::size_t i = 0;
@@ -128,19 +140,19 @@ NumberReading ReadNumberPrefixGeneral(std::string_view text) {
     bool accepted = false;
     switch (stage) {
       case Stage::kMantissa:
-        if ((c == '+' || c == '-') && !sawSign && !sawDigit && !sawPoint) {
+        if ((c == '+' || c == '-') && !sawSign && !scanned.sawDigit && !sawPoint) {
           sawSign = true;
-          negative = c == '-';
+          scanned.negative = c == '-';
           accepted = true;
         } else if (IsDigit(c)) {
-          mantissa += c;
-          sawDigit = true;
+          scanned.mantissa += c;
+          scanned.sawDigit = true;
           accepted = true;
         } else if (c == '.' && !sawPoint) {
-          mantissa += c;
+          scanned.mantissa += c;
           sawPoint = true;
           accepted = true;
-        } else if ((c == 'e' || c == 'E') && sawDigit) {
+        } else if ((c == 'e' || c == 'E') && scanned.sawDigit) {
           stage = Stage::kExponentStart;
           i += s.bytes;
           continue;  // committed only once a digit follows
@@ -166,21 +178,31 @@ NumberReading ReadNumberPrefixGeneral(std::string_view text) {
     }
     if (!accepted) break;
     i += s.bytes;
-    if (sawDigit) end = i;
+    if (scanned.sawDigit) scanned.end = i;
   }
-  if (!sawDigit) return {};
 
   // Saturating exponent: anything beyond this is out of range either way.
-  long long exponent = 0;
   for (char d : exponentDigits) {
-    exponent = exponent * 10 + (d - '0');
-    if (exponent > 1'000'000'000) break;
+    scanned.exponent = scanned.exponent * 10 + (d - '0');
+    if (scanned.exponent > 1'000'000'000) break;
   }
-  if (exponentNegative) exponent = -exponent;
+  if (exponentNegative) scanned.exponent = -scanned.exponent;
+  if (exponentDigits.empty()) scanned.exponent = 0;
+  scanned.hasExponent = !exponentDigits.empty();
+  return scanned;
+}
+
+}  // namespace
+
+NumberReading ReadNumberPrefixGeneral(std::string_view text) {
+  const ScannedNumber scanned = ScanNumber(text);
+  if (!scanned.sawDigit) return {};
+  const std::string& mantissa = scanned.mantissa;
+  const long long exponent = scanned.exponent;
 
   std::string number = mantissa;
   if (number.front() == '.') number.insert(number.begin(), '0');
-  if (!exponentDigits.empty()) number += "e" + std::to_string(exponent);
+  if (scanned.hasExponent) number += "e" + std::to_string(exponent);
 
   double value = 0;
   const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
@@ -191,7 +213,100 @@ NumberReading ReadNumberPrefixGeneral(std::string_view text) {
   } else if (ec != std::errc{} || ptr != number.data() + number.size() || std::isinf(value)) {
     throw Failure(kErrOverflow);
   }
-  return {negative ? -value : value, end};
+  return {scanned.negative ? -value : value, scanned.end};
+}
+
+DecimalReading ReadDecimalPrefix(std::string_view text) {
+  const ScannedNumber scanned = ScanNumber(text);
+  DecimalReading reading;
+  if (!scanned.sawDigit) return reading;
+  reading.end = scanned.end;
+  reading.value.negative = scanned.negative;
+  // The significant digits, and the exponent of the last one.
+  std::string digits;
+  long long exponent = scanned.exponent;
+  bool point = false;
+  for (const char c : scanned.mantissa) {
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    if (point) --exponent;
+    if (digits.empty() && c == '0') continue;
+    digits += c;
+  }
+  if (digits.empty()) return reading;  // zero
+  // Beyond kDecimalDigits significant digits: rounded there, half to even.
+  if (digits.size() > kDecimalDigits) {
+    const std::size_t cut = digits.size() - kDecimalDigits;
+    const char first = digits[kDecimalDigits];
+    const bool rest = digits.find_first_not_of('0', kDecimalDigits + 1) != std::string::npos;
+    digits.resize(kDecimalDigits);
+    exponent += static_cast<long long>(cut);
+    const bool odd = (digits.back() - '0') % 2 != 0;
+    if (first > '5' || (first == '5' && (rest || odd))) {
+      std::size_t k = digits.size();
+      while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+      if (k == 0) {
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++exponent;
+      } else {
+        ++digits[k - 1];
+      }
+    }
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back(), ++exponent;
+  const long long leading = exponent + static_cast<long long>(digits.size()) - 1;
+  if (leading < kSmallestDecimalExponent) return reading;  // too small: 0
+  if (leading > kLargestDecimalExponent) {
+    reading.value.beyondRange = true;
+    return reading;
+  }
+  for (const char c : digits) {
+    reading.value.mantissa.MultiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
+  }
+  reading.value.exponent = static_cast<int>(exponent);
+  return reading;
+}
+
+std::optional<PlainDecimal> ReadPlainDecimal(std::string_view text) {
+  // [+-] digits [. digits] [(e|E) [+-] 1 to 3 digits], at most 19
+  // significant digits.
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  PlainDecimal plain;
+  if (p != end && (*p == '+' || *p == '-')) plain.negative = *p++ == '-';
+  bool sawDigit = false, point = false;
+  int significant = 0;
+  int exponent = 0;
+  for (; p != end; ++p) {
+    const char c = *p;
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (!IsDigit(c)) break;
+    sawDigit = true;
+    if (point) --exponent;
+    if (plain.mantissa == 0 && c == '0') continue;
+    if (++significant > 19) return std::nullopt;
+    plain.mantissa = plain.mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (!sawDigit) return std::nullopt;
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    const char* const digits = p;
+    int value = 0;
+    while (p != end && IsDigit(*p)) value = value * 10 + (*p++ - '0');
+    if (p == digits || p - digits > 3) return std::nullopt;
+    exponent += negative ? -value : value;
+  }
+  if (p != end) return std::nullopt;
+  plain.exponent = exponent;
+  return plain;
 }
 
 double ReadNumber(std::string_view text) {

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "format/big_unsigned.h"
 
 namespace taz {
 
@@ -33,6 +36,38 @@ double ReadNumber(std::string_view text);
 // range), which the general path reads.
 std::optional<NumberReading> ReadPlainNumber(std::string_view text);
 NumberReading ReadNumberPrefixGeneral(std::string_view text);
+
+// A number as typed, exact: (−1)^negative × mantissa × 10^exponent, with
+// at most kDecimalDigits significant digits. Its magnitude is at most
+// 10^(kLargestDecimalExponent + 1), or it is beyondRange; a number whose
+// first digit stands below 10^kSmallestDecimalExponent is 0.
+inline constexpr std::size_t kDecimalDigits = 40;
+inline constexpr long long kLargestDecimalExponent = 400;
+inline constexpr long long kSmallestDecimalExponent = -400;
+struct DecimalNumber {
+  bool negative = false;
+  bool beyondRange = false;
+  BigUnsigned mantissa;  // 0 for zero
+  int exponent = 0;
+};
+struct DecimalReading {
+  DecimalNumber value;
+  std::size_t end = 0;  // as NumberReading::end
+};
+// Reads as ReadNumberPrefix does, into the exact decimal: digits beyond
+// kDecimalDigits significant ones are rounded there (half to even). Never
+// throws.
+DecimalReading ReadDecimalPrefix(std::string_view text);
+
+// A plain ASCII number of at most 19 significant digits, and nothing else:
+// [+-] digits [. digits] [(e|E) [+-] 1 to 3 digits]. nullopt for any other
+// text (which ReadDecimalPrefix reads).
+struct PlainDecimal {
+  bool negative = false;
+  std::uint64_t mantissa = 0;
+  int exponent = 0;
+};
+std::optional<PlainDecimal> ReadPlainDecimal(std::string_view text);
 
 [[noreturn]] void ThrowOverflow();
 

@@ -9,6 +9,7 @@
 #include "catalogue/engine.h"
 #include "catalogue/name_tables.h"
 #include "catalogue/unit_table.h"
+#include "catalogue/value_text_conversion.h"
 #include "format/number_text.h"
 #include "support/catalogue_facts.h"
 
@@ -190,114 +191,57 @@ TEST(UnitCodes, DecodeIntoDimensionAndIndex) {
 }
 
 // Units defined as exact multiples of other units of the catalogue convert
-// to them exactly as the user sees them; their factors agree far closer than
-// that (坪 itself is given to nine digits, so 1e-8 rather than 1e-15).
-TEST(UnitFactors, ExactDefinitionsHoldBetweenUnits) {
+// to them exactly: in the precise mode the answer is the multiple itself,
+// whole, and the 7-digit mode shows it rounded.
+TEST(UnitDefinitions, ExactMultiplesHoldBetweenUnits) {
   const struct {
     int unit;
-    double times;
+    const char* times;
     int of;
   } identities[] = {
-      {206, 4840, 207},      // acre = 4840 square yards
-      {216, 3000, 212},      // 町 (area) = 3000 坪
-      {215, 300, 212},       // 反 = 300 坪
-      {214, 30, 212},        // 畝 = 30 坪
-      {316, 4, 313},         // gallon[UK] = 4 quart[UK]
-      {316, 8, 310},         // gallon[UK] = 8 pint[UK]
-      {321, 8, 316},         // bushel[UK] = 8 gallon[UK]
-      {317, 4, 314},         // gallon[liquid] = 4 quart[liquid]
-      {606, 1.609344, 603},  // mile/h = 1.609344 km/h
-      {607, 60, 606},        // mile/min = 60 mile/h
-      {611, 3600, 609},      // feet/sec = 3600 feet/h
-      {126, 0.01, 108},      // caliber = 1/100 inch
-      {114, 220, 110},       // furlong = 220 yards
-      {130, 2160, 127},      // 里 = 2160 間
-      {131, 60, 127},        // 町 (length) = 60 間
-      {210, 1609.344 * 1609.344, 200},
-      {307, 46656, 309},    // cubic yard = 46656 cubic inches
-      {324, 7056, 309},     // barrel[dry] = 7056 cubic inches
-      {331, 10, 332},       // 石(木材用) = 10 立体尺
-      {911, 2240, 910},     // tf/inch^2 = 2240 psi
-      {1015, 1e18, 1018},   // Q = 10^18 BTU
-      {1214, 3600, 1215},   // BTU/sec = 3600 BTU/h
-      {2604, 10000, 2603},  // Ly = 1 calorie per cm^2
-      {417, 100 * 0.45359237, 400},
-      {1704, 1, 1700},   // an ampere-second is a coulomb
-      {222, 0.5, 212},   // 畳(中京間) = 3 x 6 shaku = half a 坪 (6 x 6 shaku)
-      {223, 1.62, 200},  // 帖 = 1.62 m^2
-      {1219, 75, 1209},  // PS = 75 kgfm/sec
-      {1219, 735.49875, 1200},
+      {206, "4840", 207},      // acre = 4840 square yards
+      {216, "3000", 212},      // 町 (area) = 3000 坪
+      {215, "300", 212},       // 反 = 300 坪
+      {214, "30", 212},        // 畝 = 30 坪
+      {316, "4", 313},         // gallon[UK] = 4 quart[UK]
+      {316, "8", 310},         // gallon[UK] = 8 pint[UK]
+      {321, "8", 316},         // bushel[UK] = 8 gallon[UK]
+      {317, "4", 314},         // gallon[liquid] = 4 quart[liquid]
+      {606, "1.609344", 603},  // mile/h = 1.609344 km/h
+      {607, "60", 606},        // mile/min = 60 mile/h
+      {611, "3600", 609},      // feet/sec = 3600 feet/h
+      {126, "0.01", 108},      // caliber = 1/100 inch
+      {114, "220", 110},       // furlong = 220 yards
+      {130, "2160", 127},      // 里 = 2160 間
+      {131, "60", 127},        // 町 (length) = 60 間
+      {210, "2589988.110336", 200},
+      {307, "46656", 309},                  // cubic yard = 46656 cubic inches
+      {324, "7056", 309},                   // barrel[dry] = 7056 cubic inches
+      {331, "10", 332},                     // 石(木材用) = 10 立体尺
+      {911, "2240", 910},                   // tf/inch^2 = 2240 psi
+      {1015, "1000000000000000000", 1018},  // Q = 10^18 BTU
+      {1214, "3600", 1215},                 // BTU/sec = 3600 BTU/h
+      {2604, "10000", 2603},                // Ly = 1 calorie per cm^2
+      {417, "45.359237", 400},
+      {1704, "1", 1700},   // an ampere-second is a coulomb
+      {222, "0.5", 212},   // 畳(中京間) = 3 x 6 shaku = half a 坪 (6 x 6 shaku)
+      {223, "1.62", 200},  // 帖 = 1.62 m^2
+      {1219, "75", 1209},  // PS = 75 kgfm/sec
+      {1219, "735.49875", 1200},
   };
   for (const auto& id : identities) {
-    const double unit = *FactorOf(id.unit), of = *FactorOf(id.of);
-    EXPECT_NEAR(unit / (id.times * of), 1.0, 1e-8) << id.unit << " vs " << id.of;
-    const float converted =
-        ConvertValue(1, static_cast<std::int16_t>(id.unit), static_cast<std::int16_t>(id.of)).value;
-    EXPECT_EQ(DisplayText(converted), DisplayText(static_cast<float>(id.times)))
-        << id.unit << " vs " << id.of;
+    SCOPED_TRACE(::testing::Message() << id.unit << " vs " << id.of);
+    const auto unit = static_cast<std::int16_t>(id.unit), of = static_cast<std::int16_t>(id.of);
+    EXPECT_EQ(ConvertValueText("1", unit, of, true).value.text, id.times);
+    EXPECT_EQ(ConvertValueText(id.times, of, unit, true).value.text, "1");
+    EXPECT_EQ(ConvertValueText(id.times, of, unit, false).value.text, "1");
   }
-  // psi is a pound-force per square inch, as the viscosity unit already says.
-  // (The pound-force is given to ten digits, hence the looser bound.)
-  EXPECT_NEAR(*FactorOf(910) / (*FactorOf(1103) / *FactorOf(209)), 1.0, 1e-10);
-  EXPECT_NEAR(*FactorOf(910) / *FactorOf(3004), 1.0, 1e-10);
-  EXPECT_NEAR(*FactorOf(1216) / (*FactorOf(109) * *FactorOf(1103)), 1.0, 1e-10);
-}
-
-// Factors that were once rounded, truncated or misplaced, pinned to the value
-// their definition gives.
-TEST(UnitFactors, CorrectedFactorsAreExact) {
-  const struct {
-    int code;
-    double factor;
-  } pinned[] = {
-      {114, 201.168},
-      {126, 0.000254},
-      {130, 3927.27272727273},
-      {131, 109.090909090909},
-      {207, 0.83612736},
-      {208, 0.09290304},
-      {210, 2589988.110336},
-      {214, 99.1735537190083},
-      {215, 991.735537190083},
-      {216, 9917.35537190083},
-      {307, 0.764554857984},
-      {308, 0.028316846592},
-      {309, 1.6387064e-5},
-      {310, 0.000568260875},
-      {313, 0.00113652175},
-      {314, 0.000946352946},
-      {321, 0.036368696},
-      {324, 0.115627123584},
-      {331, 0.278264741074658},
-      {332, 0.0278264741074658},
-      {606, 1609.344},
-      {607, 96560.64},
-      {608, 5793638.4},
-      {609, 0.3048},
-      {610, 18.288},
-      {611, 1097.28},
-      {910, 6894.75729316836},
-      {911, 15444256.3366971},
-      {1015, 1.055056e21},
-      {1214, 1055.056},
-      {1215, 0.293071111111111},
-      {1216, 1.3558179483314},
-      {2310, 0.0353146667214886},
-      {2311, 61.0237440947323},
-      {2603, 4.184},
-      {2604, 41840},
-      {1704, 1},
-  };
-  for (const auto& p : pinned) EXPECT_EQ(*FactorOf(p.code), p.factor) << p.code;
-}
-
-TEST(UnitFactors, AlternativeDefinitionsAreKeptAsTheyAre) {
-  EXPECT_EQ(*FactorOf(316), 0.004546087);  // the pre-1964 UK gallon
-  EXPECT_EQ(*FactorOf(1212), 4.186);       // calorie/sec at 4.186 J
-  EXPECT_EQ(*FactorOf(1217), 3516.28);
-  EXPECT_EQ(*FactorOf(415), 1.6605655e-27);  // older atomic mass unit
-  EXPECT_EQ(*FactorOf(326), 0.18039);        // 石
-  EXPECT_FALSE(FactorOf(501).has_value());   // temperatures use formulas
+  // psi is a pound-force per square inch, as the viscosity unit already
+  // says; the foot-pound per second is a foot times a pound-force.
+  EXPECT_EQ(ConvertValueText("1", 910, 900, true).value.text, "6894.75729316836");
+  EXPECT_EQ(ConvertValueText("1", 3004, 3000, true).value.text, "6894.75729316836");
+  EXPECT_EQ(ConvertValueText("1", 1103, 1100, true).value.text, "4.4482216152605");
+  EXPECT_EQ(ConvertValueText("1", 1216, 1200, true).value.text, "1.3558179483314004");
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(ConversionCommand, ConvertsForwardOrBackward) {
 // With `precise` the text is read in double precision and the result shown
 // with up to 15 digits, backward too; only beyond the double range is it an
 // overflow, and the box shows 0 then as in the 7-digit mode.
-TEST_F(ConversionCommand, ThePreciseModeReadsAndShowsDoublePrecision) {
+TEST_F(ConversionCommand, ThePreciseModeShowsFifteenDigitsOrTheWholeAnswer) {
   constexpr int kKiloMetres = 1;
   struct Case {
     const char* text;
@@ -69,8 +69,11 @@ TEST_F(ConversionCommand, ThePreciseModeReadsAndShowsDoublePrecision) {
       {"8046.72", false, "8.04672", 0},
       {"8.04672", true, "8046.72", 0},
       {"16777217", false, "16777.217", 0},
-      {"1e39", false, "1000000000000000000000000000000000000", 0},
-      {"1e400", false, "0", 6},
+      {"1234567.8901234567", false, "1234.5678901234567", 0},
+      {"1.23456789012345678", false, "0.00123456789012345678", 0},  // 18 digits: whole
+      {"1.23456789012345678901234567", false, "0.00123456789012346", 0},
+      {"3.4e38", false, "340000000000000000000000000000000000", 0},
+      {"1e39", false, "0", 6},  // the same range as the 7-digit mode
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -82,7 +85,7 @@ TEST_F(ConversionCommand, ThePreciseModeReadsAndShowsDoublePrecision) {
     EXPECT_EQ(outcome.value.outputText, c.shown);
     EXPECT_EQ(outcome.value.outputBox, c.reverse ? 0 : 1);
   }
-  EXPECT_EQ(Succeeded(Request(kLength, kMetre, kKiloMetres, "8046.72", "")).outputText, "8.046721");
+  EXPECT_EQ(Succeeded(Request(kLength, kMetre, kKiloMetres, "8046.72", "")).outputText, "8.04672");
 }
 
 // The output box shows the round answer, and a unit to itself gives the
@@ -99,7 +102,7 @@ TEST_F(ConversionCommand, BlankFirstBoxTurnsTheDirection) {
   auto empty = Succeeded(Request(kTemperature, kKelvin, kCelsius, "", ""));
   EXPECT_TRUE(empty.reverseDirection);
   EXPECT_EQ(empty.outputBox, 0);
-  EXPECT_EQ(empty.outputText, "273.1");
+  EXPECT_EQ(empty.outputText, "273.15");
 
   for (const char* blank : {" ", "　　", " 　 "}) {
     auto r = Succeeded(Request(kLength, kMiles, kMetre, blank, "1609.344"));
@@ -136,7 +139,7 @@ TEST_F(ConversionCommand, PositionsMeanUnitsOfTheListsLanguage) {
     const char* output;
   } cases[] = {
       {kLanguageEnglish, 26, "236.5882"},   // cup (US)
-      {kLanguageJapanese, 26, "180390"},    // 石
+      {kLanguageJapanese, 26, "180390.7"},  // 石
       {kLanguageJapanese, 35, "236.5882"},  // ｶｯﾌﾟ(米)
       // past the English list: no unit, the value back
       {kLanguageEnglish, UnitCount(kLanguageEnglish, kVolume), "1"},

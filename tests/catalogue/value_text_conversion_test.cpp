@@ -26,16 +26,16 @@ TEST(ConvertValueText, GivesTheResultTextOrTheErrorNumber) {
       {"abc", 107, 100, "0", 0, false},  // the window's reading: 0
       {"", 107, 100, "0", 0, false},
       {"-", 107, 100, "0", 0, false},
-      {"0", 501, 500, "273.1", 0, true},
-      {"1e39", 107, 100, "", 6, false},   // beyond the single range
-      {"1e400", 107, 100, "", 6, false},  // beyond the double range
-      {"1e30", 117, 100, "", 6, true},    // a result beyond the single range
+      {"0", 501, 500, "273.15", 0, true},
+      {"1e39", 107, 100, "", 6, true},  // beyond the range
+      {"1e400", 107, 100, "", 6, true},
+      {"1e30", 117, 100, "", 6, true},  // an answer beyond the range
       {"1e20", 1015, 1018, "100000000000000000000000000000000000000", 0, true},
   };
   testing::ScriptedMessageBox box;
   for (const auto& c : cases) {
     const Outcome<ValueText> r = ConvertValueText(c.value, static_cast<std::int16_t>(c.source),
-                                                  static_cast<std::int16_t>(c.target));
+                                                  static_cast<std::int16_t>(c.target), false);
     EXPECT_EQ(r.value.text, c.text) << c.value;
     EXPECT_EQ(r.error, c.error) << c.value;
     if (c.error == 0) {

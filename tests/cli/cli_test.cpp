@@ -142,7 +142,7 @@ TEST(RunCli, AllGivesTheValueInEveryUnitOfTheDimension) {
   const Outcome en = RunWith({"--all", "100", "°C"});
   EXPECT_EQ(en.status, kExitOk) << en.err;
   EXPECT_EQ(en.out,
-            "500\tK(Kelvin)\t373.1\n501\tCelsius\t100\n502\tR\t671.7\n"
+            "500\tK(Kelvin)\t373.15\n501\tCelsius\t100\n502\tR\t671.67\n"
             "503\tF(Fahrenheit)\t212\n");
   EXPECT_EQ(en.err, "");
 
@@ -318,7 +318,7 @@ TEST(RunCli, BatchWritesOneLinePerInputLine) {
       " \t107\t100";             // 13: a blank value, no final line break
   const Outcome r = RunWith({"--batch"}, input);
   EXPECT_EQ(r.status, kExitConversionFailed);
-  EXPECT_EQ(r.out, "8046.72\n273.1\n\n\n19312.13\n\n\n\n3000\n\n1609.344\n\n\n");
+  EXPECT_EQ(r.out, "8046.72\n273.15\n\n\n19312.13\n\n\n\n3000\n\n1609.344\n\n\n");
   const auto errors = Lines(r.err);
   ASSERT_EQ(errors.size(), 10u) << r.err;
   EXPECT_EQ(errors[0], "tazmerin-convert: line 3: malformed line: expected VALUE<TAB>FROM<TAB>TO");
@@ -417,20 +417,21 @@ TEST(RunCli, BatchRefusesALineOverOneMebibyteAndGoesOn) {
 namespace taz {
 namespace {
 
-// --precise in each mode, wherever it stands; without it the same
-// conversions keep their 7-digit results.
-TEST(RunCli, PreciseConvertsInDoubleWithFifteenDigits) {
+// --precise in each mode, wherever it stands: 15 digits, or an exact answer
+// of up to 25 whole, in the same range as the 7-digit mode.
+TEST(RunCli, PreciseShowsFifteenDigitsInTheSameRange) {
   struct Case {
     std::vector<std::string_view> args;
     std::string out;
   };
   for (const Case& c : {
            Case{{"--precise", "8046.72", "m(meter)", "km"}, "8.04672\n"},
-           Case{{"8046.72", "m(meter)", "km"}, "8.046721\n"},
+           Case{{"8046.72", "m(meter)", "km"}, "8.04672\n"},
            Case{{"1", "tsubo", "m2", "--precise"}, "3.30578512396694\n"},
            Case{{"1", "light-year", "m(meter)", "--precise"}, "9460730472580800\n"},
-           Case{{"1", "light-year", "m(meter)"}, "9460550000000000\n"},
-           Case{{"--precise", "1e39", "m(meter)", "mm"}, "1" + std::string(42, '0') + "\n"},
+           Case{{"1", "light-year", "m(meter)"}, "9460730000000000\n"},
+           Case{{"--precise", "1e35", "m(meter)", "mm"}, "1" + std::string(38, '0') + "\n"},
+           Case{{"--precise", "1", "PiB", "byte"}, "1125899906842624\n"},
        }) {
     const Outcome r = RunWith(c.args);
     EXPECT_EQ(r.status, kExitOk) << r.err;
@@ -446,7 +447,8 @@ TEST(RunCli, PreciseConvertsInDoubleWithFifteenDigits) {
   EXPECT_THAT(all.out, HasSubstr("128\tｶﾈ尺\t6\n"));
   EXPECT_THAT(all.out, HasSubstr("130\t里\t0.000462962962962963\n"));
   const Outcome allBig = RunWith({"--all", "1e39", "m(meter)", "--precise"});
-  EXPECT_EQ(allBig.status, kExitOk) << allBig.err;
+  EXPECT_EQ(allBig.status, kExitConversionFailed);
+  EXPECT_EQ(allBig.out, "");
 
   const Outcome batch = RunWith({"--batch", "--precise"},
                                 "1\tmiles\tkm\n1\t里\t間\n0\tkm/L\tL/100 km\n1\tMiB\tbyte\n");

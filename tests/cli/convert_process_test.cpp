@@ -14,6 +14,7 @@
 
 #include "cli/captured_output.h"
 #include "support/catalogue_facts.h"
+#include "support/conversion_targets.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ struct OutputCase {
 TEST(TazmerinConvert, PrintsWhatTheOutputBoxWouldShow) {
   const OutputCase cases[] = {
       {{"5", "107", "100"}, "8046.72\n"},
-      {{"0", "Celcius", "K(Kelvin)"}, "273.1\n"},
+      {{"0", "Celcius", "K(Kelvin)"}, "273.15\n"},
       {{"-40", "Celcius", "F(Fahrenheit)"}, "-40\n"},
       {{"-.5", "kilo meters", "m(meter)"}, "-500\n"},
       {{"1", "坪", "平方ﾒｰﾄﾙ"}, "3.305785\n"},
@@ -69,6 +70,34 @@ TEST(TazmerinConvert, PrintsWhatTheOutputBoxWouldShow) {
     const Outcome r = RunProgram(c.args);
     EXPECT_EQ(r.status, 0) << c.args[0] << " " << c.args[1] << " " << c.args[2] << ": " << r.err;
     EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[1] << " " << c.args[2];
+  }
+}
+
+// The table of conversion targets, one process per case and the whole
+// table through --batch, in both modes.
+TEST(TazmerinConvert, TheTargetCasesHoldInBothModes) {
+  const auto cases = taz::testing::ReadConversionTargets();
+  ASSERT_FALSE(cases.empty());
+  for (const bool precise : {false, true}) {
+    std::string batch, expected;
+    for (const taz::testing::TargetCase& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.what << ": " << c.value << " from " << c.source
+                                        << " to " << c.target << (precise ? ", precise" : ""));
+      std::vector<std::string> args;
+      if (precise) args.emplace_back("--precise");
+      args.insert(args.end(), {"--", c.value, std::to_string(c.source), std::to_string(c.target)});
+      const Outcome r = RunProgram(args);
+      const bool overflow = c.Expected(precise) == taz::testing::kOverflowAnswer;
+      EXPECT_EQ(r.status, overflow ? 1 : 0) << r.err;
+      EXPECT_EQ(r.out, overflow ? "" : c.Expected(precise) + "\n");
+      EXPECT_EQ(r.err, overflow ? "Error No. 6\nError Message : Overflow\n" : "");
+      batch += c.value + "\t" + std::to_string(c.source) + "\t" + std::to_string(c.target) + "\n";
+      expected += (overflow ? "" : c.Expected(precise)) + "\n";
+    }
+    const Outcome all = RunProgram(precise ? std::vector<std::string>{"--batch", "--precise"}
+                                           : std::vector<std::string>{"--batch"},
+                                   batch);
+    EXPECT_EQ(all.out, expected) << (precise ? "precise" : "7 digits");
   }
 }
 
@@ -179,7 +208,7 @@ TEST(TazmerinConvert, BatchReadsStandardInput) {
   const Outcome r = RunProgram(
       {"--batch"}, "5\t107\t100\n1e39\t107\t100\n0\t501\t500\n\t107\t100\n1\tmph\tkm/h\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "8046.72\n\n273.1\n\n1.609344\n");
+  EXPECT_EQ(r.out, "8046.72\n\n273.15\n\n1.609344\n");
   EXPECT_THAT(r.err, HasSubstr("line 2: Error No. 6\nError Message : Overflow\n"));
   EXPECT_THAT(r.err, HasSubstr("line 4: no number in the value \"\"\n"));
 }
@@ -216,7 +245,7 @@ TEST(TazmerinConvert, BatchAnswersEachLineAsItArrives) {
     return reply;
   };
   EXPECT_EQ(answer("5\t107\t100\n"), "8046.72\n");
-  EXPECT_EQ(answer("0\tCelcius\tK(Kelvin)\n"), "273.1\n");
+  EXPECT_EQ(answer("0\tCelcius\tK(Kelvin)\n"), "273.15\n");
 
   close(toChild[1]);
   int wstatus = 0;

@@ -18,7 +18,7 @@ struct TextCase {
 TEST(ConvertText, GivesTheOutputBoxTextAndWhatWasNotRead) {
   const TextCase cases[] = {
       {"5", 107, 100, "8046.72", ""},
-      {"0", 501, 500, "273.1", ""},
+      {"0", 501, 500, "273.15", ""},
       {"-40", 501, 503, "-40", ""},
       {"1e30", 100, 100, "1000000000000000000000000000000", ""},
       {"12abc", 107, 100, "19312.13", "abc"},

@@ -219,5 +219,54 @@ TEST(ReadPlainNumber, ReadsExactlyAsTheGeneralPathOnRandomTexts) {
   }
 }
 
+// The exact reading: the digits and exponent of the decimal as typed,
+// wherever ReadNumberPrefix stops.
+TEST(ReadDecimalPrefix, KeepsTheTypedDecimalExactly) {
+  const auto digits = [](const DecimalNumber& v) {
+    std::string text;
+    BigUnsigned m = v.mantissa;
+    while (!m.IsZero()) {
+      BigUnsigned q, r;
+      BigUnsigned::DivMod(m, BigUnsigned(10), &q, &r);
+      text.insert(text.begin(), static_cast<char>('0' + r.Low64()));
+      m = q;
+    }
+    return (v.negative ? "-" : "") + (text.empty() ? "0" : text) + "e" + std::to_string(v.exponent);
+  };
+  const struct {
+    const char* text;
+    const char* decimal;
+    std::size_t end;
+  } cases[] = {
+      {"12.50", "125e-1", 5},
+      {"-0.000120", "-12e-5", 9},
+      {"１２．５ m", "125e-1", 12},
+      {"3e38", "3e38", 4},
+      {"1234567890123456789012345678901234567890", "123456789012345678901234567890123456789e1", 40},
+      {"1.0000000000000000000000000000000000000015", "1000000000000000000000000000000000000002e-39",
+       42},                  // 41 digits: rounded to 40, half to even
+      {"1e-401", "0e0", 6},  // too small: 0
+      {"abc", "0e0", 0},
+      {"0.000", "0e0", 5},
+  };
+  for (const auto& c : cases) {
+    const DecimalReading reading = ReadDecimalPrefix(c.text);
+    EXPECT_EQ(digits(reading.value), c.decimal) << c.text;
+    EXPECT_EQ(reading.end, c.end) << c.text;
+    EXPECT_EQ(reading.end, ReadNumberPrefixGeneral(c.text).end) << c.text;
+  }
+  EXPECT_TRUE(ReadDecimalPrefix("1e999999").value.beyondRange);
+  EXPECT_FALSE(ReadDecimalPrefix("1e400").value.beyondRange);
+
+  const auto plain = ReadPlainDecimal("-1234.5e-3");
+  ASSERT_TRUE(plain.has_value());
+  EXPECT_TRUE(plain->negative);
+  EXPECT_EQ(plain->mantissa, 12345u);
+  EXPECT_EQ(plain->exponent, -4);
+  for (const char* other : {"12345678901234567890", "1e", "1 ", "1e1234", "--1", ""}) {
+    EXPECT_FALSE(ReadPlainDecimal(other).has_value()) << other;
+  }
+}
+
 }  // namespace
 }  // namespace taz

@@ -22,6 +22,7 @@
 #include "catalogue/name_tables.h"
 #include "catalogue/unit_lookup.h"
 #include "cli/text_conversion.h"
+#include "support/conversion_targets.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_message_box.h"
 #include "support/temporary_program_directory.h"
@@ -635,47 +636,47 @@ TEST_F(MainFormFeaturesTest, LiveConversionFollowsTheUsersEditsOnly) {
 TEST_F(MainFormFeaturesTest, ThePreciseModeServesEnterLiveConversionAndAllUnits) {
   InLanguage(0);
   EXPECT_FALSE(form.Precise());
-  ChooseUnits("m(meter)", "km(kilometer)");
-  Convert(0, "8046.72");
-  EXPECT_EQ(Text(1), "8.046721");
+  ChooseUnits("light-year", "m(meter)");
+  Convert(0, "1");
+  EXPECT_EQ(Text(1), "9460730000000000");
   AllUnitsForm& window = OpenAllUnits();
-  constexpr int kKiloMetres = 1;
-  EXPECT_EQ(Cell(window, kKiloMetres, 0), "8.046721");
+  constexpr int kMetres = 0;
+  EXPECT_EQ(Cell(window, kMetres, 0), "9460730000000000");
 
   form.SetPrecise(true);
   EXPECT_TRUE(SettingsInForce().Precise);
-  EXPECT_EQ(Text(1), "8.046721") << "the shown result stays";
-  EXPECT_EQ(Cell(window, kKiloMetres, 0), "8.04672");
-  ExpectRows(Rows(window), CompanionAll({"--lang=en", "--precise", "--all", "8046.72", "100"}));
-  Convert(0, "8046.72");
-  EXPECT_EQ(Text(1), "8.04672");
-  EXPECT_EQ(Text(0), "8046.72");
+  EXPECT_EQ(Text(1), "9460730000000000") << "the shown result stays";
+  EXPECT_EQ(Cell(window, kMetres, 0), "9460730472580800");
+  ExpectRows(Rows(window), CompanionAll({"--lang=en", "--precise", "--all", "1", "117"}));
+  Convert(0, "1");
+  EXPECT_EQ(Text(1), "9460730472580800");
+  EXPECT_EQ(Text(0), "1");
   form.SetPrecise(false);
-  EXPECT_EQ(Text(1), "8.04672");
-  EXPECT_EQ(Cell(window, kKiloMetres, 0), "8.046721");
-  ExpectRows(Rows(window), CompanionAll({"--lang=en", "--all", "8046.72", "100"}));
+  EXPECT_EQ(Text(1), "9460730472580800");
+  EXPECT_EQ(Cell(window, kMetres, 0), "9460730000000000");
+  ExpectRows(Rows(window), CompanionAll({"--lang=en", "--all", "1", "117"}));
 
-  // Live: a value beyond single precision converts in the precise mode
-  // only, and each switch converts it again.
+  // Live: each switch converts again; a value beyond 3.4028235E+38 fails
+  // in both modes.
   form.SetLiveConversion(true);
   form.SetPrecise(true);
-  Type(0, "1e39");
-  EXPECT_EQ(Text(1), "1000000000000000000000000000000000000");
-  EXPECT_EQ(Cell(window, kKiloMetres, 0), "1000000000000000000000000000000000000");
+  Type(0, "3");
+  EXPECT_EQ(Text(1), "28382191417742400");
+  EXPECT_EQ(Cell(window, kMetres, 0), "28382191417742400");
   form.SetPrecise(false);
+  EXPECT_EQ(Text(1), "28382190000000000");
+  EXPECT_EQ(Cell(window, kMetres, 0), "28382190000000000");
+  form.SetPrecise(true);
+  EXPECT_EQ(Text(1), "28382191417742400");
+  EXPECT_EQ(form.ValText(1).toolTip(), "Value 2 (Alt+2)");
+  EXPECT_EQ(Text(0), "3");
+  QTest::keyClicks(&form.ValText(0), "e39");
   EXPECT_EQ(Text(1), "");
   EXPECT_EQ(form.ValText(1).toolTip(), "Overflow");
-  EXPECT_EQ(Cell(window, kKiloMetres, 0), "");
-  form.SetPrecise(true);
-  EXPECT_EQ(Text(1), "1000000000000000000000000000000000000");
-  EXPECT_EQ(form.ValText(1).toolTip(), "1000000000000000000000000000000000000\nValue 2 (Alt+2)");
-  EXPECT_EQ(Text(0), "1e39");
-  // Beyond double precision it fails in this mode too.
-  QTest::keyClicks(&form.ValText(0), "00");
+  form.SetPrecise(false);
   EXPECT_EQ(Text(1), "");
   EXPECT_EQ(form.ValText(1).toolTip(), "Overflow");
   form.SetLiveConversion(false);
-  form.SetPrecise(false);
   window.close();
 }
 
@@ -707,7 +708,7 @@ TEST_F(MainFormFeaturesTest, TheWindowAndTheCompanionAgreeInEitherMode) {
       {"0", "L/100 km", "mpg (UK)", nullptr},
       {"16777217", "m", "m", "16777217"},  // not narrowed to single
       {"12abc", "ft", "m", "3.6576"},
-      {"1e39", "m", "km", "1000000000000000000000000000000000000"},
+      {"1e39", "m", "km", nullptr},
       {"1e400", "m", "km", nullptr},
   };
   InLanguage(1);  // whose lists hold every unit, by its code's position
@@ -739,6 +740,38 @@ TEST_F(MainFormFeaturesTest, TheWindowAndTheCompanionAgreeInEitherMode) {
       }
       if (precise) {
         EXPECT_EQ(Text(1), c.precise ? c.precise : "0");
+      }
+    }
+  }
+  form.SetPrecise(false);
+}
+
+// The table of conversion targets, typed into the window and converted
+// with Enter, in both modes: what the output box shows, or the overflow
+// report and "0".
+TEST_F(MainFormFeaturesTest, TheTargetCasesHoldInTheWindowInBothModes) {
+  const auto cases = testing::ReadConversionTargets();
+  ASSERT_FALSE(cases.empty());
+  InLanguage(1);  // whose lists hold every unit, by its code's position
+  for (const bool precise : {false, true}) {
+    form.SetPrecise(precise);
+    for (const testing::TargetCase& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.what << ": " << c.value << " from " << c.source
+                                        << " to " << c.target << (precise ? ", precise" : ""));
+      form.DimCombo().SetListIndex(c.source / 100 - 1);
+      form.UnitCombo(0).SetListIndex(c.source % 100);
+      form.UnitCombo(1).SetListIndex(c.target % 100);
+      Convert(0, c.value.c_str());
+      EXPECT_EQ(Text(0), c.value);
+      if (c.Expected(precise) == testing::kOverflowAnswer) {
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text,
+                  "Error No. 6\rError Message : " + ErrorDescription(6, 1));
+        messages.Clear();
+        EXPECT_EQ(Text(1), "0");
+      } else {
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(Text(1), c.Expected(precise));
       }
     }
   }

@@ -221,10 +221,10 @@ TEST_F(MainFormTest, ABlankFirstBoxConvertsBackward) {
   };
   // Temperature, K(Kelvin) beside the first box and Celsius beside the second.
   const Case cases[] = {
-      {"both empty", "", "", "273.1", "", true},
-      {"full-width spaces", "\u3000\u3000", "10", "283.1", "10", true},
-      {"half-width spaces", "  ", "10", "283.1", "10", true},
-      {"a space and a digit", " 5", "", " 5", "-268.1", false},
+      {"both empty", "", "", "273.15", "", true},
+      {"full-width spaces", "\u3000\u3000", "10", "283.15", "10", true},
+      {"half-width spaces", "  ", "10", "283.15", "10", true},
+      {"a space and a digit", " 5", "", " 5", "-268.15", false},
   };
   InEnglish();
   form.DimCombo().SetListIndex(4);
