@@ -2,7 +2,7 @@
 # The Windows window under Wine on Xvfb, from a copy of the portable folder
 # in a folder with a Japanese name: it starts in both languages, converts by
 # keyboard what the Linux companion converts, and writes its settings file
-# beside itself, leaving no temporary file.
+# beside itself, leaving no temporary file; the end of the session saves.
 #   scripts/windows_test_window.sh PORTABLE_FOLDER LINUX_COMPANION [SCREENSHOT_DIR]
 set -euo pipefail
 portable=$(realpath "$1")
@@ -33,4 +33,17 @@ for language in ja en; do
   fi
   echo "window in $language: passed"
 done
-echo "2 passed, 0 failed"
+# The end of the session (wineboot --end-session sends WM_QUERYENDSESSION
+# and WM_ENDSESSION, as logging off does) closes the window and saves what
+# changed: the dimension, moved with the arrow key.
+start_program "$copy/tazmerin.exe" en
+focus_main_window
+xdotool key Down
+wineboot --end-session >/dev/null 2>&1
+wait_until "the session's end closes the program" program_ended
+if ! grep -q '^DIMENSION=1 ' "$copy/Tazmerin.ini"; then
+  echo "FAILED: the session's end did not save the dimension" >&2
+  exit 1
+fi
+echo "session end: passed"
+echo "3 passed, 0 failed"
