@@ -9,14 +9,15 @@
 #   names     unit and dimension names as typed: folding, search, lookup,
 #             the quoting of them in messages
 #   batch     the lines of tazmerin-convert --batch
+#   quantity  the value box's text: numbers, arithmetic and unit terms
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 target="${2:-settings}"
 case "$target" in
-  settings | names | batch) ;;
+  settings | names | batch | quantity) ;;
   *)
-    echo "usage: scripts/fuzz.sh [SECONDS] [settings|names|batch]" >&2
+    echo "usage: scripts/fuzz.sh [SECONDS] [settings|names|batch|quantity]" >&2
     exit 2
     ;;
 esac
@@ -67,6 +68,20 @@ case "$target" in
   batch)
     dict=../../fuzz/batch.dict
     seeds=(../../fuzz/seeds/batch)
+    ;;
+  quantity)
+    # The shared table's values, each after a byte that picks its
+    # dimension; the operators and a few names as dictionary words.
+    seeds=("seeds/quantity")
+    dict=quantity.dict
+    mkdir -p "$out/seeds/quantity"
+    n=0
+    grep -v '^#' tests/data/quantity_cases.tsv | while IFS=$'\t' read -r value dimension _; do
+      printf "\\x$(printf '%02x' "$dimension")%s" "$value" >"$out/seeds/quantity/$((n++))"
+    done
+    printf '%s\n' '"+"' '"-"' '"*"' '"/"' '"^"' '"("' '")"' '","' '" "' '"1/3"' '"1 000"' \
+      '"e3"' '"ft"' '"in"' '"m"' '"cm"' '"cup (US)"' '"\xc3\x97"' '"\xc3\xb7"' \
+      '"\xe5\xb0\xba"' '"\xe5\xaf\xb8"' '"\xef\xbc\x91"' '"\xe3\x80\x80"' >"$out/quantity.dict"
     ;;
 esac
 

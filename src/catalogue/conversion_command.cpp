@@ -5,7 +5,7 @@
 
 #include "app/errors.h"
 #include "catalogue/name_tables.h"
-#include "catalogue/value_text_conversion.h"
+#include "catalogue/quantity_reading.h"
 
 namespace taz {
 
@@ -30,8 +30,8 @@ Outcome<ConversionResult> RunConversionCommand(const ConversionRequest& request)
   result.inputBox = result.reverseDirection ? 1 : 0;
   result.outputBox = 1 - result.inputBox;
 
-  // A box without a selected unit has no code (-1): its value comes back as
-  // typed when it is the source, in the base unit when it is the target.
+  // A box without a selected unit has no code (-1): a value without units
+  // is refused then.
   const auto codeOf = [&request](int box) {
     return static_cast<std::int16_t>(
         UnitCodeAt(request.language, request.dimensionPosition,
@@ -40,24 +40,12 @@ Outcome<ConversionResult> RunConversionCommand(const ConversionRequest& request)
   const std::int16_t source = codeOf(result.inputBox);
   const std::int16_t target = codeOf(result.outputBox);
 
-  try {
-    // A value that cannot be read is not converted, and a conversion that
-    // fails gives no result either: the box shows 0 for both, never the
-    // value the engine hands back (the input, not a result).
-    const Outcome<ValueRead> read = ReadValueText(request.texts[result.inputBox]);
-    Outcome<std::string> converted{"0", kErrNone};
-    if (!read.ok()) {
-      outcome.error = read.error;
-    } else if (converted = ConvertToText(read.value.value, source, target, request.precise);
-               !converted.ok()) {
-      outcome.error = converted.error;
-      converted.value = "0";
-    }
-    result.outputText = std::move(converted.value);
-  } catch (...) {
-    outcome.error = ErrorNumberOfCurrentException();
-    result.outputText.clear();
-  }
+  const Outcome<QuantityConversion> converted = ConvertQuantity(
+      request.texts[static_cast<std::size_t>(result.inputBox)], request.dimensionPosition, source,
+      target, request.precise, request.textLanguage);
+  outcome.error = converted.error;
+  result.reason = converted.value.reason;
+  if (converted.ok() && result.reason.empty()) result.outputText = converted.value.text;
   return outcome;
 }
 

@@ -22,6 +22,8 @@ struct ConversionRequest {
   // Rendered as the precise mode does: 15 digits, an exact answer of up to
   // 25 whole.
   bool precise = false;
+  // The language of a refusal's reason: the interface's.
+  int textLanguage = kLanguageEnglish;
 };
 
 // What the command gives the window: which box was read, which is written
@@ -31,20 +33,23 @@ struct ConversionResult {
   int inputBox = 0;               // the box converted from: select its text, focus it
   int outputBox = 1;
   std::string outputText;
+  // Why the input was refused (ConvertQuantity): the output text is empty
+  // then and the error kErrNone.
+  std::string reason;
 };
 
 // Empty, or only half-width and full-width spaces.
 bool IsBlankValueText(std::string_view text);
 
-// Runs the command: reads the input box's text, converts it and renders it
-// for the output box (ConvertValueText: 7 significant digits, or with
-// `precise` 15). Reports nothing: a failure (6: an input or a result
-// beyond 3.4028235E+38, in either mode) gives its error number, with "0" as the output text, which
-// is what the box shows once the user goes on after the report: the output box never shows the
-// unconverted input. The window reports the error as its trap reports a
-// failing step (RunReportedStep): Retry runs the command again, Continue
-// writes the output, Cancel and Abandon write nothing. The direction and
-// the boxes are set whatever happened. Never throws.
+// Runs the command: reads the input box's whole text (ConvertQuantity:
+// numbers, arithmetic and unit terms of the dimension), converts it and
+// renders it for the output box (7 significant digits, or with `precise`
+// 15). Reports nothing: a refusal gives its reason, a failure (6: a value
+// or a result beyond 3.4028235E+38, in either mode) its error number; after
+// either the output text is empty, never "0" or the unconverted input. The
+// window reports the error as its trap reports a failing step
+// (RunReportedStep). The direction and the boxes are set whatever
+// happened. Never throws.
 Outcome<ConversionResult> RunConversionCommand(const ConversionRequest& request);
 
 }  // namespace taz

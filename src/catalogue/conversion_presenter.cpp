@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "app/errors.h"
+#include "app/message_box.h"
+#include "app/report.h"
 #include "app/texts.h"
 #include "app/trap.h"
 #include "catalogue/conversion_command.h"
 #include "catalogue/name_tables.h"
-#include "catalogue/value_text_conversion.h"
+#include "catalogue/quantity_reading.h"
+#include "format/number_reading.h"
 
 namespace taz {
 namespace {
@@ -31,17 +35,27 @@ std::string_view UnitNameAt(int language, int dimension, int position) {
                   [static_cast<std::size_t>(position)];
 }
 
-// Whether `inputBox` can be converted into the other box at all.
+// Whether `inputBox` has anything to convert: a list with no unit selected
+// is refused with its reason.
 bool Convertible(const ConversionFields& fields, int inputBox) {
-  return !IsBlankValueText(fields.texts[Slot(inputBox)]) && fields.dimension >= 0 &&
-         fields.units[Slot(inputBox)] >= 0 && fields.units[Slot(1 - inputBox)] >= 0;
+  return !IsBlankValueText(fields.texts[Slot(inputBox)]) && fields.dimension >= 0;
 }
 
-Outcome<ValueText> ConvertBox(const ConversionFields& fields, int inputBox, bool precise) {
-  return ConvertValueText(
-      fields.texts[Slot(inputBox)],
+// The input box's whole text converted into the other box's unit; a reason
+// in `language` when it is refused.
+Outcome<QuantityConversion> ConvertBox(const ConversionFields& fields, int inputBox, bool precise,
+                                       int language) {
+  return ConvertQuantity(
+      fields.texts[Slot(inputBox)], fields.dimension,
       static_cast<std::int16_t>(CodeAt(fields, fields.units[Slot(inputBox)])),
-      static_cast<std::int16_t>(CodeAt(fields, fields.units[Slot(1 - inputBox)])), precise);
+      static_cast<std::int16_t>(CodeAt(fields, fields.units[Slot(1 - inputBox)])), precise,
+      language);
+}
+
+// Why there is no result: the refusal's reason, or the error's wording.
+std::string WhyNot(const Outcome<QuantityConversion>& result, int language) {
+  if (!result.value.reason.empty()) return result.value.reason;
+  return ErrorDescription(result.error, language);
 }
 
 }  // namespace
@@ -62,11 +76,17 @@ ConversionDisplay ConversionPresenter::TextEdited(int box, const ConversionField
 
 ConversionDisplay ConversionPresenter::EnterPressed(int box, const ConversionFields& fields) {
   reverseDirection_ = box == 1;
-  return Convert(fields);
+  ConversionDisplay display = Convert(fields);
+  // The focus stays in the box, its text selected for the next value.
+  if (display != ConversionDisplay{}) display.focusBox = box;
+  return display;
 }
 
 ConversionDisplay ConversionPresenter::Convert(const ConversionFields& fields) {
+  // An empty input converts nothing and changes nothing.
+  if (IsBlankValueText(fields.texts[Slot(InputBox(fields))])) return {};
   ConversionRequest request;
+  request.textLanguage = LanguageOf(settings_);
   request.dimensionPosition = fields.dimension;
   request.language = fields.listLanguage;
   request.unitPositions = fields.units;
@@ -90,12 +110,22 @@ ConversionDisplay ConversionPresenter::Convert(const ConversionFields& fields) {
   shown.texts[Slot(result.outputBox)] = result.outputText;
   ConversionDisplay display;
   display.texts[Slot(result.outputBox)] = result.outputText;
-  display.focusBox = result.inputBox;
   display.resetTips = true;
   RecordAllUnitsInput(result.inputBox, shown);
   display.allUnitsChanged = true;
   display.speechPause = SpeechPause::kStop;
-  display.announcement = TextWithUnit(result.outputBox, shown);
+  if (!result.reason.empty()) {
+    // Refused: the reason is reported, stays in the output box's tip and
+    // is spoken.
+    MessageBox().Show(result.reason, kProductTitle, MessageButtons::kOk);
+    display.reasonBox = result.outputBox;
+    display.reason = result.reason;
+    display.announcement = result.reason;
+    return display;
+  }
+  // After a report there is no answer to speak: what is heard next is the
+  // control the focus returns to.
+  if (outcome.ok()) display.announcement = TextWithUnit(result.outputBox, shown);
   return display;
 }
 
@@ -160,11 +190,13 @@ ConversionDisplay ConversionPresenter::LiveConvert(int inputBox, const Conversio
   if (!Convertible(fields, inputBox)) {
     display.texts[Slot(outputBox)] = std::string();
   } else {
-    const Outcome<ValueText> result = ConvertBox(fields, inputBox, settings_.Precise);
+    const int language = LanguageOf(settings_);
+    const Outcome<QuantityConversion> result =
+        ConvertBox(fields, inputBox, settings_.Precise, language);
     display.texts[Slot(outputBox)] = result.value.text;
-    if (!result.ok()) {
+    if (!result.ok() || !result.value.reason.empty()) {
       display.reasonBox = outputBox;
-      display.reason = ErrorDescription(result.error, LanguageOf(settings_));
+      display.reason = WhyNot(result, language);
     }
   }
   RecordAllUnitsInput(inputBox, fields);
@@ -178,10 +210,12 @@ ConversionDisplay ConversionPresenter::LiveSpeechPauseEnded(const ConversionFiel
   if (!settings_.LiveConversion) return {};
   const int inputBox = InputBox(fields);
   if (!Convertible(fields, inputBox)) return {};
-  const Outcome<ValueText> result = ConvertBox(fields, inputBox, settings_.Precise);
+  const int language = LanguageOf(settings_);
+  const Outcome<QuantityConversion> result =
+      ConvertBox(fields, inputBox, settings_.Precise, language);
   ConversionDisplay display;
-  if (!result.ok()) {
-    display.announcement = ErrorDescription(result.error, LanguageOf(settings_));
+  if (!result.ok() || !result.value.reason.empty()) {
+    display.announcement = WhyNot(result, language);
   } else {
     display.announcement = TextWithUnit(1 - inputBox, fields);
   }
@@ -206,14 +240,43 @@ AllUnitsRows ConversionPresenter::AllUnitsList(const ConversionFields& fields) c
             AllUnitsRow row;
             row.unit = UnitNameAt(language, dimension, u);
             if (!blank) {
-              const Outcome<ValueText> result = ConvertValueText(
-                  text, source, static_cast<std::int16_t>(UnitCodeAt(language, dimension, u)),
-                  precise);
+              const Outcome<QuantityConversion> result = ConvertQuantity(
+                  text, dimension, source,
+                  static_cast<std::int16_t>(UnitCodeAt(language, dimension, u)), precise, language);
               row.value = result.value.text;
-              if (!result.ok()) row.reason = ErrorDescription(result.error, language);
+              if (!result.ok() || !result.value.reason.empty())
+                row.reason = WhyNot(result, language);
             }
             return row;
           }};
+}
+
+AllUnitsOpening ConversionPresenter::AllUnitsOpened(const ConversionFields& fields) const {
+  const int language = LanguageOf(settings_);
+  const int dimension = fields.dimension;
+  if (dimension < 0) return {};
+  AllUnitsOpening opening;
+  const std::string_view dimensionName =
+      DimensionNames[static_cast<std::size_t>(language)][static_cast<std::size_t>(dimension)];
+  if (IsBlankValueText(allUnitsText_) || allUnitsUnit_ < 0) {
+    opening.announcement = Text(TextKey::SpokenAllUnitsNoInput, language, {dimensionName});
+  } else {
+    opening.announcement = Text(
+        TextKey::SpokenAllUnits, language,
+        {allUnitsText_, UnitNameAt(fields.listLanguage, dimension, allUnitsUnit_), dimensionName});
+  }
+  const int output = fields.units[Slot(OutputBox(fields))];
+  if (output >= 0) {
+    const int row = ListPositionOf(language, CodeAt(fields, output));
+    if (row >= 0 && row < UnitCount(language, dimension)) opening.row = row;
+  }
+  if (opening.row < 0) return opening;
+  // The row as a reader reads it: its value and unit.
+  const AllUnitsRow row = AllUnitsList(fields).row(opening.row);
+  const std::string shown = row.value.empty() ? row.unit : row.value + " " + row.unit;
+  opening.announcement = Text(TextKey::SpokenAllUnitsRow, language,
+                              {opening.announcement, std::to_string(opening.row + 1), shown});
+  return opening;
 }
 
 std::optional<UnitChoice> ConversionPresenter::AllUnitsRowChosen(
@@ -231,7 +294,16 @@ std::string ConversionPresenter::TextWithUnit(int box, const ConversionFields& f
   if (text.empty()) return {};
   const int position = fields.units.at(Slot(box));
   if (position < 0) return text;
-  return text + " " + std::string(UnitNameAt(fields.listLanguage, fields.dimension, position));
+  // An expression ("5 ft 10 in", "1/3") is copied as its value in the
+  // box's unit, in full (15 digits); a text that is refused as it is.
+  std::string value = text;
+  const auto code = static_cast<std::int16_t>(CodeAt(fields, position));
+  if (!ReadPlainNumber(text)) {
+    const Outcome<QuantityConversion> converted =
+        ConvertQuantity(text, fields.dimension, code, code, true, fields.listLanguage);
+    if (converted.ok() && !converted.value.text.empty()) value = converted.value.text;
+  }
+  return value + " " + std::string(UnitNameAt(fields.listLanguage, fields.dimension, position));
 }
 
 std::string ConversionPresenter::LanguageAnnouncement() const {

@@ -72,6 +72,15 @@ struct AllUnitsRows {
   std::function<AllUnitsRow(int row)> row;
 };
 
+// The all-units window as it opens: what it says it lists ("5 miles in
+// every unit of LENGTH") and the row it starts on, the output's unit.
+struct AllUnitsOpening {
+  std::string announcement;
+  int row = -1;  // -1: none
+
+  bool operator==(const AllUnitsOpening&) const = default;
+};
+
 // A unit list to set to a position.
 struct UnitChoice {
   int box = 0;
@@ -102,12 +111,13 @@ class ConversionPresenter {
   // on the other box shows its result at once. A blank box leaves the
   // direction alone under live conversion and empties the other box.
   ConversionDisplay TextEdited(int box, const ConversionFields& fields);
-  // Enter in `box`: it becomes the input and is converted.
+  // Enter in `box`: it becomes the input and is converted; the box keeps
+  // the focus, its text selected.
   ConversionDisplay EnterPressed(int box, const ConversionFields& fields);
   // The convert button, or Enter in a unit list: converts the input into
-  // the output box, selects and focuses the input, speaks the result. A
-  // failure is reported (Retry converts again, Continue shows "0", Cancel
-  // and Abandon show nothing).
+  // the output box and speaks the result; the focus stays where it is. A
+  // failure is reported (Retry converts again, Continue shows "0" and
+  // speaks nothing more, Cancel and Abandon show nothing).
   ConversionDisplay Convert(const ConversionFields& fields);
   // The user picked a unit in `box`'s list: with live conversion on, the
   // input converts again.
@@ -131,6 +141,8 @@ class ConversionPresenter {
   // conversion on, what is typed) in every unit of the dimension, in the
   // language in force.
   AllUnitsRows AllUnitsList(const ConversionFields& fields) const;
+  // What the all-units window says as it opens, and the row it starts on.
+  AllUnitsOpening AllUnitsOpened(const ConversionFields& fields) const;
   // A row picked in the all-units window: that unit in the output's list
   // (then the window converts); none when the list does not hold it.
   std::optional<UnitChoice> AllUnitsRowChosen(int row, const ConversionFields& fields) const;

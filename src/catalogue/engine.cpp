@@ -259,6 +259,18 @@ bool ExceedsRange(const DecimalNumber& value) {
   return m > limit;
 }
 
+std::optional<ExactUnitDefinition> ExactDefinitionOfCode(int code) {
+  const ExactDefinition* definition = DefinitionOfCode(code);
+  if (definition == nullptr) return std::nullopt;
+  return ExactUnitDefinition{definition->kind, definition->ratio, definition->offset};
+}
+
+Outcome<ShownNumber> ShownRatio(const BigUnsigned& numerator, const BigUnsigned& denominator,
+                                bool negative, bool precise) {
+  if (numerator.Overflowed() || denominator.Overflowed()) return {ShownNumber{}, kErrOverflow};
+  return ShownOf(numerator, denominator, 0, negative, precise);
+}
+
 PairConversion::PairConversion(std::int16_t source, std::int16_t target) {
   const ExactDefinition* from = DefinitionOfCode(source);
   if (from == nullptr) return;  // the identity
@@ -484,7 +496,7 @@ char* SevenDigitsFast(const FastPlan& plan, std::string_view text, char* out) {
       double u = x + plan.offsetIn;
       const double size = std::fabs(x) + plan.offsetIn;
       if (std::fabs(u) <= size * 1e-12) return nullptr;
-      if (plan.clamp && u < 0) u = 0;
+      if (plan.clamp && u < 0) return nullptr;  // below absolute zero: refused there
       y = u * plan.ratio - plan.offsetOut;
       const double error = (size * plan.ratio + plan.offsetOut) * 0x1p-50;
       if (!(error <= std::fabs(y) * 1e-11)) return nullptr;
@@ -576,7 +588,7 @@ char* PreciseFast(const FastPlan& plan, std::string_view text, char* out) {
         uNum = mIn - inScaled;
         uNegative = true;
       }
-      if (uNegative && plan.clamp) uNum = 0, uNegative = false;
+      if (uNegative && plan.clamp) return nullptr;  // below absolute zero: refused there
       U128 scaled, offset, den;
       if (!product(uNum, plan.ratioNumerator, &scaled) ||
           !product(scaled, plan.outDenominator, &scaled) ||

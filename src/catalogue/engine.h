@@ -91,6 +91,21 @@ class PairConversion {
   FastPlan fast_;
 };
 
+// A unit's exact definition as numbers: its kind, its ratio to the
+// dimension's base unit and (affine kinds) its offset, 0/1 where there is
+// none. nullopt for a code no unit has.
+struct ExactUnitDefinition {
+  ConversionKind kind = ConversionKind::kLinear;
+  BigRatio ratio;
+  BigRatio offset{0, 1};
+};
+std::optional<ExactUnitDefinition> ExactDefinitionOfCode(int code);
+
+// numerator ÷ denominator (above 0) with its sign, rounded for display as
+// every answer is; error 6 beyond kLargestMagnitude.
+Outcome<ShownNumber> ShownRatio(const BigUnsigned& numerator, const BigUnsigned& denominator,
+                                bool negative, bool precise);
+
 // PairConversion(source, target).Convert(value, precise).
 Outcome<ShownNumber> ConvertDecimal(const DecimalNumber& value, std::int16_t source,
                                     std::int16_t target, bool precise);

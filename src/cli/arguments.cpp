@@ -77,7 +77,7 @@ CliArguments ParseArguments(std::span<const std::string_view> args) {
     return result;
   }
   const std::size_t count = result.positionals.size();
-  const bool countFits = result.mode == CliMode::kConvert ? count == 3
+  const bool countFits = result.mode == CliMode::kConvert ? count == 2 || count == 3
                          : result.mode == CliMode::kAll   ? count == 2
                          : result.mode == CliMode::kBatch ? count == 0
                                                           : count <= 1;

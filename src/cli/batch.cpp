@@ -266,9 +266,35 @@ class BatchConverter {
     const std::string_view value = line.substr(0, firstTab);
     const std::string_view from = line.substr(firstTab + 1, secondTab - firstTab - 1);
     const std::string_view to = line.substr(secondTab + 1);
+    if (from.empty()) {
+      PairResolution problem;
+      if (auto compound =
+              ConvertWithCompound(lookup_, value, from, to, precise_, language_, &problem)) {
+        if (compound->unresolved) {
+          return Fail(
+              DescribePairProblem(problem, compound->problemFrom, compound->problemTo, language_));
+        }
+        const TextConversion& c = compound->result.value;
+        if (compound->result.ok() && !c.noNumber && !c.carriesUnit) {
+          return Fail(MalformedLineText(language_));  // a plain number needs FROM
+        }
+        return Answer(value, compound->result);
+      }
+      return ConvertWithoutSource(value, to);
+    }
     const PairCache::Slot* slot = pairs_.Find(from, to);
     if (slot == nullptr) slot = &pairs_.Add(from, to, lookup_.ResolvePair(from, to));
     if (!slot->resolved) {
+      // Mixed units on request ("ft + in"): no pair of units.
+      PairResolution problem;
+      if (auto compound =
+              ConvertWithCompound(lookup_, value, from, to, precise_, language_, &problem)) {
+        if (compound->unresolved) {
+          return Fail(
+              DescribePairProblem(problem, compound->problemFrom, compound->problemTo, language_));
+        }
+        return Answer(value, compound->result);
+      }
       return Fail(DescribePairProblem(pairs_.PairOf(*slot).resolution, from, to, language_));
     }
 
@@ -287,11 +313,34 @@ class BatchConverter {
     }
     const PairCache::Pair* pair = &pairs_.PairOf(*slot);
 
-    const Outcome<TextConversion> result = ConvertText(value, *pair->conversion, precise_);
+    // A plain number with the pair's kept conversion; any other text read
+    // whole: numbers, arithmetic and unit terms.
+    const std::int16_t source = pair->resolution.source;
+    Answer(value, TakesTheEnginePath(value, source)
+                      ? ConvertText(value, *pair->conversion, precise_)
+                      : ConvertText(value, source, pair->resolution.target, precise_, language_));
+  }
+
+  // A value that carries its units ("5 ft 10 in") with FROM left empty.
+  void ConvertWithoutSource(std::string_view value, std::string_view to) {
+    const UnitMatches matches = lookup_.Find(to);
+    if (matches.codes.size() != 1) {
+      return Fail(DescribePairProblem(lookup_.ResolvePair(to, to), to, to, language_));
+    }
+    const Outcome<TextConversion> result =
+        ConvertText(value, -1, matches.codes[0], precise_, language_);
+    if (result.ok() && !result.value.noNumber && !result.value.carriesUnit) {
+      return Fail(MalformedLineText(language_));
+    }
+    Answer(value, result);
+  }
+
+  void Answer(std::string_view value, const Outcome<TextConversion>& result) {
     if (!result.value.ignored.empty()) {
       Warn(IgnoredPartWarning(value, result.value.ignored, language_));
     }
     if (result.value.noNumber) return Fail(NoNumberText(value, language_));
+    if (!result.value.reason.empty()) return Fail(result.value.reason);
     if (!result.ok()) return Fail(FailureReportText(result.error, language_));
     out_.Write(result.value.text);
     out_.Write('\n');

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/texts.h"
+#include "catalogue/compound_units.h"
 #include "catalogue/name_tables.h"
 #include "catalogue/unit_lookup.h"
 #include "catalogue/unit_table.h"
@@ -28,23 +30,69 @@ void WriteNumber(OutputBuffer& out, int number) {
   out.Write(std::string_view(digits, end - digits));
 }
 
-int Convert(const UnitLookup& lookup, std::span<const std::string_view> positionals,
-            OutputBuffer& out, OutputBuffer& err, int language, bool precise) {
-  const std::string_view value = positionals[0], from = positionals[1], to = positionals[2];
-  const PairResolution pair = lookup.ResolvePair(from, to);
-  if (pair.problem != PairProblem::kNone) {
-    WriteMessage(err, DescribePairProblem(pair, from, to, language));
-    return kExitUsage;
-  }
-  const Outcome<TextConversion> result = ConvertText(value, pair.source, pair.target, precise);
+// FROM of --all alone, or TO alone when FROM is left out: it must name one
+// unit, with no other unit to settle a name shared by several.
+PairResolution ResolveOne(const UnitLookup& lookup, std::string_view from);
+
+// A refusal or a failure told on standard error; whether there is a result.
+bool Tell(const Outcome<TextConversion>& result, std::string_view value, OutputBuffer& err,
+          int language) {
   if (!result.value.ignored.empty())
     WriteMessage(err, IgnoredPartWarning(value, result.value.ignored, language));
   if (result.value.noNumber) WriteMessage(err, NoNumberText(value, language));
+  if (!result.value.reason.empty()) WriteMessage(err, result.value.reason);
   if (!result.ok()) {
     err.Write(FailureReportText(result.error, language));
     err.Write('\n');
   }
-  if (!Converted(result)) return kExitConversionFailed;
+  return Converted(result);
+}
+
+// VALUE [FROM] TO: FROM may be left out when the value carries its units.
+int Convert(const UnitLookup& lookup, std::span<const std::string_view> positionals,
+            OutputBuffer& out, OutputBuffer& err, int language, bool precise) {
+  const std::string_view value = positionals[0];
+  Outcome<TextConversion> result;
+  // A plain number without FROM has no unit to be in.
+  const std::string noSource =
+      Text(TextKey::ReadNoUnitSelected, language, {Text(TextKey::ReadListFrom, language)});
+  PairResolution problem;
+  if (auto line = ConvertWithCompound(lookup, value, positionals.size() == 3 ? positionals[1] : "",
+                                      positionals.back(), precise, language, &problem)) {
+    if (line->unresolved) {
+      WriteMessage(err, DescribePairProblem(problem, line->problemFrom, line->problemTo, language));
+      return kExitUsage;
+    }
+    result = line->result;
+    if (result.ok() && result.value.reason == noSource) {
+      WriteMessage(err, std::string(Text(TextKey::CliConvertCount, language)) +
+                            std::string(Text(TextKey::CliTryHelp, language)));
+      return kExitUsage;
+    }
+  } else if (positionals.size() == 2) {
+    const std::string_view to = positionals[1];
+    PairResolution target = ResolveOne(lookup, to);
+    if (target.problem != PairProblem::kNone) {
+      target.side = 1;
+      WriteMessage(err, DescribePairProblem(target, {}, to, language));
+      return kExitUsage;
+    }
+    result = ConvertText(value, -1, target.source, precise, language);
+    if (result.ok() && result.value.reason == noSource) {
+      WriteMessage(err, std::string(Text(TextKey::CliConvertCount, language)) +
+                            std::string(Text(TextKey::CliTryHelp, language)));
+      return kExitUsage;
+    }
+  } else {
+    const std::string_view from = positionals[1], to = positionals[2];
+    const PairResolution pair = lookup.ResolvePair(from, to);
+    if (pair.problem != PairProblem::kNone) {
+      WriteMessage(err, DescribePairProblem(pair, from, to, language));
+      return kExitUsage;
+    }
+    result = ConvertText(value, pair.source, pair.target, precise, language);
+  }
+  if (!Tell(result, value, err, language)) return kExitConversionFailed;
   out.Write(result.value.text);
   out.Write('\n');
   return kExitOk;
@@ -76,32 +124,24 @@ int All(const UnitLookup& lookup, std::span<const std::string_view> positionals,
     WriteMessage(err, DescribePairProblem(unit, from, {}, language));
     return kExitUsage;
   }
-  const Outcome<ValueRead> read = ReadValueText(value);
-  if (!read.ok()) {
-    err.Write(FailureReportText(read.error, language));
-    err.Write('\n');
-    return kExitConversionFailed;
+  // The value read once, whole: a refusal is told before any row.
+  {
+    const Outcome<TextConversion> first =
+        ConvertText(value, unit.source, unit.source, precise, language);
+    if (!Tell(first, value, err, language)) return kExitConversionFailed;
   }
-  if (read.value.reading.end == 0) {
-    WriteMessage(err, NoNumberText(value, language));
-    return kExitConversionFailed;
-  }
-  if (const std::string_view ignored = IgnoredPart(value, read.value.reading); !ignored.empty()) {
-    WriteMessage(err, IgnoredPartWarning(value, ignored, language));
-  }
-
   int status = kExitOk;
   const int dimension = DimensionOfCode(unit.source);
   for (int i = 0; i < UnitCount(language, dimension); ++i) {
     const auto target = static_cast<std::int16_t>(UnitCodeAt(language, dimension, i));
     const std::string_view name = UnitNames[language][dimension][i];
-    const Outcome<std::string> result =
-        ConvertToText(read.value.value, unit.source, target, precise);
+    const Outcome<TextConversion> result =
+        ConvertText(value, unit.source, target, precise, language);
     WriteNumber(out, target);
     out.Write('\t');
     out.Write(name);
     out.Write('\t');
-    out.Write(result.value);
+    out.Write(result.value.text);
     out.Write('\n');
     if (result.ok()) continue;
     status = kExitConversionFailed;

@@ -219,7 +219,7 @@ std::string LinePrefix(long line, int language) {
 
 std::string_view HelpText() {
   return R"help(Usage:
-  tazmerin-convert [--lang en|ja] [--precise] VALUE FROM TO
+  tazmerin-convert [--lang en|ja] [--precise] VALUE [FROM] TO
   tazmerin-convert [--lang en|ja] [--precise] --all VALUE FROM
   tazmerin-convert [--lang en|ja] [--precise] --batch < LINES
   tazmerin-convert [--lang en|ja] --list [DIMENSION]
@@ -234,15 +234,20 @@ window and prints the text its output box would show, then a line break:
   tazmerin-convert 1 tsubo m2               prints 3.305785
   tazmerin-convert 1 つぼ 平方メートル      the same, in Japanese
 
-VALUE is read as the value box reads it: an optional sign, digits, one "."
-as the decimal point (whatever the locale), an optional exponent ("2.5e3").
-Blanks are ignored; full-width digits and signs count as their ASCII forms.
-Reading stops at the first other character: "12abc" converts 12 and "2,5"
-converts 2, with a warning on standard error naming the part left unread.
-A VALUE whose number part (the sign, digits, point and exponent it begins
-with) holds no digit is an error: "", "abc", "-", "--5", "x12", "$5" and
-"e5" are. A VALUE such as -40 or -.5 is a value, not an option; "--" ends
-the options.
+VALUE is read whole, as the value box reads it, or refused with a reason
+on standard error that says what was not understood and where: numbers
+("2.5e3", "1,234.5", "1 000"; the decimal point is "." whatever the
+locale; full-width forms count as ASCII), fractions and mixed numbers
+("1/3", "1 1/2"), + - * / × ÷ ^ with parentheses, and unit terms of TO's
+dimension ("5 ft 10 in", "3 m + 20 cm", "5尺3寸"). A unit typed in VALUE
+wins over FROM, which may then be left out:
+  tazmerin-convert "5 ft 10 in" cm          prints 177.8
+TO or FROM may be a compound of units, named as listed: "ft + in",
+"lb + oz", "h + min + s", "d + h + min", "尺 + 寸", "間 + 尺", "貫 + 匁":
+  tazmerin-convert 1.78 m "ft + in"         prints 5 ft 10.07874 in
+"12abc", "1,5", "12 3", "1 tsubo" to cm and "-500 °F" to °C are refused;
+a blank VALUE is an error. A VALUE such as -40 or -.5 is a value, not an
+option; "--" ends the options.
 
 FROM and TO are unit codes (107), unit names in English or Japanese as
 --list shows them, or the names people type for them. They are looked up

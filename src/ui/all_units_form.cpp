@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -15,6 +16,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "ui/toolkit/accessibility.h"
+#include "ui/toolkit/announcer.h"
 #include "ui/toolkit/utf8_text.h"
 #include "version.h"
 
@@ -55,7 +57,10 @@ AllUnitsForm::AllUnitsForm(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(table_);
+  announcer_ = new Announcer(*this);
   resize(360, 420);
+  // A few rows and both columns stay readable however small it is made.
+  setMinimumSize(240, 160);
 
   connect(table_, &QAbstractItemView::doubleClicked, this, [this] { ChooseCurrentRow(); });
   auto shortcut = [this](const QKeySequence& keys, QWidget* where, Qt::ShortcutContext context,
@@ -143,6 +148,34 @@ void AllUnitsForm::ApplyPendingRows() {
     table_->selectionModel()->setCurrentIndex(model_->index(current, 0),
                                               QItemSelectionModel::NoUpdate);
   }
+}
+
+void AllUnitsForm::StartAt(int row, const QString& announcement) {
+  ApplyPendingRows();
+  if (row >= 0 && row < model_->rowCount()) {
+    const QModelIndex index = model_->index(row, 0);
+    table_->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table_->scrollTo(index);
+  }
+  pendingAnnouncement_ = announcement;
+}
+
+QString AllUnitsForm::LastAnnouncement() const {
+  return announcer_->LastAnnouncement();
+}
+
+bool AllUnitsForm::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // Said after the reader was told of the window and its focus.
+  if (event->type() == QEvent::WindowActivate && !pendingAnnouncement_.isEmpty()) {
+    QTimer::singleShot(0, this, [this] {
+      if (pendingAnnouncement_.isEmpty()) return;
+      announcer_->Announce(pendingAnnouncement_);
+      pendingAnnouncement_.clear();
+    });
+  }
+  return handled;
 }
 
 QString AllUnitsForm::SelectedRowsText() const {

@@ -21,6 +21,8 @@ class QTableView;
 
 namespace taz {
 
+class Announcer;
+
 class AllUnitsForm : public QWidget {
   Q_OBJECT
 
@@ -38,6 +40,12 @@ class AllUnitsForm : public QWidget {
   // minimised nothing is made: the rows are replaced when it is shown again.
   void SetRows(int count, RowSource source);
 
+  // Starts on `row` (none when -1) and says `announcement` once the window
+  // is active: what it lists and the row, each time it is opened.
+  void StartAt(int row, const QString& announcement);
+  // What the window said last, for tests.
+  QString LastAnnouncement() const;
+
   QTableView& Table() { return *table_; }
   const AllUnitsModel& Rows() const { return *model_; }
   // The selected rows as they are copied: a "value<TAB>unit name" line each,
@@ -50,6 +58,7 @@ class AllUnitsForm : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void ApplyPendingRows();
@@ -65,6 +74,8 @@ class AllUnitsForm : public QWidget {
   bool rowsPending_ = false;
   int pendingCount_ = 0;
   RowSource pendingSource_;
+  Announcer* announcer_ = nullptr;
+  QString pendingAnnouncement_;
   std::function<void(int)> rowChosen_;
   std::function<void()> helpRequested_;
 };

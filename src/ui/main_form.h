@@ -271,6 +271,8 @@ class MainForm : public QWidget {
   // main_form_speech.cpp
   void AddSpeechMenuItems(QMenu& menu);
   void SpeakLanguage();
+  // "Live conversion on", 「入力中に換算 オフ」: an option the user toggled.
+  void SpeakOptionState(const QAction& option);
   void DescribeListSelection(DropDownList& list);
 
   SettingsRecord& settings_;

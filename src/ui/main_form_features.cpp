@@ -5,6 +5,8 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTimer>
+#include <QWindow>
 
 #include "ui/all_units_form.h"
 #include "ui/main_form.h"
@@ -13,6 +15,19 @@
 #include "ui/toolkit/window_placement.h"
 
 namespace taz {
+namespace {
+
+// Makes a menu's first item the active one, unless one is.
+void ActivateFirstItem(QMenu& menu) {
+  if (menu.activeAction()) return;
+  for (QAction* item : menu.actions()) {
+    if (item->isSeparator() || !item->isEnabled() || !item->isVisible()) continue;
+    menu.setActiveAction(item);
+    return;
+  }
+}
+
+}  // namespace
 
 // --- Swap -----------------------------------------------------------------
 
@@ -50,12 +65,15 @@ void MainForm::AllUnits_Click() {
   }
   // Each opening puts it beside this window; an open one stays where it is.
   if (!allUnitsForm_->isVisible()) PlaceBeside(*allUnitsForm_, *this);
+  RefreshAllUnits();
   // Brought to the front, also from the task bar where it was minimised.
   allUnitsForm_->setWindowState(allUnitsForm_->windowState() & ~Qt::WindowMinimized);
   allUnitsForm_->show();
+  // Each time on the output's unit, saying what it lists.
+  const AllUnitsOpening opening = presenter_.AllUnitsOpened(Fields());
+  allUnitsForm_->StartAt(opening.row, FromUtf8(opening.announcement));
   allUnitsForm_->raise();
   allUnitsForm_->activateWindow();
-  RefreshAllUnits();
 }
 
 void MainForm::CloseAllUnitsWindow() {
@@ -74,6 +92,7 @@ QMenu* MainForm::ShowContextMenu(int box, const QPoint& globalPosition) {
     menu = new QMenu(this);
   }
   menu->setObjectName(QStringLiteral("ContextMenu"));
+  menu->setAccessibleName(UiText(TextKey::AccessibleContextMenu, ShownLanguage()));
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->addAction(swapAction_);
   menu->addAction(allUnitsAction_);
@@ -89,6 +108,15 @@ QMenu* MainForm::ShowContextMenu(int box, const QPoint& globalPosition) {
   menu->addAction(preciseAction_);
   AddSpeechMenuItems(*menu);
   menu->popup(globalPosition);
+  // The menu opens on its first item, which a screen reader speaks with
+  // it, once the menu has the focus: Qt tells a reader the window a menu
+  // belongs to as the focus arrives, and an item spoken before that would
+  // be followed by the window's name.
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, menu, [menu](QWindow* window) {
+    if (window && window == menu->windowHandle()) {
+      QTimer::singleShot(0, menu, [menu] { ActivateFirstItem(*menu); });
+    }
+  });
   return menu;
 }
 

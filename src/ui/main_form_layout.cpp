@@ -126,6 +126,7 @@ void MainForm::SetUpAccessibility() {
             [this, i] { UpdateUnitToolTip(static_cast<int>(i)); });
   }
   ReadTextAsAccessibleValue(*lagPanel_);
+  for (TextBox* box : valText_) ReadTextAsOneRun(*box);
 }
 
 void MainForm::CreateControls() {
@@ -286,6 +287,10 @@ void MainForm::CreateFeatureControls() {
   preciseAction_->setShortcutContext(Qt::WindowShortcut);
   addAction(preciseAction_);
   connect(preciseAction_, &QAction::toggled, this, [this](bool on) { PreciseToggled(on); });
+  // Live conversion toggled by the user is confirmed with its new state;
+  // the precise mode speaks the mode it puts in force (PreciseToggled).
+  connect(liveConversionAction_, &QAction::triggered, this,
+          [this] { SpeakOptionState(*liveConversionAction_); });
 
   // The Menu key and Shift+F10 open the menu of the focused control.
   for (const QKeySequence& keys :

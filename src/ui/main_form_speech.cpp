@@ -4,8 +4,10 @@
 // language and the version window.
 #include <QAction>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTimer>
 
+#include "app/texts.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/announcer.h"
@@ -58,6 +60,16 @@ void MainForm::AddSpeechMenuItems(QMenu& menu) {
 
 void MainForm::DescribeListSelection(DropDownList& list) {
   list.setAccessibleDescription(list.currentText());
+}
+
+void MainForm::SpeakOptionState(const QAction& option) {
+  // The item's text without its access key: "&Live conversion",
+  // "入力中に換算(&L)".
+  QString name = option.text();
+  name.remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
+  name.remove(QLatin1Char('&'));
+  const TextKey state = option.isChecked() ? TextKey::SpokenOptionOn : TextKey::SpokenOptionOff;
+  announcer_->Announce(FromUtf8(Text(state, ShownLanguage(), {name.toStdString()})));
 }
 
 void MainForm::SpeakLanguage() {

@@ -14,10 +14,9 @@
 namespace taz {
 namespace {
 
-// The names of the two value boxes and of their unit lists, and the value
-// boxes' tooltips, by box.
-constexpr std::array<TextKey, 2> kValueNames = {TextKey::AccessibleValue1,
-                                                TextKey::AccessibleValue2};
+// The names of the two value boxes' unit lists, and the value boxes'
+// tooltips, by box. A value box is named by its tooltip, which a reader
+// would otherwise read after the name as its description.
 constexpr std::array<TextKey, 2> kUnitNames = {TextKey::AccessibleUnit1, TextKey::AccessibleUnit2};
 constexpr std::array<TextKey, 2> kValueToolTips = {TextKey::ToolTipValue1, TextKey::ToolTipValue2};
 
@@ -26,12 +25,12 @@ constexpr std::array<TextKey, 2> kValueToolTips = {TextKey::ToolTipValue1, TextK
 void MainForm::SetAccessibleNames(int language) {
   dimCombo_->setAccessibleName(UiText(TextKey::AccessibleDimension, language));
   for (std::size_t i = 0; i < 2; ++i) {
-    valText_[i]->setAccessibleName(UiText(kValueNames[i], language));
-    hideLabel_[i]->setAccessibleName(UiText(kValueNames[i], language));
+    valText_[i]->setAccessibleName(UiText(kValueToolTips[i], language));
+    hideLabel_[i]->setAccessibleName(UiText(kValueToolTips[i], language));
     unitCombo_[i]->setAccessibleName(UiText(kUnitNames[i], language));
     unitLabel_[i]->setText(UiText(kUnitNames[i], language));
   }
-  conversion_->setAccessibleName(UiText(TextKey::AccessibleConvert, language));
+  conversion_->setAccessibleName(UiText(TextKey::ToolTipConvert, language));
   lagPanel_->setAccessibleName(UiText(TextKey::AccessibleLanguage, language));
   lagPanel_->setAccessibleDescription(UiText(TextKey::AccessibleLanguageHint, language));
   verInfo_->setAccessibleName(UiText(TextKey::AccessibleVersion, language));

@@ -32,10 +32,14 @@ ROUNDS = [
         "locale": "C",
         "language": "ja",
         "frame": "Tazmerin frame",
-        "value": ["1番目の値", "2番目の値"],
+        "dimension_list": "次元(D) combo box",
+        "value": ["1番目の値 (Alt+1)", "2番目の値 (Alt+2)"],
         "unit": ["1番目の値の単位", "2番目の値の単位"],
+        "convert": "換算 (Alt+C) push button",
         "live_item": "入力中に換算(L)",
         "precise_item": "有効数字15桁(P)",
+        "live_on": "入力中に換算 オン",
+        "menu_first": "元に戻す(U)\tCtrl+Z",
         "seven_digits": "7桁表示",
         "fifteen_digits": "15桁表示",
         "language_item": "English(E)",
@@ -43,7 +47,15 @@ ROUNDS = [
         "switched": "language US",
         "switched_back": "言語 JP",
         "help_frame": "Tazmerin ヘルプ frame",
+        "other_help_frame": "Tazmerin Help frame",
         "all_units_frame": "Tazmerin - 全単位 frame",
+        "all_units": "{value} {unit} を{dimension}の全単位で、{row}行目: {shown}",
+        "version_window": "Tazmerin - ﾊﾞｰｼﾞｮﾝ情報 dialog Tazmerin. Version. {version}. "
+                          "単位換算プログラム {version}. Qt 6 で作成、GNU LGPL v3 のもとで使用しています. "
+                          "Tazmerin は MIT ライセンスのフリーソフトウェアです. English / 日本語",
+        "link": "{} リンク",
+        "heading": "{} 見出し レベル {}",
+        "other_heading": "{} heading level {}",
         "search_found": "mi：ﾏｲﾙ",
         "search_not_found": "zzq：見つかりません",
     },
@@ -51,10 +63,14 @@ ROUNDS = [
         "locale": "en_US.UTF-8",
         "language": "en",
         "frame": "Tazmerin frame",
-        "value": ["first value", "second value"],
+        "dimension_list": "DIMENSION combo box",
+        "value": ["Value 1 (Alt+1)", "Value 2 (Alt+2)"],
         "unit": ["unit of the first value", "unit of the second value"],
+        "convert": "Convert (Alt+C) push button",
         "live_item": "Live conversion",
         "precise_item": "Precise (15 digits)",
+        "live_on": "Live conversion on",
+        "menu_first": "Undo\tCtrl+Z",
         "seven_digits": "7 digits",
         "fifteen_digits": "15 digits",
         "language_item": "日本語(J)",
@@ -62,13 +78,28 @@ ROUNDS = [
         "switched": "言語 JP",
         "switched_back": "language US",
         "help_frame": "Tazmerin Help frame",
+        "other_help_frame": "Tazmerin ヘルプ frame",
         "all_units_frame": "Tazmerin - All units frame",
+        "all_units": "{value} {unit} in every unit of {dimension}, row {row}: {shown}",
+        "version_window": "Tazmerin - Version Information dialog Tazmerin. Version. {version}. "
+                          "Unit converter {version}. Built with Qt 6, used under the GNU LGPL v3. "
+                          "Tazmerin is free software: MIT License. English / 日本語",
+        "link": "{} link",
+        "heading": "{} heading level {}",
+        "other_heading": "{} 見出し レベル {}",
         "search_found": "mi: miles",
         "search_not_found": "zzq: not found",
     },
 ]
 
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s?\{", re.S)
+
+
+def spoken(utterance):
+    """An utterance as it is heard: without the blanks around it and the full
+    stop Orca closes a sentence with."""
+    utterance = utterance.strip()
+    return utterance[:-1] if utterance.endswith(".") else utterance
 
 
 class Orca:
@@ -130,7 +161,16 @@ class Orca:
         return utterance
 
     def wait_for_text(self, text):
-        return self.wait_for(repr(text), lambda u: text in u)
+        """The utterance that is `text`, whole: Orca's closing full stop and
+        blanks aside, nothing more and nothing less."""
+        return self.wait_for(repr(text), lambda u: spoken(u) == text)
+
+    def heard_since(self, start, echoes=True):
+        """What Orca said from utterance `start` to the mark, each as
+        spoken(); without the keys' echoes (which end in a blank) unless
+        `echoes`."""
+        return [spoken(u) for u in self.utterances()[start:self.mark]
+                if echoes or not u.endswith(" ")]
 
     def wait_for_event(self, what, pattern, since):
         """Waits until Orca's log shows an event matching `pattern` after
@@ -225,10 +265,42 @@ class Window:
         text = box.queryText()
         return text.getText(0, text.characterCount), box.description
 
+    def help_document(self):
+        """The help window's text and caret offset, or None while it is not
+        there."""
+        import pyatspi
+        from gi.repository import GLib
+
+        while GLib.MainContext.default().iteration(False):
+            pass
+        try:
+            for application in pyatspi.Registry.getDesktop(0):
+                if application is None or application.get_process_id() != self.pid:
+                    continue
+                for window in application:
+                    if window is None or not window.name.startswith("Tazmerin "):
+                        continue
+                    for item in descendants(window):
+                        if item.getRole() == pyatspi.ROLE_DOCUMENT_FRAME:
+                            text = item.queryText()
+                            return text.getText(0, text.characterCount), text.caretOffset
+        except GLib.Error:
+            return None
+        return None
+
     def unit_list(self, index):
         import pyatspi
 
         return self.controls(pyatspi.ROLE_COMBO_BOX)[1 + index].name
+
+    def unit_position(self, index):
+        """The position of the entry unit list `index` stands on."""
+        import pyatspi
+
+        combo = self.controls(pyatspi.ROLE_COMBO_BOX)[1 + index]
+        entries = [item.name for item in descendants(combo)
+                   if item.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM)]
+        return entries.index(combo.name)
 
     def dimension_list(self):
         import pyatspi
@@ -236,16 +308,26 @@ class Window:
         return self.controls(pyatspi.ROLE_COMBO_BOX)[0].name
 
 
-def help_headings(help_file, language):
-    """The heading of the conversion topic (F1's topic in a value box) and
-    the heading after it, as the help shows them."""
+def help_texts(help_file, language):
+    """The help's headings of `language` in order, the conversion topic
+    (F1's topic in a value box), the line after its heading, and the first
+    link of the contents, as the help shows them."""
     with open(help_file, encoding="utf-8") as file:
         text = file.read()
-    headings = [html.unescape(re.sub(r"<[^>]+>", "", h)).strip()
-                for h in re.findall(r"<h2>(.*?)</h2>", text, re.S)]
-    topic = re.search(rf'<h2><a name="{language}-3000">(.*?)</a></h2>', text, re.S)
-    title = html.unescape(re.sub(r"<[^>]+>", "", topic.group(1))).strip()
-    return title, headings[headings.index(title) + 1]
+
+    def plain(markup):
+        return " ".join(html.unescape(re.sub(r"<[^>]+>", "", markup)).split())
+
+    part = text[text.index(f'<a name="{language}">'):]
+    if language == "en":
+        part = part[:part.index('<a name="ja">')]
+    topic = plain(re.search(rf'<h2><a name="{language}-3000">(.*?)</a></h2>', part, re.S).group(1))
+    after = re.search(rf'<a name="{language}-3000">.*?</h2>\s*<p>(.*?)</p>', part, re.S).group(1)
+    headings = [plain(h) for h in re.findall(r"<h2>(.*?)</h2>", part, re.S)]
+    first_link = plain(re.search(r"<li><a href=\"#[^\"]+\">(.*?)</a></li>", part, re.S).group(1))
+    return {"topic": topic, "after_topic": plain(after), "next_topic":
+            headings[headings.index(topic) + 1], "first_link": first_link,
+            "title": plain(re.search(rf'<h1><a name="{language}">(.*?)</a></h1>', text).group(1))}
 
 
 def result_speech(window, output_box):
@@ -257,9 +339,9 @@ def result_speech(window, output_box):
 def check_round(orca, environment, window, help_file, expected):
     env = environment
     say = orca.wait_for_text
+    other_language = "en" if expected["language"] == "ja" else "ja"
 
     def open_menu():
-        # The menu opens with no item chosen; Up then goes to its last item.
         # A key sent before the menu has the keyboard would go elsewhere.
         # Orca is told when the menu shows (Qt's popup menus are no
         # children of the application over AT-SPI).
@@ -267,13 +349,22 @@ def check_round(orca, environment, window, help_file, expected):
         key(env, "shift+F10")
         orca.wait_for_event("the context menu", r"showing for \[popup menu", since)
 
+    def never_said(start, *texts):
+        heard = orca.heard_since(start)
+        for text in texts:
+            assert text not in heard, f"Orca said {text!r} in {heard!r}"
+
+    def said_once(start, text):
+        heard = orca.heard_since(start)
+        assert heard.count(text) == 1, f"Orca said {text!r} {heard.count(text)} times: {heard!r}"
+
     # The window opens on the dimension list: its entry is spoken with it.
     say(expected["frame"])
+    say(expected["dimension_list"])
     first_dimension = wait_until("a dimension", window.dimension_list)
-    orca.wait_for("the dimension list with its entry",
-                  lambda u: u.startswith(first_dimension))
+    say(first_dimension)
 
-    # 1. Choosing with the arrow keys speaks each new entry.
+    # Choosing with the arrow keys speaks each new entry.
     key(env, "Down")
     second = wait_until("the next dimension",
                         lambda: window.dimension_list() != first_dimension
@@ -283,12 +374,17 @@ def check_round(orca, environment, window, help_file, expected):
     wait_until("the first dimension again", lambda: window.dimension_list() == first_dimension)
     say(first_dimension)
 
+    # A value box is named once, by the caption its tooltip shows.
+    start = orca.mark
     key(env, "alt+1")
-    say(expected["value"][0])
+    say(f"{expected['value'][0]} text")
     type_text(env, "2")
     key(env, "Tab")
-    say(expected["unit"][0])
+    say(f"{expected['unit'][0]} combo box")
     first_unit = window.unit_list(0)
+    say(first_unit)
+    # Leaving the box says nothing of its selection.
+    never_said(start, expected["value"][0], "Text unselected")
     key(env, "Down")
     unit = wait_until("the next unit", lambda: window.unit_list(0) != first_unit
                       and window.unit_list(0))
@@ -302,57 +398,97 @@ def check_round(orca, environment, window, help_file, expected):
         orca.wait_for(repr(heard), lambda u, heard=heard: u == heard + ".")
         key(env, "Escape")
 
-    # 2. Enter in a unit list converts; the result is spoken with its unit.
+    unit = window.unit_list(0)
+
+    # Enter in a unit list converts; the result is spoken with its unit and
+    # the focus stays in the list: Down and Up go on choosing units.
+    start = orca.mark
     key(env, "Return")
     wait_until("a result", lambda: window.value_box(1)[0])
     say(result_speech(window, 1))
+    key(env, "Down")
+    below = wait_until("the unit below", lambda: window.unit_list(0) != unit
+                       and window.unit_list(0))
+    say(below)
+    key(env, "Up")
+    wait_until("the unit again", lambda: window.unit_list(0) == unit)
+    say(unit)
+    never_said(start, f"{expected['value'][0]} text")
 
-    # Swap, then the convert button (Alt+C).
+    # The convert button is named once; pressed, it speaks the result and
+    # keeps the focus: Tab then goes on to the second box.
+    key(env, "Tab")
+    start = orca.mark
+    say(expected["convert"])
+    key(env, "space")
+    say(result_speech(window, 1))
+    key(env, "Tab")
+    say(f"{expected['value'][1]} text")
+    said_once(start, expected["convert"])
+    never_said(start, expected["convert"].rsplit(" push button", 1)[0], expected["value"][1],
+               "Text unselected")
+
+    # Swap, then the convert button by its key (Alt+C).
     key(env, "alt+s")
     wait_until("the swapped values", lambda: window.value_box(1)[0] == "2")
     say(result_speech(window, 0))
     key(env, "alt+c")
     say(result_speech(window, 0))
 
-    # A pick in the all-units window converts to that unit and is spoken
-    # while that window keeps the focus.
-    key(env, "alt+a")
-    say(expected["all_units_frame"])
-    before = window.unit_list(0)
-    key(env, "Down", "Down", "Return")
-    wait_until("the picked unit", lambda: window.unit_list(0) != before)
-    say(result_speech(window, 0))
-    key_held_until(env, "Escape", lambda: say(expected["frame"]))
+    # The all-units window says what it lists and starts on the output's
+    # unit; a pick converts to that unit and is spoken while that window
+    # keeps the focus. Opened again, it starts on the output's unit again.
+    dimension = window.dimension_list()
+    for opening in range(2):
+        key(env, "alt+a")
+        say(expected["all_units_frame"])
+        value, _ = window.value_box(1)
+        row = window.unit_position(0) + 1
+        say(expected["all_units"].format(value=value, unit=window.unit_list(1),
+                                         dimension=dimension, row=row,
+                                         shown=result_speech(window, 0)))
+        if opening == 0:
+            before = window.unit_list(0)
+            key(env, "Down", "Return")
+            wait_until("the picked unit", lambda: window.unit_list(0) != before)
+            say(result_speech(window, 0))
+        key_held_until(env, "Escape", lambda: say(expected["frame"]))
 
-    # 7. After a message box the focus is back where it was.
+    # After a report the focus is back where it was, and no result is
+    # spoken: the output's 0 is no answer.
     key(env, "alt+1", "ctrl+a")
-    say(expected["value"][0])
+    say(f"{expected['value'][0]} text")
     type_text(env, "1e39")
     key(env, "Return")
-    say("alert")
+    say("alert Tazmerin")
+    say("OK push button")
+    start = orca.mark
     key(env, "Return")
-    say(expected["value"][0])
+    say(f"{expected['value'][0]} text")
+    # The whole value, however long or short.
+    say("1e39 selected")
+    never_said(start, result_speech(window, 1))
 
-    # 6. The live-conversion and precise items are check items with their
-    # states.
+    # A menu opens on its first item; toggling an option speaks its new
+    # state; the items are check items with their states.
     open_menu()
+    say(expected["menu_first"])
     key(env, "Up")
     say(expected["version_item"])
-    key(env, "Up", "Up")
-    orca.wait_for(f"{expected['precise_item']} not checked",
-                  lambda u: u.startswith(expected["precise_item"]) and "not checked" in u)
     key(env, "Up")
-    orca.wait_for(f"{expected['live_item']} not checked",
-                  lambda u: u.startswith(expected["live_item"]) and "not checked" in u)
+    say(expected["language_item"])
+    key(env, "Up")
+    say(f"{expected['precise_item']} check box not checked")
+    key(env, "Up")
+    say(f"{expected['live_item']} check box not checked")
     key(env, "Return")
-    say(expected["value"][0])
+    say(expected["live_on"])
     open_menu()
+    say(expected["menu_first"])
     key(env, "Up", "Up", "Up", "Up")
-    orca.wait_for(f"{expected['live_item']} checked",
-                  lambda u: u.startswith(expected["live_item"]) and " checked" in u
-                  and "not checked" not in u)
+    say(f"{expected['live_item']} check box checked")
     key(env, "Escape")
-    say(expected["value"][0])
+    say(f"{expected['value'][0]} text")
 
     # Live conversion speaks the result once typing pauses, and the reason
     # when there is none.
@@ -365,6 +501,12 @@ def check_round(orca, environment, window, help_file, expected):
     reason = wait_until("the reason in the tooltip",
                         lambda: window.value_box(1)[0] == "" and window.value_box(1)[1])
     say(reason)
+    # A refused text's reason is heard as it is written.
+    refusal = {"ja": "tsuboは面積の単位です", "en": "tsubo is an AREA"}[expected["language"]]
+    key(env, "ctrl+a")
+    type_text(env, "1 tsubo")
+    wait_until("the refusal in the tooltip", lambda: window.value_box(1)[1] == refusal)
+    say(refusal)
 
     # The precise item speaks the mode it turns on, and off again.
     for mode in ("fifteen_digits", "seven_digits"):
@@ -381,33 +523,75 @@ def check_round(orca, environment, window, help_file, expected):
     key(env, "alt+l")
     say(expected["switched_back"])
 
-    # 5. The context menu opens the version window, which speaks its texts.
+    # The context menu opens the version window, which speaks its texts in
+    # the language in force.
     open_menu()
     key(env, "Up")
     say(expected["version_item"])
     key(env, "Return")
-    orca.wait_for("the version window with its version",
-                  lambda u: expected["version"] in u and "Unit converter" in u)
+    say(expected["version_window"].format(version=expected["version"]))
     key(env, "Escape")
-    say(expected["value"][0])
+    say(f"{expected['value'][0]} text")
 
-    # 3. F1 opens the help at the topic; it is read line by line and by
-    # heading; Escape closes it.
-    topic, next_topic = help_headings(help_file, expected["language"])
+    # F1 opens the help at the topic, in the language in force alone: it is
+    # read line by line, by heading and by link; Alt+L shows the other
+    # language; Escape closes it.
+    texts = help_texts(help_file, expected["language"])
+    other = help_texts(help_file, other_language)
+    heading = expected["heading"]
     key(env, "F1")
     say(expected["help_frame"])
-    orca.wait_for("the help as a document at the topic",
-                  lambda u: "document" in u and topic in u)
+    say(f"read only document frame {texts['topic']}")
     key(env, "Down")
-    orca.wait_for("the line after the topic's heading",
-                  lambda u: u.strip() not in ("", "down") and topic not in u)
+    say(texts["after_topic"])
     key(env, "Up")
-    say(topic)
+    say(texts["topic"])
+    start = orca.mark
     key(env, "h")
-    say(next_topic)
+    say(heading.format(texts["next_topic"], 2))
     key(env, "shift+h")
-    say(topic)
+    say(heading.format(texts["topic"], 2))
+    # Each heading once, as a heading: no line of it before.
+    heard = orca.heard_since(start, echoes=False)
+    assert heard == [heading.format(texts["next_topic"], 2),
+                     heading.format(texts["topic"], 2)], heard
+    # The document holds the language in force alone: its start is this
+    # language's title, and the other language's is nowhere.
+    key(env, "ctrl+Home")
+    document, _ = wait_until("the reading point at the start",
+                             lambda: (window.help_document() or ("", -1))[1] == 0
+                             and window.help_document())
+    assert document.startswith(texts["title"]), document[:80]
+    assert other["title"] not in document
+    key(env, "Tab")
+    say(expected["link"].format(texts["first_link"]))
+    key(env, "Return")
+    say(heading.format(texts["topic"], 2))
+    key(env, "Down")
+    say(texts["after_topic"])
+    key(env, "alt+l")
+    say(expected["other_heading"].format(other["topic"], 2))
+    key(env, "Down")
+    say(other["after_topic"])
+    key(env, "alt+l")
+    say(heading.format(texts["topic"], 2))
     key_held_until(env, "Escape", lambda: say(expected["frame"]))
+
+    # Opened again in the other language, the help speaks its window, then
+    # its topic, and nothing of the last visit.
+    key(env, "alt+l")
+    say(expected["switched"])
+    start = orca.mark
+    key(env, "F1")
+    say(expected["other_help_frame"])
+    say(f"read only document frame {other['topic']}")
+    heard = orca.heard_since(start, echoes=False)
+    assert heard == [expected["other_help_frame"],
+                     f"read only document frame {other['topic']}"], heard
+    key_held_until(env, "Escape", lambda: say(expected["frame"]))
+    key(env, "alt+l")
+    say(expected["switched_back"])
+
 
 
 def run_round(processes, environment, orca, program, help_file, expected):

@@ -23,14 +23,14 @@ from a11y_session import (PATIENCE, Processes, descendants, in_own_session_bus, 
 ROUNDS = [
     {
         "locale": {"LANG": "C"},
-        "values": ["1番目の値", "2番目の値"],
+        "values": ["1番目の値 (Alt+1)", "2番目の値 (Alt+2)"],
         "units": ["1番目の値の単位", "2番目の値の単位"],
         "language": "言語",
         "panel": "JP",
     },
     {
         "locale": {"LANG": "en_US.UTF-8"},
-        "values": ["first value", "second value"],
+        "values": ["Value 1 (Alt+1)", "Value 2 (Alt+2)"],
         "units": ["unit of the first value", "unit of the second value"],
         "language": "language",
         "panel": "US",

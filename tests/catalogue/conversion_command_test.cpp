@@ -73,7 +73,7 @@ TEST_F(ConversionCommand, ThePreciseModeShowsFifteenDigitsOrTheWholeAnswer) {
       {"1.23456789012345678", false, "0.00123456789012345678", 0},  // 18 digits: whole
       {"1.23456789012345678901234567", false, "0.00123456789012346", 0},
       {"3.4e38", false, "340000000000000000000000000000000000", 0},
-      {"1e39", false, "0", 6},  // the same range as the 7-digit mode
+      {"1e39", false, "", 6},  // the same range as the 7-digit mode
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -98,11 +98,12 @@ TEST_F(ConversionCommand, RoundAnswersAreShownExactly) {
 }
 
 TEST_F(ConversionCommand, BlankFirstBoxTurnsTheDirection) {
-  // Both boxes empty: the empty second box (0) converts into the first.
+  // Both boxes empty: nothing to convert, and nothing comes of it.
   auto empty = Succeeded(Request(kTemperature, kKelvin, kCelsius, "", ""));
   EXPECT_TRUE(empty.reverseDirection);
   EXPECT_EQ(empty.outputBox, 0);
-  EXPECT_EQ(empty.outputText, "273.15");
+  EXPECT_EQ(empty.outputText, "");
+  EXPECT_EQ(empty.reason, "");
 
   for (const char* blank : {" ", "　　", " 　 "}) {
     auto r = Succeeded(Request(kLength, kMiles, kMetre, blank, "1609.344"));
@@ -115,16 +116,24 @@ TEST_F(ConversionCommand, BlankFirstBoxTurnsTheDirection) {
   EXPECT_TRUE(box.shown().empty());
 }
 
-TEST_F(ConversionCommand, ReadsTheLeadingNumberOfTheInput) {
+// The whole text is read, or refused with its reason and no output.
+TEST_F(ConversionCommand, ReadsTheWholeInputOrRefusesIt) {
   const struct {
     const char* input;
     const char* output;
+    const char* reason;
   } cases[] = {
-      {"12abc", "12"}, {"abc", "0"}, {"1,000", "1"}, {"2.5e3", "2500"}, {"１２．５", "12.5"},
+      {"12abc", "", "\"abc\" at character 3 is not a unit"},
+      {"abc", "", "\"abc\" at character 1 is not a unit"},
+      {"1,000", "1000", ""},
+      {"2.5e3", "2500", ""},
+      {"１２．５", "12.5", ""},
+      {"3 ft", "0.9144", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Succeeded(Request(kLength, kMetre, kMetre, c.input, "")).outputText, c.output)
-        << c.input;
+    const auto result = Succeeded(Request(kLength, kMetre, kMetre, c.input, ""));
+    EXPECT_EQ(result.outputText, c.output) << c.input;
+    EXPECT_EQ(result.reason, c.reason) << c.input;
   }
 }
 
@@ -141,8 +150,8 @@ TEST_F(ConversionCommand, PositionsMeanUnitsOfTheListsLanguage) {
       {kLanguageEnglish, 26, "236.5882"},   // cup (US)
       {kLanguageJapanese, 26, "180390.7"},  // 石
       {kLanguageJapanese, 35, "236.5882"},  // ｶｯﾌﾟ(米)
-      // past the English list: no unit, the value back
-      {kLanguageEnglish, UnitCount(kLanguageEnglish, kVolume), "1"},
+      // past the English list: no unit, refused
+      {kLanguageEnglish, UnitCount(kLanguageEnglish, kVolume), ""},
   };
   for (const auto& c : cases) {
     ConversionRequest request = Request(kVolume, c.from, kMillilitre, "1", "");
@@ -151,26 +160,29 @@ TEST_F(ConversionCommand, PositionsMeanUnitsOfTheListsLanguage) {
   }
 }
 
-TEST_F(ConversionCommand, MissingSelectionsGiveTheInputOrTheBaseUnit) {
-  // No source unit: the code lies in no range and the value comes back as typed.
-  EXPECT_EQ(Succeeded(Request(kLength, -1, kMetre, "5", "")).outputText, "5");
-  // No target unit: the value in the base unit.
-  EXPECT_EQ(Succeeded(Request(kLength, kMiles, -1, "5", "")).outputText, "8046.72");
+TEST_F(ConversionCommand, MissingSelectionsAreRefused) {
+  const auto noSource = Succeeded(Request(kLength, -1, kMetre, "5", ""));
+  EXPECT_EQ(noSource.outputText, "");
+  EXPECT_EQ(noSource.reason, "no unit is selected in the list to convert from");
+  const auto noTarget = Succeeded(Request(kLength, kMiles, -1, "5", ""));
+  EXPECT_EQ(noTarget.outputText, "");
+  EXPECT_EQ(noTarget.reason, "no unit is selected in the list to convert to");
+  // A value that carries its unit needs no source unit.
+  EXPECT_EQ(Succeeded(Request(kLength, -1, kMetre, "5 mi", "")).outputText, "8046.72");
 }
 
-// An input beyond the single or double range: overflow, and 0 for the
-// output box, what the window writes once the report is answered.
+// An input beyond the range: overflow, and an empty output box.
 TEST_F(ConversionCommand, InputBeyondSingleOrDoubleRangeGivesOverflowAndZero) {
   for (const char* input : {"1e39", "1e400"}) {
     const auto r = RunConversionCommand(Request(kTemperature, kCelsius, kKelvin, input, ""));
     EXPECT_EQ(r.error, 6) << input;
     EXPECT_EQ(r.value.outputBox, 1) << input;
-    EXPECT_EQ(r.value.outputText, "0") << input;  // the conversion was skipped, not run on 0
+    EXPECT_EQ(r.value.outputText, "") << input;
   }
 }
 
-// A result beyond the single range: overflow and 0 as after an input that
-// overflows, never the input unconverted under the other unit.
+// A result beyond the range: overflow and an empty box as after an input
+// that overflows, never the input unconverted under the other unit.
 TEST_F(ConversionCommand, EngineOverflowGivesOverflowAndZero) {
   constexpr int kKiloMetres = 1;
   const struct {
@@ -190,7 +202,7 @@ TEST_F(ConversionCommand, EngineOverflowGivesOverflowAndZero) {
     EXPECT_EQ(r.error, 6) << c.input;
     EXPECT_EQ(r.value.reverseDirection, c.reverse) << c.input;
     EXPECT_EQ(r.value.outputBox, c.reverse ? 0 : 1) << c.input;
-    EXPECT_EQ(r.value.outputText, "0") << c.input;
+    EXPECT_EQ(r.value.outputText, "") << c.input;
   }
 }
 

@@ -113,36 +113,41 @@ TEST_F(ConversionPresenterTest, TheBoxChangedLastOrWhereEnterWasPressedIsTheInpu
   EXPECT_TRUE(messages.shown().empty());
 }
 
-// A conversion asked for writes the output, selects and focuses the input,
-// puts the tips back, follows in the all-units window and speaks the result
-// at once, so a pending live speech is stopped.
-TEST_F(ConversionPresenterTest, ConvertShowsFocusesAndSpeaksTheResult) {
+// A conversion asked for writes the output, puts the tips back, follows in
+// the all-units window and speaks the result at once, so a pending live
+// speech is stopped. The focus stays where it was: Enter in a box keeps it
+// there with its text selected, the button and Enter in a unit list move
+// nothing.
+TEST_F(ConversionPresenterTest, ConvertShowsAndSpeaksTheResultWhereTheFocusIs) {
   struct Case {
     int language;
     int dimension, unit0, unit1;
     const char* text0;
     const char* text1;
-    bool enterInSecond;
+    int enterIn;  // the box Enter is pressed in; -1: the convert button
     int output;
     const char* shown;
     const char* said;
   };
   const Case cases[] = {
-      {kLanguageEnglish, kLength, kMiles, kMetre, "5", "", false, 1, "8046.72", "8046.72 m(meter)"},
-      {kLanguageEnglish, kLength, kMiles, kMetre, "5", "8046.72", true, 0, "5", "5 miles"},
-      {kLanguageJapanese, kArea, kTsubo, kSquareMetre, "2", "", false, 1, "6.61157",
+      {kLanguageEnglish, kLength, kMiles, kMetre, "5", "", 0, 1, "8046.72", "8046.72 m(meter)"},
+      {kLanguageEnglish, kLength, kMiles, kMetre, "5", "8046.72", 1, 0, "5", "5 miles"},
+      // A blank first box: the second converts into it, the focus stays.
+      {kLanguageEnglish, kLength, kMiles, kMetre, "", "8046.72", 0, 0, "5", "5 miles"},
+      {kLanguageJapanese, kArea, kTsubo, kSquareMetre, "2", "", -1, 1, "6.61157",
        "6.61157 平方ﾒｰﾄﾙ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said);
     settings.Language = static_cast<std::int16_t>(c.language);
+    presenter.SetReverseDirection(false);
     const ConversionFields fields =
         Fields(c.dimension, c.unit0, c.unit1, c.text0, c.text1, c.language);
     const ConversionDisplay display =
-        c.enterInSecond ? presenter.EnterPressed(1, fields) : presenter.EnterPressed(0, fields);
+        c.enterIn < 0 ? presenter.Convert(fields) : presenter.EnterPressed(c.enterIn, fields);
     ConversionDisplay expected;
     expected.texts[static_cast<std::size_t>(c.output)] = c.shown;
-    expected.focusBox = 1 - c.output;
+    expected.focusBox = c.enterIn;
     expected.resetTips = true;
     expected.allUnitsChanged = true;
     expected.speechPause = SpeechPause::kStop;
@@ -152,14 +157,30 @@ TEST_F(ConversionPresenterTest, ConvertShowsFocusesAndSpeaksTheResult) {
   EXPECT_TRUE(messages.shown().empty());
 }
 
-// A failure is reported in the language in force; going on shows 0 and
-// speaks it, as the box shows it.
-TEST_F(ConversionPresenterTest, AFailedConversionIsReportedAndShowsZero) {
+// A failure is reported in the language in force; going on leaves the
+// output box empty and speaks nothing more.
+TEST_F(ConversionPresenterTest, AFailedConversionIsReportedAndLeavesTheOutputEmpty) {
   const ConversionDisplay display = presenter.Convert(Fields(kLength, kMiles, kMetre, "1e39", ""));
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.shown()[0].text, "Error No. 6\rError Message : Overflow");
-  EXPECT_EQ(display.texts[1], "0");
-  EXPECT_EQ(display.announcement, "0 m(meter)");
+  EXPECT_EQ(display.texts[1], "");
+  EXPECT_EQ(display.announcement, "");
+}
+
+// A refused text: its reason is reported, kept in the output box's tip and
+// spoken; the output box is emptied and the typed text stays as typed.
+TEST_F(ConversionPresenterTest, ARefusedTextIsReportedWithItsReasonAndSpoken) {
+  const ConversionDisplay display =
+      presenter.Convert(Fields(kLength, kMiles, kMetre, "1 tsubo", "8"));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, "tsubo is an AREA");
+  EXPECT_EQ(display.texts[1], "");
+  EXPECT_FALSE(display.texts[0].has_value());
+  EXPECT_EQ(display.reasonBox, 1);
+  EXPECT_EQ(display.reason, "tsubo is an AREA");
+  EXPECT_EQ(display.announcement, "tsubo is an AREA");
+  // Enter in an empty box changes nothing.
+  EXPECT_EQ(presenter.Convert(Fields(kLength, kMiles, kMetre, "", "")), ConversionDisplay{});
 }
 
 // Live conversion converts every edit and unit pick at once without a
@@ -187,7 +208,12 @@ TEST_F(ConversionPresenterTest, LiveConversionConvertsAsTheUserTypesAndPicks) {
       {"beyond, in Japanese", kLanguageJapanese,
        Fields(kLength, kMiles, kMetre, "1e39", "8", kLanguageJapanese), 0, "",
        "オーバーフローしました。"},
-      {"no unit chosen", kLanguageEnglish, Fields(kLength, -1, kMetre, "5", "8"), 0, "", ""},
+      {"no unit chosen", kLanguageEnglish, Fields(kLength, -1, kMetre, "5", "8"), 0, "",
+       "no unit is selected in the list to convert from"},
+      {"refused", kLanguageEnglish, Fields(kLength, kMiles, kMetre, "12abc", "8"), 0, "",
+       "\"abc\" at character 3 is not a unit"},
+      {"an expression", kLanguageEnglish, Fields(kLength, kMiles, kMetre, "5 ft 10 in", ""), 0,
+       "1.778", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -227,7 +253,8 @@ TEST_F(ConversionPresenterTest, ThePauseInTypingSpeaksTheLiveResultOrWhyItHasNon
       {true, Fields(kLength, kMiles, kMetre, "5", "8046.72"), "8046.72 m(meter)"},
       {true, Fields(kLength, kMiles, kMetre, "1e39", ""), "Overflow"},
       {true, Fields(kLength, kMiles, kMetre, "", ""), ""},
-      {true, Fields(kLength, kMiles, -1, "5", ""), ""},
+      {true, Fields(kLength, kMiles, -1, "5", ""), "no unit is selected in the list to convert to"},
+      {true, Fields(kLength, kMiles, kMetre, "1 tsubo", ""), "tsubo is an AREA"},
       {false, Fields(kLength, kMiles, kMetre, "5", "8046.72"), ""},
   };
   for (const Case& c : cases) {
@@ -324,6 +351,46 @@ TEST_F(ConversionPresenterTest, TheAllUnitsWindowListsTheLastInputInEveryUnit) {
   EXPECT_TRUE(messages.shown().empty());
 }
 
+// As it opens, the all-units window says what it lists and starts on the
+// output's unit, the row said with its value; in the language in force.
+TEST_F(ConversionPresenterTest, TheAllUnitsWindowOpensOnTheOutputsUnitSayingWhatItLists) {
+  struct Case {
+    int language;
+    ConversionFields fields;
+    bool converted;
+    AllUnitsOpening opening;
+  };
+  const Case cases[] = {
+      {kLanguageEnglish,
+       Fields(kLength, kMiles, kMetre, "5", ""),
+       true,
+       {"5 miles in every unit of LENGTH, row 1: 8046.72 m(meter)", kMetre}},
+      {kLanguageEnglish,
+       Fields(kLength, kMiles, kKiloMetres, "5", ""),
+       true,
+       {"5 miles in every unit of LENGTH, row 2: 8.04672 km(kilometer)", kKiloMetres}},
+      // Both boxes blank: the second is the input, the first the output.
+      {kLanguageEnglish,
+       Fields(kLength, kMiles, kKiloMetres, "", ""),
+       false,
+       {"Every unit of LENGTH, row 8: miles", kMiles}},
+      {kLanguageJapanese,
+       Fields(kArea, kTsubo, kSquareMetre, "2", "", kLanguageJapanese),
+       true,
+       {"2 坪 を面積の全単位で、1行目: 6.61157 平方ﾒｰﾄﾙ", kSquareMetre}},
+      {kLanguageEnglish, Fields(-1, -1, -1, "5", ""), false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opening.announcement);
+    settings.Language = static_cast<std::int16_t>(c.language);
+    ConversionFields fields = c.fields;
+    presenter.DimensionChanged();
+    if (c.converted) ShowOn(fields, presenter.Convert(fields));
+    EXPECT_EQ(presenter.AllUnitsOpened(fields), c.opening);
+  }
+  EXPECT_TRUE(messages.shown().empty());
+}
+
 // A row picked in the all-units window becomes the output's unit, where
 // the output's list holds it.
 TEST_F(ConversionPresenterTest, ARowPickedBecomesTheOutputsUnit) {
@@ -344,6 +411,13 @@ TEST_F(ConversionPresenterTest, WhatIsSaidOfABoxAndOfTheLanguage) {
             "8046.72 m(meter)");
   EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, kMiles, kMetre, "", "8")), "");
   EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, -1, kMetre, "5", "")), "5");
+  // An expression is copied as its value in the box's unit.
+  EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, kMetre, kMiles, "5 ft 10 in", "")),
+            "1.778 m(meter)");
+  EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, kMetre, kMiles, "1/3", "")),
+            "0.333333333333333 m(meter)");
+  EXPECT_EQ(ConversionPresenter::TextWithUnit(0, Fields(kLength, kMetre, kMiles, "12abc", "")),
+            "12abc m(meter)");
   EXPECT_EQ(presenter.LanguageAnnouncement(), "language US");
   settings.Language = kLanguageJapanese;
   EXPECT_EQ(presenter.LanguageAnnouncement(), "言語 JP");

@@ -91,7 +91,7 @@ TEST(ParseArguments, NamesTheFirstProblemInTheChosenLanguage) {
       {{"--all", "1"}, CliMode::kAll, 0, {}, ArgumentProblem::kWrongCount},
       {{"--all", "1", "yard", "m"}, CliMode::kAll, 0, {}, ArgumentProblem::kWrongCount},
       {{"--list", "--all"}, CliMode::kAll, 0, {}, ArgumentProblem::kModeConflict, "--all"},
-      {{"1", "2"}, CliMode::kConvert, 0, {}, ArgumentProblem::kWrongCount},
+      {{"1"}, CliMode::kConvert, 0, {}, ArgumentProblem::kWrongCount},
       {{"1", "2", "3", "4"}, CliMode::kConvert, 0, {}, ArgumentProblem::kWrongCount},
       {{}, CliMode::kConvert, 0, {}, ArgumentProblem::kWrongCount},
       {{"--list", "0", "1"}, CliMode::kList, 0, {}, ArgumentProblem::kWrongCount},

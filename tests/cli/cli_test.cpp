@@ -54,11 +54,38 @@ TEST(RunCli, ConvertsOneValue) {
   EXPECT_EQ(r.err, "");
 }
 
-TEST(RunCli, WarnsAboutTheUnreadPartAndStillConverts) {
+// The value is read whole, or refused with its reason and no result; FROM
+// may be left out when the value carries its units.
+TEST(RunCli, ReadsTheWholeValueOrRefusesIt) {
   const Outcome r = RunWith({"12abc", "107", "100"});
-  EXPECT_EQ(r.status, kExitOk);
-  EXPECT_EQ(r.out, "19312.13\n");
-  EXPECT_EQ(r.err, "tazmerin-convert: warning: ignored \"abc\" of the value \"12abc\"\n");
+  EXPECT_EQ(r.status, kExitConversionFailed);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "tazmerin-convert: \"abc\" at character 3 is not a unit\n");
+  const Outcome japanese = RunWith({"1 tsubo", "m", "cm", "--lang=ja"});
+  EXPECT_EQ(japanese.status, kExitConversionFailed);
+  EXPECT_EQ(japanese.err, "tazmerin-convert: tsuboは面積の単位です\n");
+  const Outcome carried = RunWith({"5 ft 10 in", "cm"});
+  EXPECT_EQ(carried.status, kExitOk);
+  EXPECT_EQ(carried.out, "177.8\n");
+  EXPECT_EQ(carried.err, "");
+  const Outcome plain = RunWith({"5", "cm"});
+  EXPECT_EQ(plain.status, kExitUsage);
+  EXPECT_EQ(plain.out, "");
+  EXPECT_EQ(plain.err, "tazmerin-convert: expected VALUE FROM TO; try --help\n");
+  // A compound of units as TO or FROM, named as listed.
+  const Outcome mixed = RunWith({"1.78", "m", "ft + in"});
+  EXPECT_EQ(mixed.status, kExitOk);
+  EXPECT_EQ(mixed.out, "5 ft 10.07874 in\n");
+  EXPECT_EQ(RunWith({"70", "ft + in", "cm"}).out, "177.8\n");
+  EXPECT_EQ(RunWith({"5 ft 10.07874 in", "ft + in"}).out, "5 ft 10.07874 in\n");
+  EXPECT_EQ(RunWith({"--lang=ja", "1.6", "m", "尺 + 寸"}).out, "5尺2.8寸\n");
+  const Outcome mixedBatch = RunWith({"--batch"}, "10000\ts\th + min + s\n1.8287999\tm\tft + in\n");
+  EXPECT_EQ(mixedBatch.status, kExitOk);
+  EXPECT_EQ(mixedBatch.out, "2 h 46 min 40 s\n6 ft 0 in\n");
+  EXPECT_EQ(RunWith({"1", "m", "lb + oz"}).status, kExitUsage);
+  const Outcome cold = RunWith({"-500 °F", "°C"});
+  EXPECT_EQ(cold.status, kExitConversionFailed);
+  EXPECT_EQ(cold.err, "tazmerin-convert: -500 °F is below absolute zero\n");
 }
 
 TEST(RunCli, AFailedConversionPrintsTheReportAndNoResult) {
@@ -81,14 +108,20 @@ TEST(RunCli, AFailedConversionPrintsTheReportAndNoResult) {
 
 // A script with a missing field must not get a plausible result.
 TEST(RunCli, AValueWithoutANumberFails) {
-  for (const char* value : {"", " ", "　", "abc", "-"}) {
+  for (const char* value : {"", " ", "　"}) {
     const Outcome r = RunWith({value, "107", "100"});
     EXPECT_EQ(r.status, kExitConversionFailed) << value;
     EXPECT_EQ(r.out, "") << value;
     EXPECT_EQ(r.err, "tazmerin-convert: no number in the value \"" + std::string(value) + "\"\n");
   }
-  const Outcome japanese = RunWith({"abc", "107", "100", "--lang", "ja"});
-  EXPECT_EQ(japanese.err, "tazmerin-convert: 値 \"abc\" に数がありません\n");
+  const Outcome japanese = RunWith({"", "107", "100", "--lang", "ja"});
+  EXPECT_EQ(japanese.err, "tazmerin-convert: 値 \"\" に数がありません\n");
+  const Outcome dash = RunWith({"-", "107", "100"});
+  EXPECT_EQ(dash.status, kExitConversionFailed);
+  EXPECT_EQ(dash.out, "");
+  EXPECT_EQ(dash.err,
+            "tazmerin-convert: the value ends at character 2 where a number or a unit should "
+            "follow\n");
 }
 
 // What the user typed comes back quoted, with nothing a terminal would act
@@ -176,11 +209,14 @@ TEST(RunCli, AllGivesTheValueInEveryUnitOfTheDimension) {
   EXPECT_EQ(cup[26], "335\tcup (US)\t1");
   EXPECT_EQ(cup[30], "339\tfl oz (UK)\t8.326742");
 
-  const Outcome warned = RunWith({"--all", "12abc", "yard"});
-  EXPECT_EQ(warned.status, kExitOk);
-  EXPECT_THAT(warned.err, HasSubstr("ignored \"abc\""));
+  // The value read whole: "3 ft" in yards lists a yard's conversions.
+  const auto feet = Lines(RunWith({"--all", "3 ft", "yard"}).out);
+  ASSERT_GT(feet.size(), 10u);
+  EXPECT_EQ(feet[0], "100\tm(meter)\t0.9144");
+  EXPECT_EQ(RunWith({"--all", "12abc", "yard"}).err,
+            "tazmerin-convert: \"abc\" at character 3 is not a unit\n");
 
-  for (const char* value : {"abc", "1e39"}) {
+  for (const char* value : {"abc", "12abc", "1e39"}) {
     const Outcome failed = RunWith({"--all", value, "yard"});
     EXPECT_EQ(failed.status, kExitConversionFailed) << value;
     EXPECT_EQ(failed.out, "") << value;
@@ -307,7 +343,7 @@ TEST(RunCli, BatchWritesOneLinePerInputLine) {
       "0\tCelcius\tK(Kelvin)\n"
       "5\t107\n"                 // 3: malformed
       "1e39\tmiles\tm(meter)\n"  // 4: overflow
-      "12abc\t107\t100\n"        // 5: converted, with a warning
+      "12abc\t107\t100\n"        // 5: refused
       "\n"                       // 6: malformed
       "1\tparsec\tm(meter)\n"    // 7: unknown unit
       "1\tparsec\tm(meter)\n"    // 8: again, after the same pair failed
@@ -318,13 +354,13 @@ TEST(RunCli, BatchWritesOneLinePerInputLine) {
       " \t107\t100";             // 13: a blank value, no final line break
   const Outcome r = RunWith({"--batch"}, input);
   EXPECT_EQ(r.status, kExitConversionFailed);
-  EXPECT_EQ(r.out, "8046.72\n273.15\n\n\n19312.13\n\n\n\n3000\n\n1609.344\n\n\n");
+  EXPECT_EQ(r.out, "8046.72\n273.15\n\n\n\n\n\n\n3000\n\n1609.344\n\n\n");
   const auto errors = Lines(r.err);
   ASSERT_EQ(errors.size(), 10u) << r.err;
   EXPECT_EQ(errors[0], "tazmerin-convert: line 3: malformed line: expected VALUE<TAB>FROM<TAB>TO");
   EXPECT_EQ(errors[1], "tazmerin-convert: line 4: Error No. 6");
   EXPECT_EQ(errors[2], "Error Message : Overflow");
-  EXPECT_THAT(errors[3], StartsWith("tazmerin-convert: line 5: warning: ignored \"abc\""));
+  EXPECT_EQ(errors[3], "tazmerin-convert: line 5: \"abc\" at character 3 is not a unit");
   EXPECT_THAT(errors[4], StartsWith("tazmerin-convert: line 6: malformed"));
   EXPECT_THAT(errors[5], StartsWith("tazmerin-convert: line 7: unknown unit \"parsec\""));
   EXPECT_THAT(errors[6], StartsWith("tazmerin-convert: line 8: unknown unit \"parsec\""));
@@ -338,6 +374,12 @@ TEST(RunCli, BatchOfGoodLinesSucceeds) {
   EXPECT_EQ(r.status, kExitOk);
   EXPECT_EQ(r.out, "1609.344\n-40\n");
   EXPECT_EQ(r.err, "");
+  // A value that carries its units may leave FROM empty.
+  const Outcome carried =
+      RunWith({"--batch"}, "5 ft 10 in\t\tcm\n3 m + 20 cm\tft\tm\n1/3 cup (US)\t\tml\n");
+  EXPECT_EQ(carried.status, kExitOk);
+  EXPECT_EQ(carried.out, "177.8\n3.2\n78.86275\n");
+  EXPECT_EQ(carried.err, "");
   const Outcome empty = RunWith({"--batch"}, "");
   EXPECT_EQ(empty.status, kExitOk);
   EXPECT_EQ(empty.out, "");

@@ -15,6 +15,7 @@
 #include "cli/captured_output.h"
 #include "support/catalogue_facts.h"
 #include "support/conversion_targets.h"
+#include "support/quantity_cases.h"
 
 namespace {
 
@@ -93,6 +94,51 @@ TEST(TazmerinConvert, TheTargetCasesHoldInBothModes) {
       EXPECT_EQ(r.err, overflow ? "Error No. 6\nError Message : Overflow\n" : "");
       batch += c.value + "\t" + std::to_string(c.source) + "\t" + std::to_string(c.target) + "\n";
       expected += (overflow ? "" : c.Expected(precise)) + "\n";
+    }
+    const Outcome all = RunProgram(precise ? std::vector<std::string>{"--batch", "--precise"}
+                                           : std::vector<std::string>{"--batch"},
+                                   batch);
+    EXPECT_EQ(all.out, expected) << (precise ? "precise" : "7 digits");
+  }
+}
+
+// The shared table of quantities typed as people write them, one process
+// each and all in one batch, in both modes: a refusal exits with 1 and says
+// why; in a batch its line is empty.
+TEST(TazmerinConvert, TheQuantityCasesHoldInBothModes) {
+  const auto cases = taz::testing::ReadQuantityCases();
+  ASSERT_FALSE(cases.empty());
+  for (const bool precise : {false, true}) {
+    std::string batch, expected;
+    for (const taz::testing::QuantityCase& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.value << " from " << c.source << " to " << c.target
+                                        << (precise ? ", precise" : ""));
+      const std::string& answer = c.Expected(precise);
+      const bool overflow = answer == taz::testing::kQuantityOverflow;
+      const bool refused = answer.starts_with(taz::testing::kRefused);
+      std::vector<std::string> args;
+      if (precise) args.emplace_back("--precise");
+      args.emplace_back("--");
+      args.push_back(c.value);
+      if (c.source >= 0) args.push_back(std::to_string(c.source));
+      args.push_back(std::to_string(c.target));
+      const Outcome r = RunProgram(args);
+      if (c.source < 0 && refused) {
+        // A plain number without FROM is a usage error for the companion.
+        EXPECT_EQ(r.status, 2);
+        continue;
+      }
+      EXPECT_EQ(r.status, overflow || refused ? 1 : 0) << r.err;
+      EXPECT_EQ(r.out, overflow || refused ? "" : answer + "\n");
+      if (refused) {
+        EXPECT_EQ(r.err,
+                  "tazmerin-convert: " + answer.substr(taz::testing::kRefused.size()) + "\n");
+      } else {
+        EXPECT_EQ(r.err, overflow ? "Error No. 6\nError Message : Overflow\n" : "");
+      }
+      batch += c.value + "\t" + (c.source >= 0 ? std::to_string(c.source) : "") + "\t" +
+               std::to_string(c.target) + "\n";
+      expected += (overflow || refused ? "" : answer) + "\n";
     }
     const Outcome all = RunProgram(precise ? std::vector<std::string>{"--batch", "--precise"}
                                            : std::vector<std::string>{"--batch"},
@@ -182,10 +228,15 @@ TEST(TazmerinConvert, ExitStatusTellsWhatWentWrong) {
   EXPECT_EQ(unknown.status, 2);
   EXPECT_THAT(unknown.err, HasSubstr("114\tfurlong\t(LENGTH)"));
 
-  const Outcome noNumber = RunProgram({"abc", "107", "100"});
+  const Outcome noNumber = RunProgram({"", "107", "100"});
   EXPECT_EQ(noNumber.status, 1);
   EXPECT_EQ(noNumber.out, "");
-  EXPECT_EQ(noNumber.err, "tazmerin-convert: no number in the value \"abc\"\n");
+  EXPECT_EQ(noNumber.err, "tazmerin-convert: no number in the value \"\"\n");
+
+  const Outcome refused = RunProgram({"abc", "107", "100"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "tazmerin-convert: \"abc\" at character 1 is not a unit\n");
 
   // "Mt" is the megaton as listed, not a millitesla ("mT") to suit the tesla.
   const Outcome twoDimensions = RunProgram({"1", "Mt", "T(Tesla)"});

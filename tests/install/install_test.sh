@@ -152,9 +152,9 @@ man_pages() {
       [[ $text == *"$section"* ]] || fail "$page has no $section"
     done
     [[ $text == *"$TAZ_DISPLAYED_VERSION"* ]] || fail "$page names no version"
-    # The companion fails on a VALUE without a digit; its page must say so.
-    if [[ $page == *tazmerin-convert.1 && $text != *"has no digit"* ]]; then
-      fail "$page does not say that a VALUE without a digit fails"
+    # The companion refuses a VALUE it cannot read whole; its page must say so.
+    if [[ $page == *tazmerin-convert.1 && $(tr -s ' \n' '  ' <<<"$text") != *"is read whole"* ]]; then
+      fail "$page does not say that a VALUE it cannot read is refused"
     fi
   done
 }

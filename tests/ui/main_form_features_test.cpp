@@ -319,6 +319,40 @@ TEST_F(MainFormFeaturesTest, AllUnitsRowsChooseTheOutputUnitCopyAndClose) {
   EXPECT_FALSE(window.isVisible());
 }
 
+// Each opening starts on the output's unit and says, once the window is
+// active, what it lists and that row; it keeps a usable size.
+TEST_F(MainFormFeaturesTest, AllUnitsOpensOnTheOutputsUnitSayingWhatItLists) {
+  InLanguage(0);
+  ChooseUnits("miles", "km(kilometer)");
+  Convert(0, "5");
+  AllUnitsForm& window = OpenAllUnits();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.LastAnnouncement().isEmpty(); }));
+  const int km = form.UnitCombo(1).findText("km(kilometer)");
+  EXPECT_EQ(window.Table().currentIndex().row(), km);
+  EXPECT_EQ(window.LastAnnouncement(),
+            QString("5 miles in every unit of LENGTH, row %1: 8.04672 km(kilometer)").arg(km + 1));
+  window.Table().setCurrentIndex(window.Table().model()->index(0, 0));
+  QTest::keyClick(&window.Table(), Qt::Key_Escape);
+  ASSERT_FALSE(window.isVisible());
+
+  InLanguage(1);
+  ChooseUnits("ﾏｲﾙ", "ｷﾛﾒｰﾄﾙ");
+  Convert(0, "5");
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  OpenAllUnits();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.LastAnnouncement().contains(Q("全単位")); }));
+  EXPECT_EQ(window.Table().currentIndex().row(), form.UnitCombo(1).ListIndex())
+      << "where the last visit ended is not kept";
+  EXPECT_EQ(
+      window.LastAnnouncement(),
+      Q("5 ﾏｲﾙ を長さの全単位で、%1行目: 8.04672 ｷﾛﾒｰﾄﾙ").arg(form.UnitCombo(1).ListIndex() + 1));
+
+  window.resize(10, 10);
+  EXPECT_GE(window.width(), 240);
+  EXPECT_GE(window.height(), 160);
+}
+
 TEST_F(MainFormFeaturesTest, TypingInAUnitListFindsAUnitByAnyOfItsNames) {
   constexpr int kArea = 1;
   struct Case {
@@ -552,7 +586,7 @@ TEST_F(MainFormFeaturesTest, FuelEconomyListsConvertsAndFailsAtZeroInBothLanguag
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, std::string("Error No. 6\rError Message : ") + c.overflow);
     messages.Clear();
-    EXPECT_EQ(Text(1), "0");
+    EXPECT_EQ(Text(1), "");
     EXPECT_EQ(Cell(window, 1, 0), "");  // L/100 km
     EXPECT_EQ(Cell(window, 1, 0, Qt::ToolTipRole), Q(c.overflow));
     EXPECT_EQ(Cell(window, 2, 0), "0");  // 0 km/L is 0 mpg
@@ -697,7 +731,7 @@ TEST_F(MainFormFeaturesTest, TheWindowAndTheCompanionAgreeInEitherMode) {
       {"1", "mi", "km", "1.609344"},
       {"1", "tsubo", "m2", "3.30578512396694"},
       {"100", "°C", "°F", "212"},
-      {"-300", "°C", "K", "0"},
+      {"-300", "°C", "K", nullptr},
       {"1", "ly", "m", "9460730472580800"},
       {"1", "MiB", "byte", "1048576"},
       {"1", "Mb", "kB", "125"},
@@ -707,7 +741,8 @@ TEST_F(MainFormFeaturesTest, TheWindowAndTheCompanionAgreeInEitherMode) {
       {"0", "km/L", "L/100 km", nullptr},
       {"0", "L/100 km", "mpg (UK)", nullptr},
       {"16777217", "m", "m", "16777217"},  // not narrowed to single
-      {"12abc", "ft", "m", "3.6576"},
+      {"12abc", "ft", "m", nullptr},
+      {"5 ft 10 in", "ft", "m", "1.778"},
       {"1e39", "m", "km", nullptr},
       {"1e400", "m", "km", nullptr},
   };
@@ -726,8 +761,13 @@ TEST_F(MainFormFeaturesTest, TheWindowAndTheCompanionAgreeInEitherMode) {
       Convert(0, c.value);
       EXPECT_EQ(Text(0), c.value);
       const Outcome<TextConversion> companion =
-          ConvertText(c.value, pair.source, pair.target, precise);
-      if (companion.ok()) {
+          ConvertText(c.value, pair.source, pair.target, precise, 1);
+      if (!companion.value.reason.empty()) {
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, companion.value.reason);
+        messages.Clear();
+        EXPECT_EQ(Text(1), "");
+      } else if (companion.ok()) {
         EXPECT_EQ(Text(1), companion.value.text);
         EXPECT_TRUE(messages.shown().empty());
       } else {
@@ -736,10 +776,10 @@ TEST_F(MainFormFeaturesTest, TheWindowAndTheCompanionAgreeInEitherMode) {
                   "Error No. " + std::to_string(companion.error) +
                       "\rError Message : " + ErrorDescription(companion.error, 1));
         messages.Clear();
-        EXPECT_EQ(Text(1), "0");
+        EXPECT_EQ(Text(1), "");
       }
       if (precise) {
-        EXPECT_EQ(Text(1), c.precise ? c.precise : "0");
+        EXPECT_EQ(Text(1), c.precise ? c.precise : "");
       }
     }
   }
@@ -748,7 +788,7 @@ TEST_F(MainFormFeaturesTest, TheWindowAndTheCompanionAgreeInEitherMode) {
 
 // The table of conversion targets, typed into the window and converted
 // with Enter, in both modes: what the output box shows, or the overflow
-// report and "0".
+// report and an empty box.
 TEST_F(MainFormFeaturesTest, TheTargetCasesHoldInTheWindowInBothModes) {
   const auto cases = testing::ReadConversionTargets();
   ASSERT_FALSE(cases.empty());
@@ -768,7 +808,7 @@ TEST_F(MainFormFeaturesTest, TheTargetCasesHoldInTheWindowInBothModes) {
         EXPECT_EQ(messages.shown()[0].text,
                   "Error No. 6\rError Message : " + ErrorDescription(6, 1));
         messages.Clear();
-        EXPECT_EQ(Text(1), "0");
+        EXPECT_EQ(Text(1), "");
       } else {
         EXPECT_TRUE(messages.shown().empty());
         EXPECT_EQ(Text(1), c.Expected(precise));

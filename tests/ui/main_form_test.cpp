@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/message_box.h"
@@ -85,7 +86,7 @@ TEST_F(MainFormTest, TheBoxTypedIntoLastIsTheInput) {
   Type(0, "2");  // a key in the first box turns the direction forward again
   QTest::mouseClick(&form.Conversion(), Qt::LeftButton);
   EXPECT_EQ(Text(1), "3218.688");
-  ExpectInputSelectedAndFocused(0);
+  EXPECT_TRUE(form.Conversion().hasFocus()) << "the focus stays on the button";
 
   // Text an input method commits counts as typing in that box.
   QInputMethodEvent commit;
@@ -221,7 +222,7 @@ TEST_F(MainFormTest, ABlankFirstBoxConvertsBackward) {
   };
   // Temperature, K(Kelvin) beside the first box and Celsius beside the second.
   const Case cases[] = {
-      {"both empty", "", "", "273.15", "", true},
+      {"both empty: nothing changes", "", "", "", "", false},
       {"full-width spaces", "\u3000\u3000", "10", "283.15", "10", true},
       {"half-width spaces", "  ", "10", "283.15", "10", true},
       {"a space and a digit", " 5", "", " 5", "-268.15", false},
@@ -247,12 +248,12 @@ TEST_F(MainFormTest, EnterInAUnitListConvertsInTheDirectionTheBoxesSet) {
   PressEnter(form.UnitCombo(0));
   EXPECT_EQ(Text(0), "1");
   EXPECT_TRUE(form.Presenter().ReverseDirection()) << "the list leaves the direction alone";
-  ExpectInputSelectedAndFocused(1);
+  EXPECT_TRUE(form.UnitCombo(0).hasFocus()) << "the focus stays in the list";
 
   Type(0, "2");
   PressEnter(form.UnitCombo(1));
   EXPECT_EQ(Text(1), "3218.688");
-  ExpectInputSelectedAndFocused(0);
+  EXPECT_TRUE(form.UnitCombo(1).hasFocus()) << "the focus stays in the list";
 }
 
 TEST_F(MainFormTest, PickingADimensionShowsItsFirstUnitsAndEmptiesTheBoxes) {
@@ -293,8 +294,8 @@ TEST_F(MainFormTest, LanguagePanelSwitchesEverythingAndBackKeepingTheDimension) 
     const char* firstValueName;
   };
   const Expected rounds[] = {
-      {1, "JP", "次元(&D)", "換算(&C)", "1番目の値"},
-      {0, "US", "&DIMENSION", "&CONVERT", "first value"},
+      {1, "JP", "次元(&D)", "換算(&C)", "1番目の値 (Alt+1)"},
+      {0, "US", "&DIMENSION", "&CONVERT", "Value 1 (Alt+1)"},
   };
   for (const Expected& e : rounds) {
     QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
@@ -621,7 +622,11 @@ TEST_F(MainFormTest, ControlsCarryTheirNamesKindsAndHelpTopics) {
 
 TEST_F(MainFormTest, ScreenReadersHearRolesAndTheIconButtonsPurpose) {
   InEnglish();
-  EXPECT_EQ(form.ValText(0).accessibleName(), QStringLiteral("first value"));
+  // A value box and the convert button are named by the caption their
+  // tooltips show, which a reader would otherwise read again as the
+  // description.
+  EXPECT_EQ(form.ValText(0).accessibleName(), QStringLiteral("Value 1 (Alt+1)"));
+  EXPECT_EQ(form.Conversion().accessibleName(), QStringLiteral("Convert (Alt+C)"));
   EXPECT_EQ(form.UnitCombo(1).accessibleName(), QStringLiteral("unit of the second value"));
   EXPECT_EQ(form.VerInfo().accessibleName(), QStringLiteral("version information"));
   EXPECT_EQ(form.HelpAlias().accessibleName(), QStringLiteral("help"));
@@ -704,9 +709,9 @@ TEST_F(MainFormTest, ScreenReadersHearEachListAndBoxByItsLabelAndThePanelsState)
   const Round rounds[] = {
       {0,
        "US",
-       {"first value", "second value"},
+       {"Value 1 (Alt+1)", "Value 2 (Alt+2)"},
        {"unit of the first value", "unit of the second value"}},
-      {1, "JP", {"1番目の値", "2番目の値"}, {"1番目の値の単位", "2番目の値の単位"}},
+      {1, "JP", {"1番目の値 (Alt+1)", "2番目の値 (Alt+2)"}, {"1番目の値の単位", "2番目の値の単位"}},
   };
   for (const Round& r : rounds) {
     QTest::mouseDClick(&form.LagPanel(), Qt::LeftButton);
@@ -719,6 +724,22 @@ TEST_F(MainFormTest, ScreenReadersHearEachListAndBoxByItsLabelAndThePanelsState)
       EXPECT_EQ(
           QAccessible::queryAccessibleInterface(&form.ValText(box))->text(QAccessible::Accelerator),
           QKeySequence(Qt::ALT | (box == 0 ? Qt::Key_1 : Qt::Key_2)).toString());
+    }
+    // A value box's text is one run of attributes from wherever a reader
+    // asks, so that the reader reads it whole.
+    for (const char* value : {"5", "8.04672", "1e39"}) {
+      form.ValText(0).setText(Q(value));
+      QAccessibleTextInterface* text =
+          QAccessible::queryAccessibleInterface(&form.ValText(0))->textInterface();
+      ASSERT_NE(text, nullptr);
+      const int length = static_cast<int>(std::string_view(value).size());
+      for (int offset : {0, length - 1, length}) {
+        int start = -1, end = -1;
+        EXPECT_EQ(text->attributes(offset, &start, &end), QString());
+        EXPECT_EQ(start, 0) << value << " at " << offset;
+        EXPECT_EQ(end, length) << value << " at " << offset;
+      }
+      EXPECT_EQ(text->text(0, text->characterCount()), Q(value));
     }
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&form.LagPanel());
     EXPECT_EQ(panel->text(QAccessible::Name), Q(r.language == 0 ? "language" : "言語"));
@@ -894,7 +915,7 @@ class PointerWatchingBox : public MessageBoxService {
 // An input beyond the range, or a result beyond it (1E+30 light-years in
 // metres, 3e37 km in metres), in either language: one report, then 0 in the
 // result, never the input unconverted.
-TEST_F(MainFormTest, ValueBeyondTheRangeIsReportedOnceThenZeroUnderTheHourglass) {
+TEST_F(MainFormTest, ValueBeyondTheRangeIsReportedOnceThenEmptyUnderTheHourglass) {
   constexpr int kMetre = 0, kKiloMetres = 1, kMiles = 7, kLightYear = 17;
   const struct {
     int from, to;
@@ -919,7 +940,7 @@ TEST_F(MainFormTest, ValueBeyondTheRangeIsReportedOnceThenZeroUnderTheHourglass)
       EXPECT_EQ(box.texts[0].rfind("Error No. 6", 0), 0u) << box.texts[0];
       EXPECT_EQ(box.pointers[0], MousePointer::kHourglass);
       EXPECT_EQ(box.boxCursors[0], Qt::WaitCursor) << "over the value box too";
-      EXPECT_EQ(Text(1), "0");
+      EXPECT_EQ(Text(1), "");
       EXPECT_EQ(Text(0), c.input);
       EXPECT_EQ(MousePointerOf(form), MousePointer::kDefault);
       EXPECT_EQ(form.ValText(0).cursor().shape(), Qt::IBeamCursor);

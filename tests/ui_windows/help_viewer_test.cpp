@@ -78,25 +78,33 @@ class HelpViewerTest : public ::testing::Test {
 };
 
 // The program's own help file: every language has its contents and the
-// topics the controls' help context numbers point at.
+// topics the controls' help context numbers point at, and the window shows
+// the language asked for alone.
 TEST_F(HelpViewerTest, TheHelpFileHasContentsAndTopicsInBothLanguages) {
-  ShowContents();
-  HelpViewer* viewer = OpenHelpViewer();
-  ASSERT_NE(viewer, nullptr);
-  ASSERT_FALSE(viewer->ShowsMissingFileNotice());
-  for (const char* language : {"en", "ja"}) {
-    EXPECT_TRUE(viewer->HasAnchor(language)) << language;
+  for (const int language : {kLanguageEnglish, kLanguageJapanese}) {
+    helpLanguage = language;
+    ShowContents();
+    HelpViewer* viewer = OpenHelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_FALSE(viewer->ShowsMissingFileNotice());
+    const QString shown = language == kLanguageJapanese ? "ja" : "en";
+    const QString other = language == kLanguageJapanese ? "en" : "ja";
+    EXPECT_TRUE(viewer->HasAnchor(shown));
+    EXPECT_FALSE(viewer->HasAnchor(other));
     for (int topic :
          {kHelpTopicContents, kHelpTopicConversion, kHelpTopicVersion, kHelpTopicAllUnits}) {
-      const QString anchor = QString("%1-%2").arg(language).arg(topic);
-      EXPECT_TRUE(viewer->HasAnchor(anchor)) << anchor.toStdString();
+      EXPECT_TRUE(viewer->HasAnchor(QString("%1-%2").arg(shown).arg(topic))) << topic;
+      EXPECT_FALSE(viewer->HasAnchor(QString("%1-%2").arg(other).arg(topic))) << topic;
     }
-  }
-  const QString text = viewer->Browser()->toPlainText();
-  for (const char* key :
-       {"Tazmerin.ini", "VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR", "WINDOW_WIDTH",
-        "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP", "LIVE_CONVERSION", "PRECISE"}) {
-    EXPECT_TRUE(text.contains(key)) << key;
+    const QString text = viewer->Browser()->toPlainText();
+    for (const char* key :
+         {"Tazmerin.ini", "VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR", "WINDOW_WIDTH",
+          "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP", "LIVE_CONVERSION", "PRECISE"}) {
+      EXPECT_TRUE(text.contains(key)) << key;
+    }
+    // The other language's contents heading is not there.
+    EXPECT_EQ(text.contains("目次"), language == kLanguageJapanese);
+    EXPECT_EQ(text.contains("Contents"), language == kLanguageEnglish);
   }
 }
 
@@ -104,7 +112,10 @@ TEST_F(HelpViewerTest, TheHelpFileHasContentsAndTopicsInBothLanguages) {
 // row's names and unit counts, in both languages' tables.
 TEST_F(HelpViewerTest, TheDimensionTablesMatchTheCatalogue) {
   ShowContents();
-  const QString text = OpenHelpViewer()->Browser()->toPlainText();
+  const QString englishText = OpenHelpViewer()->Browser()->toPlainText();
+  helpLanguage = kLanguageJapanese;
+  ShowContents();
+  const QString japaneseText = OpenHelpViewer()->Browser()->toPlainText();
   for (int d = 0; d < kDimensionCount; ++d) {
     const QString english = QString::fromUtf8(
         kDimensions[d].english.data(), static_cast<qsizetype>(kDimensions[d].english.size()));
@@ -118,8 +129,8 @@ TEST_F(HelpViewerTest, TheDimensionTablesMatchTheCatalogue) {
         QStringList{QString::number(d), japanese, english, QString::number(JapaneseCount(d)),
                     QString::number(EnglishCount(d))}
             .join('\n');
-    EXPECT_TRUE(text.contains(englishRow)) << englishRow.toStdString();
-    EXPECT_TRUE(text.contains(japaneseRow)) << japaneseRow.toStdString();
+    EXPECT_TRUE(englishText.contains(englishRow)) << englishRow.toStdString();
+    EXPECT_TRUE(japaneseText.contains(japaneseRow)) << japaneseRow.toStdString();
   }
 }
 
@@ -140,7 +151,6 @@ TEST_F(HelpViewerTest, JapaneseOpensTheJapaneseContentsAndTopics) {
   helpLanguage = 1;
   ShowContents();
   const int contents = ScrollPosition();
-  EXPECT_GT(contents, 0) << "the Japanese part follows the English one";
   ShowTopic(kHelpTopicConversion);
   EXPECT_GT(ScrollPosition(), contents);
   ShowTopic(1234);  // no such topic: the contents
@@ -236,18 +246,68 @@ TEST_F(HelpViewerTest, TheReadingPointStartsAtTheTopicAndMovesByHeading) {
     // The keys are the window's shortcuts, which need it active.
     viewer->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    const char* spokenHeading = language == 1 ? "%1 見出し レベル %2" : "%1 heading level %2";
     QTest::keyClick(text, Qt::Key_H);
     const QTextBlock next = text->textCursor().block();
     EXPECT_GT(next.position(), topic.position());
     EXPECT_GT(next.blockFormat().headingLevel(), 0);
-    EXPECT_EQ(speech->LastAnnouncement(), next.text().trimmed());
+    EXPECT_EQ(speech->LastAnnouncement(), QString::fromUtf8(spokenHeading)
+                                              .arg(next.text().trimmed())
+                                              .arg(next.blockFormat().headingLevel()));
+    // At the top of the view.
+    EXPECT_EQ(text->cursorRect().top(), 0);
     QTest::keyClick(text, Qt::Key_H, Qt::ShiftModifier);
     EXPECT_EQ(text->textCursor().block().position(), topic.position());
-    EXPECT_EQ(speech->LastAnnouncement(), topic.text().trimmed());
+    EXPECT_EQ(speech->LastAnnouncement(),
+              QString::fromUtf8(spokenHeading).arg(topic.text().trimmed()).arg(2));
+    EXPECT_EQ(text->cursorRect().top(), 0);
 
     QTest::keyClick(text, Qt::Key_Escape);
     EXPECT_FALSE(viewer->isVisible());
   }
+}
+
+// Tab selects the contents' first link, which is spoken as a link; Enter
+// follows it, and the reading point is at its heading, spoken as one.
+// Alt+L shows the other language at the same topic.
+TEST_F(HelpViewerTest, LinksAreSpokenAndFollowedAndAltLSwitchesTheLanguage) {
+  ShowContents();
+  HelpViewer* viewer = OpenHelpViewer();
+  ASSERT_NE(viewer, nullptr);
+  QTextBrowser* text = viewer->Browser();
+  auto* speech = viewer->findChild<Announcer*>();
+  ASSERT_NE(speech, nullptr);
+  viewer->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+  QTest::keyClick(text, Qt::Key_Tab);
+  EXPECT_EQ(text->textCursor().selectedText(), "Converting a value");
+  EXPECT_EQ(speech->LastAnnouncement(), "Converting a value link");
+  QTest::keyClick(text, Qt::Key_Return);
+  const QTextBlock heading = text->textCursor().block();
+  EXPECT_EQ(heading.text(), "Converting a value");
+  EXPECT_FALSE(text->textCursor().hasSelection());
+  EXPECT_EQ(speech->LastAnnouncement(), "Converting a value heading level 2");
+
+  QTest::keyClick(text, Qt::Key_L, Qt::AltModifier);
+  EXPECT_EQ(viewer->Language(), kLanguageJapanese);
+  EXPECT_EQ(viewer->windowTitle(), QString::fromUtf8("Tazmerin ヘルプ"));
+  EXPECT_TRUE(viewer->HasAnchor("ja-3000"));
+  EXPECT_FALSE(viewer->HasAnchor("en-3000"));
+  EXPECT_EQ(text->textCursor().block().text(), QString::fromUtf8("値の換算"));
+  EXPECT_EQ(speech->LastAnnouncement(), QString::fromUtf8("値の換算 見出し レベル 2"));
+  QTest::keyClick(text, Qt::Key_L, Qt::AltModifier);
+  EXPECT_EQ(viewer->Language(), kLanguageEnglish);
+  EXPECT_EQ(text->textCursor().block().text(), "Converting a value");
+}
+
+// However small the window is made, a line holds a few words.
+TEST_F(HelpViewerTest, KeepsAUsableSize) {
+  ShowContents();
+  HelpViewer* viewer = OpenHelpViewer();
+  ASSERT_NE(viewer, nullptr);
+  viewer->resize(10, 10);
+  EXPECT_GE(viewer->width(), 320);
+  EXPECT_GE(viewer->height(), 240);
 }
 
 }  // namespace

@@ -497,12 +497,12 @@ int main(int argc, char** argv) {
   Draw("symbol", 102, 84, [](QPainter& p) { Emblem(p, QRectF(4, 5, 84, 76), 36); });
   Draw("trdmark", 16, 7, [](QPainter& p) { PixelText(p, 1, 1, TAZ_SHOWN_VERSION, kNavy); });
   Draw("maker_icon", 32, 32, [](QPainter& p) { Emblem(p, QRectF(1, 3, 29, 25), 12); });
-  const std::string_view product = taz::AlikeText(taz::TextKey::NoticeProduct);
+  const std::string_view product = taz::Text(taz::TextKey::NoticeProduct, taz::kLanguageEnglish);
   NoticeLine("notice_exp", 120,
              QString::fromUtf8(product.data(), static_cast<qsizetype>(product.size()))
                  .arg(TAZ_SHOWN_VERSION)
                  .toStdString());
-  NoticeLine("notice_librgh", 280, taz::AlikeText(taz::TextKey::NoticeLibrary));
+  NoticeLine("notice_librgh", 280, taz::Text(taz::TextKey::NoticeLibrary, taz::kLanguageEnglish));
   NoticeLine("notice_right_0", 276, taz::AlikeText(taz::TextKey::NoticeLicence));
   NoticeLine("notice_right_1", 303, taz::AlikeText(taz::TextKey::NoticeLicenceJapanese));
   NoticeLine("notice_place", 136, taz::AlikeText(taz::TextKey::NoticeLanguages));

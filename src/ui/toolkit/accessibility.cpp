@@ -138,6 +138,71 @@ class WithRole : public QAccessibleInterface {
   QAccessible::Role role_;
 };
 
+// Qt's own object for a text box, whose text interface reports the whole
+// text as one run of attributes. Qt 6.4 answers a reader's question for the
+// run at an offset with an empty run there; Orca 43 then reads a box that
+// gets the focus from its first character to the one before the last.
+class WholeTextRun : public WithRole, public QAccessibleTextInterface {
+ public:
+  explicit WholeTextRun(QAccessibleInterface* own) : WithRole(own, own->role()) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) {
+      return Own() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    }
+    return WithRole::interface_cast(type);
+  }
+
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    Own()->selection(selectionIndex, startOffset, endOffset);
+  }
+  int selectionCount() const override { return Own()->selectionCount(); }
+  void addSelection(int startOffset, int endOffset) override {
+    Own()->addSelection(startOffset, endOffset);
+  }
+  void removeSelection(int selectionIndex) override { Own()->removeSelection(selectionIndex); }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    Own()->setSelection(selectionIndex, startOffset, endOffset);
+  }
+  int cursorPosition() const override { return Own()->cursorPosition(); }
+  void setCursorPosition(int position) override { Own()->setCursorPosition(position); }
+  QString text(int startOffset, int endOffset) const override {
+    return Own()->text(startOffset, endOffset);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override {
+    return Own()->textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override {
+    return Own()->textAfterOffset(offset, boundaryType, startOffset, endOffset);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                       int* endOffset) const override {
+    return Own()->textAtOffset(offset, boundaryType, startOffset, endOffset);
+  }
+  int characterCount() const override { return Own()->characterCount(); }
+  QRect characterRect(int offset) const override { return Own()->characterRect(offset); }
+  int offsetAtPoint(const QPoint& point) const override { return Own()->offsetAtPoint(point); }
+  void scrollToSubstring(int startIndex, int endIndex) override {
+    Own()->scrollToSubstring(startIndex, endIndex);
+  }
+  // No attributes, from the first character to the end.
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = Own()->characterCount();
+    return {};
+  }
+
+  using WithRole::text;
+
+ private:
+  QAccessibleTextInterface* Own() const {
+    return static_cast<QAccessibleTextInterface*>(
+        const_cast<WholeTextRun*>(this)->WithRole::interface_cast(QAccessible::TextInterface));
+  }
+};
+
 // A top-level window, a frame to AT-SPI.
 class WindowObject : public QAccessibleWidget {
  public:
@@ -220,6 +285,12 @@ void ExposeAsDocument(QWidget& text) {
   QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&text);
   if (!own || dynamic_cast<WithRole*>(own)) return;
   QAccessible::registerAccessibleInterface(new WithRole(own, QAccessible::Document));
+}
+
+void ReadTextAsOneRun(QWidget& textBox) {
+  QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&textBox);
+  if (!own || dynamic_cast<WithRole*>(own) || !own->textInterface()) return;
+  QAccessible::registerAccessibleInterface(new WholeTextRun(own));
 }
 
 void ForgetMenuItemsWithMenu(QMenu& menu) {

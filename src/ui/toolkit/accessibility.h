@@ -35,6 +35,12 @@ void ExposeAsWindow(QWidget& window);
 // but the role is Qt's own object. Call it when the widget is created.
 void ExposeAsDocument(QWidget& text);
 
+// A text box whose text a reader reads whole: its text interface reports
+// the text as one run of attributes, where Qt 6.4 reports empty runs that
+// make Orca 43 leave out the last character. Everything else is Qt's own
+// object. Call it when the widget is created.
+void ReadTextAsOneRun(QWidget& textBox);
+
 // For a menu that is deleted when closed but shows actions that live on:
 // Qt keeps each action's accessible object, tied to the first menu that
 // showed it, and a reader gets nothing from it in any later menu. Call it

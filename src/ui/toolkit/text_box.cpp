@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -56,6 +57,9 @@ void TextBox::SelectWhole() {
 
 void TextBox::SetTip(const QString& tip) {
   tip_ = tip;
+  // A reader's description is the tip alone, never the value it may show
+  // before it: the value is read as the box's text.
+  setAccessibleDescription(tip);
   UpdateToolTip();
 }
 
@@ -122,6 +126,22 @@ void TextBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   // A context menu closing gives the focus back; that is no new visit.
   if (event->reason() != Qt::PopupFocusReason && gotFocus_) gotFocus_();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+      !hasSelectedText()) {
+    QLineEdit::focusOutEvent(event);
+    return;
+  }
+  // Qt's line edit keeps the selection when its window loses the focus and
+  // ends the editing as for any other reason.
+  QFocusEvent keeping(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QLineEdit::focusOutEvent(&keeping);
+  QTimer::singleShot(0, this, [this] {
+    if (!hasFocus()) deselect();
+  });
 }
 
 }  // namespace taz

@@ -50,6 +50,10 @@ class TextBox : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  // The selection goes as the focus leaves, once the control that gets the
+  // focus has been told to a screen reader: the reader then says nothing of
+  // a box it has left.
+  void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 

@@ -10,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+class QTextBlock;
 class QTextBrowser;
 class QObject;
+class QUrl;
 
 #include "ui/help_topics.h"
 
@@ -30,16 +32,20 @@ std::string FindHelpFile(std::string_view programDirectory);
 
 class Announcer;
 
-// Keys: the arrows, Page Up/Down, Home and End move the reading point (a
-// caret) through the text, so a screen reader reads it line by line; H and
-// Shift+H move it to the next and the previous heading, which is spoken;
-// Escape closes the window.
+// Shows one language's part of the help file. Keys: the arrows, Page
+// Up/Down, Home and End move the reading point (a caret) through the text,
+// so a screen reader reads it line by line; H and Shift+H move it to the
+// next and the previous heading, put at the top of the view and spoken as
+// a heading; Tab and Shift+Tab select a link, spoken as a link, and Enter
+// follows it, moving the reading point to its heading; Alt+L shows the
+// other language at the same topic; Escape closes the window.
 class HelpViewer : public QWidget {
   Q_OBJECT
  public:
   HelpViewer();
-  // Reads `path` again and shows the anchor `anchor` ("" = top); a missing
-  // file is told in `language`.
+  // Reads `path` again and shows its part in `language` at the anchor
+  // `anchor` ("" = top), titled in `language`; a missing file is told in
+  // `language`.
   void Open(const QString& path, const QString& anchor, int language);
   QTextBrowser* Browser() const { return browser_; }
   // True when the last Open found no readable file and shows the notice.
@@ -51,12 +57,26 @@ class HelpViewer : public QWidget {
   bool GoToHeading(bool forward);
   // Scrolls the topic the last Open put the reading point at to the top.
   void ScrollToReadingPoint();
+  // The language shown.
+  int Language() const { return language_; }
+  // Shows the other language at the topic of the reading point (Alt+L).
+  void SwitchLanguage();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void PlaceCaretAt(const QString& anchor);
+  // The reading point to `heading`, at the top of the view, spoken.
+  void MoveReadingPointTo(const QTextBlock& heading);
+  void FollowLink(const QUrl& url);
+  void SpeakSelectedLink();
+  QTextBlock BlockWithAnchor(const QString& anchor) const;
 
   QTextBrowser* browser_;
   Announcer* announcer_;
+  QString path_;
+  int language_ = 0;
   QString readingAnchor_;
   bool missing_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -23,11 +24,14 @@
 namespace taz {
 namespace {
 
-// What the notice pictures say (tools/make_art draws them), top to bottom;
-// "%1" is the program's version.
-constexpr std::string_view kNoticeTexts[] = {
-    AlikeText(TextKey::NoticeProduct), AlikeText(TextKey::NoticeLibrary),
-    AlikeText(TextKey::NoticeLicence), AlikeText(TextKey::NoticeLanguages)};
+// What the notice pictures say (tools/make_art draws them), top to bottom,
+// in `language`; "%1" is the program's version.
+std::array<std::string_view, 4> NoticeTexts(int language) {
+  const bool japanese = LanguageIndex(language) == kLanguageJapanese;
+  return {Text(TextKey::NoticeProduct, language), Text(TextKey::NoticeLibrary, language),
+          japanese ? AlikeText(TextKey::NoticeLicenceJapanese) : AlikeText(TextKey::NoticeLicence),
+          AlikeText(TextKey::NoticeLanguages)};
+}
 
 using windows::ImageControl;
 using windows::PixelRect;
@@ -208,7 +212,7 @@ void VZForm::Load() {
             // The notices are pictures: a screen reader reads the window's
             // texts from its description when the window opens.
             QStringList texts{appName_->text(), appVer_[0]->text() + QLatin1Char(' ') + vzAVer_};
-            for (const std::string_view notice : kNoticeTexts) {
+            for (const std::string_view notice : NoticeTexts(language_)) {
               texts.append(FromUtf8(FormatText(notice, {kProductVersion})));
             }
             setAccessibleDescription(texts.join(QStringLiteral(". ")));
