@@ -18,6 +18,11 @@ endfunction()
 # Every target that compiles sources in `directory` and the directories below
 # it, added by then.
 function(taz_strict_warnings_below directory)
+  # Sources built along but not ours (GoogleTest in a cross build).
+  cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${directory}" NORMALIZE ours)
+  if(NOT ours)
+    return()
+  endif()
   get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)

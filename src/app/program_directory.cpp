@@ -1,7 +1,5 @@
 #include "app/program_directory.h"
 
-#include <sys/stat.h>
-
 namespace taz {
 namespace {
 // The help file tells the layouts apart.
@@ -24,10 +22,7 @@ bool IsInstalledLayout(std::string_view programDirectory,
 }
 
 bool IsInstalledLayout(std::string_view programDirectory) {
-  return IsInstalledLayout(programDirectory, [](const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-  });
+  return IsInstalledLayout(programDirectory, RegularFileExists);
 }
 
 }  // namespace taz

@@ -22,4 +22,8 @@ bool IsInstalledLayout(std::string_view programDirectory,
                        const std::function<bool(const std::string&)>& isFile);
 bool IsInstalledLayout(std::string_view programDirectory);
 
+// Whether a regular file exists at `path` (links followed), asking the
+// system (file_exists_posix.cpp, file_exists_windows.cpp).
+bool RegularFileExists(const std::string& path);
+
 }  // namespace taz

@@ -31,7 +31,7 @@ bool LineReader::Fill() {
   const std::size_t room = buffer_.size() - end_;
   if (idle_ && beforeWaiting_) beforeWaiting_();
   for (;;) {
-    const ssize_t got = ::read(fd_, buffer_.data() + end_, room);
+    const ssize_t got = ::read(fd_, buffer_.data() + end_, static_cast<unsigned>(room));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       failed_ = got < 0;

@@ -1,8 +1,5 @@
 #include "settings/file_replacement.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -47,8 +44,7 @@ bool DirectoryExists(SettingsFileSystem& files, const std::string& directory) {
 // systems), and unique to this process on this host.
 std::string TemporaryNameFor(const std::string& target, int attempt, std::string_view suffix) {
   static const std::string host = ThisHostName();
-  std::string name =
-      TemporaryFileName(NameOf(target), host, static_cast<long>(::getpid()), attempt);
+  std::string name = TemporaryFileName(NameOf(target), host, CurrentProcessId(), attempt);
   name.replace(name.size() - kTemporarySuffix.size(), kTemporarySuffix.size(), suffix);
   return Joined(DirectoryOf(target), name);
 }
@@ -91,12 +87,6 @@ std::optional<TemporaryNameParts> PartsOfTemporaryName(std::string_view name,
   if (!AllDigits(middle)) return std::nullopt;
   parts.pid = std::stol(std::string(middle));
   return parts;
-}
-
-bool ProcessRuns(long pid) {
-  // No process number of this system: leave it to the age.
-  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return true;
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 // One write of the whole text over the file's first bytes, never cut: the
@@ -157,9 +147,7 @@ std::string ResolveLinks(SettingsFileSystem& files, const std::string& path) {
 }
 
 std::string ThisHostName() {
-  char buffer[256] = {};
-  std::string host;
-  if (::gethostname(buffer, sizeof buffer - 1) == 0) host = buffer;
+  std::string host = SystemHostName();
   for (char& c : host) {
     const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                        c == '-' || c == '_';

@@ -1,6 +1,6 @@
 // The file operations the settings file needs, behind a small interface so
 // tests can make any one of them fail with the errno value of their choice.
-// The default is the real POSIX file system. Never includes Qt.
+// The default is the system's real file system. Never includes Qt.
 #pragma once
 
 #include <cstdint>
@@ -119,11 +119,23 @@ class PosixSettingsFileSystem : public SettingsFileSystem {
 // tell (then the toolkit's answer is taken).
 std::string RunningProgramDirectory();
 
-// The file system in force: the POSIX one unless a test installed another.
+// The system's own file system: the POSIX one (settings_file_system_posix.cpp)
+// or the Windows one (settings_file_system_windows.cpp).
+SettingsFileSystem& SystemSettingsFileSystem();
+
+// This process's number, as the system counts processes.
+long CurrentProcessId();
+// Whether a process numbered `pid` runs on this host (true where the system
+// cannot tell, so that only the age decides).
+bool ProcessRuns(long pid);
+// This machine's name as the system gives it; empty where it does not.
+std::string SystemHostName();
+
+// The file system in force: the system's unless a test installed another.
 // What it returns forwards every call to the one in force at that moment,
 // so an object that keeps it sees a file system installed later.
 SettingsFileSystem& SettingsFiles();
-// Installs `files` (not owned); nullptr restores the POSIX file system.
+// Installs `files` (not owned); nullptr restores the system's file system.
 void SetSettingsFileSystem(SettingsFileSystem* files);
 
 }  // namespace taz

@@ -1,8 +1,5 @@
 #include "settings/settings_store.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -171,7 +168,7 @@ bool BesideIsUsable(SettingsFileSystem& files, const std::string& directory,
 }
 
 bool IsAbsolute(const std::optional<std::string>& path) {
-  return path && !path->empty() && path->front() == '/';
+  return path && IsAbsolutePath(*path);
 }
 
 // The user's configuration directory; none without any home.
@@ -192,7 +189,7 @@ std::vector<std::string> SiteConfigDirectories(const SettingsEnvironment& enviro
   for (;;) {
     const std::size_t end = list.find(':', start);
     const std::string entry = list.substr(start, end - start);
-    if (!entry.empty() && entry.front() == '/') directories.push_back(entry);
+    if (IsAbsolutePath(entry)) directories.push_back(entry);
     if (end == std::string::npos) break;
     start = end + 1;
   }
@@ -202,23 +199,6 @@ std::vector<std::string> SiteConfigDirectories(const SettingsEnvironment& enviro
 bool IsRegularFile(SettingsFileSystem& files, const std::string& path) {
   FileInfo info;
   return files.Stat(path, info) == 0 && info.isRegular;
-}
-
-// The home directory the password database gives the effective user.
-std::optional<std::string> AccountHome() {
-  const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 1024U);
-  for (;;) {
-    passwd account{};
-    passwd* found = nullptr;
-    const int failure = ::getpwuid_r(::geteuid(), &account, buffer.data(), buffer.size(), &found);
-    if (failure == ERANGE && buffer.size() < (1U << 20)) {
-      buffer.resize(buffer.size() * 2);
-      continue;
-    }
-    if (failure != 0 || found == nullptr || found->pw_dir == nullptr) return std::nullopt;
-    return std::string(found->pw_dir);
-  }
 }
 
 // The geometry a save keeps: the window's own position when it is in the
@@ -305,20 +285,6 @@ std::string ChooseHome(const std::optional<std::string>& homeVariable,
   if (IsAbsolute(homeVariable)) return *homeVariable;
   if (IsAbsolute(accountHome)) return *accountHome;
   return {};
-}
-
-SettingsEnvironment ProcessSettingsEnvironment(std::string programDirectory) {
-  const auto Variable = [](const char* name) -> std::optional<std::string> {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-  };
-  SettingsEnvironment environment;
-  environment.programDirectory = std::move(programDirectory);
-  const std::optional<std::string> home = Variable("HOME");
-  environment.home = ChooseHome(home, IsAbsolute(home) ? std::nullopt : AccountHome());
-  environment.xdgConfigHome = Variable("XDG_CONFIG_HOME");
-  environment.xdgConfigDirs = Variable("XDG_CONFIG_DIRS");
-  return environment;
 }
 
 SettingsStore::SettingsStore(SettingsLocation location, SettingsFileSystem& files)

@@ -40,8 +40,9 @@ namespace taz {
 
 inline constexpr std::string_view kSettingsFileName = "Tazmerin.ini";
 inline constexpr std::string_view kSettingsBackupSuffix = ".bak";
-// Below the user's or the site's configuration directory.
-inline constexpr std::string_view kSettingsConfigFolder = "tazmerin";
+// Below the user's or the site's configuration directory: "tazmerin" as
+// Linux names such folders, "Tazmerin" in Windows' %APPDATA%.
+extern const std::string_view kSettingsConfigFolder;
 // A site default larger than this is no settings file anyone wrote: it is
 // not read.
 inline constexpr std::uint64_t kMaxSiteDefaultBytes = 64 * 1024;
@@ -104,9 +105,16 @@ std::string CompanionHistoryPath(SettingsFileSystem& files, const SettingsEnviro
 std::string ChooseHome(const std::optional<std::string>& homeVariable,
                        const std::optional<std::string>& accountHome);
 
-// The environment of this process run from `programDirectory`: the home
+// Whether `path` is absolute on this system: "/..." on Linux, "C:/...",
+// "C:\..." or a network path "//server/..." on Windows.
+bool IsAbsolutePath(std::string_view path);
+
+// The environment of this process run from `programDirectory`
+// (settings_environment_posix.cpp, settings_environment_windows.cpp). On
+// Linux: the home
 // ChooseHome picks from $HOME and the effective user's account,
-// $XDG_CONFIG_HOME and $XDG_CONFIG_DIRS.
+// $XDG_CONFIG_HOME and $XDG_CONFIG_DIRS. On Windows the configuration
+// directory is %APPDATA%, and no site directory is read.
 SettingsEnvironment ProcessSettingsEnvironment(std::string programDirectory);
 
 // The settings of one run: the document, the files it is read from and

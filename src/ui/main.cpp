@@ -13,6 +13,7 @@
 #include "ui/startup.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/qt_message_box.h"
+#include "ui/toolkit/system_fonts.h"
 #include "ui/windows/signal_bridge.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QLocale::setDefault(QLocale::c());
   taz::IntegrateWithDesktop();
+  taz::AddBundledFonts();
 
   // The message box speaks the language of the settings.
   taz::QtMessageBox messageBox(state.SettingsInForce());

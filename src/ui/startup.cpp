@@ -1,7 +1,5 @@
 #include "ui/startup.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QApplication>
 #include <QIcon>
 #include <QObject>
@@ -17,6 +15,7 @@
 #include "settings/settings_store.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/platform_version.h"
+#include "ui/toolkit/system_fonts.h"
 #include "ui/toolkit/utf8_text.h"
 #include "ui/windows/artwork.h"
 #include "ui/windows/help_viewer.h"
@@ -92,7 +91,7 @@ ProgramState::~ProgramState() {
 void ProgramState::LoadFontConfigurationAhead() {
   if (fontConfiguration_.joinable()) return;
   try {
-    fontConfiguration_ = std::thread([] { FcInit(); });
+    fontConfiguration_ = std::thread([] { LoadSystemFontConfiguration(); });
   } catch (const std::system_error&) {
     // No thread: Qt loads the configuration when it first needs it.
   }

@@ -14,9 +14,16 @@ TEST(ErrorNumbers, FromOperatingSystemFailures) {
     int errnoValue;
     int number;
   } cases[] = {
-      {ENOENT, 53},    {ENOTDIR, 76}, {ENAMETOOLONG, 52}, {ELOOP, 52}, {EACCES, 70}, {EPERM, 70},
-      {EROFS, 70},     {ENOSPC, 61},  {EDQUOT, 61},       {EIO, 57},   {ENXIO, 68},  {ENODEV, 68},
-      {ENOMEDIUM, 71}, {ENOMEM, 7},   {EISDIR, 75},       {EBUSY, 75},
+      {ENOENT, 53},    {ENOTDIR, 76}, {ENAMETOOLONG, 52}, {ELOOP, 52}, {EACCES, 70},
+      {EPERM, 70},     {EROFS, 70},   {ENOSPC, 61},       {EIO, 57},   {ENXIO, 68},
+      {ENODEV, 68},    {ENOMEM, 7},   {EISDIR, 75},       {EBUSY, 75},
+  // Windows' C library has no such numbers.
+#ifdef EDQUOT
+      {EDQUOT, 61},
+#endif
+#ifdef ENOMEDIUM
+      {ENOMEDIUM, 71},
+#endif
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ErrorNumberFromErrno(c.errnoValue), c.number) << c.errnoValue;

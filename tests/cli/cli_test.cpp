@@ -29,9 +29,10 @@ using ::testing::StartsWith;
 using ::taz::testing::File;
 using ::taz::testing::Outcome;
 using ::taz::testing::ReadAll;
+using ::taz::testing::TemporaryFile;
 
 Outcome RunWith(std::vector<std::string_view> args, std::string_view input = {}) {
-  File in(std::tmpfile()), out(std::tmpfile()), err(std::tmpfile());
+  File in(TemporaryFile()), out(TemporaryFile()), err(TemporaryFile());
   if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in.get());
   std::rewind(in.get());
   const int status = RunCli(args, in.get(), out.get(), err.get());

@@ -1,7 +1,5 @@
 #include "ui/toolkit/platform_version.h"
 
-#include <sys/utsname.h>
-
 #include <charconv>
 
 namespace taz {
@@ -27,11 +25,4 @@ PlatformVersionRecord ParseKernelRelease(std::string_view release) {
   }
   return version;
 }
-
-PlatformVersionRecord QueryPlatformVersion() {
-  utsname names{};
-  if (::uname(&names) != 0) return {};
-  return ParseKernelRelease(names.release);
-}
-
 }  // namespace taz

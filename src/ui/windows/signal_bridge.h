@@ -59,6 +59,8 @@ class SignalBridge : public QObject {
 
  private:
   void ReadPipe();
+  // A termination request that arrived: remembered until Arm, else emitted.
+  void Receive(int signalNumber);
   void Hold(int signalNumber);
   void DismissModalWindows(int attempts);
 
