@@ -14,6 +14,7 @@
 #include "app/texts.h"
 #include "catalogue/name_tables.h"
 #include "settings/file_replacement.h"
+#include "settings/settings_store.h"
 
 namespace taz {
 namespace {
@@ -190,29 +191,35 @@ std::string HistoryText(const std::vector<HistoryEntry>& entries) {
 }
 
 std::string HistoryTimeNow() {
-  const auto now = std::chrono::system_clock::now();
-  const auto milliseconds =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-  const std::time_t seconds = static_cast<std::time_t>(milliseconds / 1000);
-  std::tm tm{};
-  gmtime_r(&seconds, &tm);
+  using namespace std::chrono;
+  const auto now = time_point_cast<milliseconds>(system_clock::now());
+  const auto day = floor<days>(now);
+  const year_month_day date{day};
+  const hh_mm_ss<milliseconds> clock{now - day};
   char text[80];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900,
-                tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-                static_cast<int>(milliseconds % 1000));
+  std::snprintf(
+      text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
+      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+      static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+      static_cast<int>(clock.seconds().count()), static_cast<int>(clock.subseconds().count()));
   return text;
 }
 
 std::string LocalHistoryTime(const std::string& time) {
+  using namespace std::chrono;
   std::tm tm{};
   int milliseconds = 0;
   if (!ReadTime(time, tm, milliseconds)) return time;
-  const std::time_t seconds = timegm(&tm);
-  std::tm local{};
-  localtime_r(&seconds, &local);
+  const year_month_day date{year{tm.tm_year + 1900}, month{static_cast<unsigned>(tm.tm_mon + 1)},
+                            day{static_cast<unsigned>(tm.tm_mday)}};
+  if (!date.ok()) return time;
+  const sys_seconds utc =
+      sys_days{date} + hours{tm.tm_hour} + minutes{tm.tm_min} + seconds{tm.tm_sec};
+  const std::optional<std::tm> local = LocalCalendarTime(system_clock::to_time_t(utc));
+  if (!local) return time;
   char text[80];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
-                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local->tm_year + 1900,
+                local->tm_mon + 1, local->tm_mday, local->tm_hour, local->tm_min, local->tm_sec);
   return text;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,12 @@ SettingsEnvironment ProcessSettingsEnvironment(std::string programDirectory) {
   environment.xdgConfigHome = Variable("XDG_CONFIG_HOME");
   environment.xdgConfigDirs = Variable("XDG_CONFIG_DIRS");
   return environment;
+}
+
+std::optional<std::tm> LocalCalendarTime(std::time_t time) {
+  std::tm local{};
+  if (::localtime_r(&time, &local) == nullptr) return std::nullopt;
+  return local;
 }
 
 }  // namespace taz

@@ -1,5 +1,6 @@
 // Where the settings of a user live on Windows: %APPDATA%\Tazmerin, read
 // through the wide environment so that a Japanese user name works.
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,12 @@ SettingsEnvironment ProcessSettingsEnvironment(std::string programDirectory) {
   environment.xdgConfigHome = Path(L"APPDATA");
   environment.xdgConfigDirs = std::string();
   return environment;
+}
+
+std::optional<std::tm> LocalCalendarTime(std::time_t time) {
+  std::tm local{};
+  if (::localtime_s(&local, &time) != 0) return std::nullopt;
+  return local;
 }
 
 }  // namespace taz

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -116,6 +117,10 @@ bool IsAbsolutePath(std::string_view path);
 // $XDG_CONFIG_HOME and $XDG_CONFIG_DIRS. On Windows the configuration
 // directory is %APPDATA%, and no site directory is read.
 SettingsEnvironment ProcessSettingsEnvironment(std::string programDirectory);
+
+// The calendar time of `time` in the user's time zone; nullopt where the
+// system cannot tell it.
+std::optional<std::tm> LocalCalendarTime(std::time_t time);
 
 // The settings of one run: the document, the files it is read from and
 // written to, the file system they are reached through, and whether the
