@@ -3,9 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 namespace taz::testing {
@@ -13,12 +13,25 @@ namespace taz::testing {
 class TempDir {
  public:
   explicit TempDir(const std::string& prefix = "taz") {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      ADD_FAILURE() << "no temporary directory";
-      return;
+    // A name of random letters, taken only if nothing stands there yet, as
+    // mkdtemp does, on every system.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path base = fs::temp_directory_path(ec);
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 100 && !ec; ++attempt) {
+      std::string name = prefix + "-";
+      for (int i = 0; i < 10; ++i) name += "abcdefghijklmnopqrstuvwxyz0123456789"[random() % 36];
+      const fs::path candidate = base / name;
+      if (fs::create_directory(candidate, ec)) {
+        // Only the user reaches it, as with mkdtemp.
+        fs::permissions(candidate, fs::perms::owner_all, fs::perm_options::replace, ec);
+        path_ = candidate;
+        return;
+      }
     }
-    path_ = pattern;
+    ADD_FAILURE() << "no temporary directory";
   }
   ~TempDir() {
     if (path_.empty()) return;
