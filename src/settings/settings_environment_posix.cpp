@@ -13,6 +13,7 @@
 namespace taz {
 
 const std::string_view kSettingsConfigFolder = "tazmerin";
+const std::string_view kWindowProgramFileName = "tazmerin";
 
 namespace {
 

@@ -10,6 +10,7 @@
 namespace taz {
 
 const std::string_view kSettingsConfigFolder = "Tazmerin";
+const std::string_view kWindowProgramFileName = "tazmerin.exe";
 
 bool IsAbsolutePath(std::string_view path) {
   const auto separator = [](char c) { return c == '/' || c == '\\'; };

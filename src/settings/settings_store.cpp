@@ -269,7 +269,7 @@ SettingsLocation DecideSettingsLocation(SettingsFileSystem& files,
 std::string CompanionHistoryPath(SettingsFileSystem& files,
                                  const SettingsEnvironment& environment) {
   const std::string& directory = environment.programDirectory;
-  if (IsRegularFile(files, InDirectory(directory, "tazmerin"))) {
+  if (IsRegularFile(files, InDirectory(directory, kWindowProgramFileName))) {
     std::ostringstream notes;
     return HistoryPathBeside(DecideSettingsLocation(files, environment, notes).writePath);
   }

@@ -44,6 +44,9 @@ inline constexpr std::string_view kSettingsBackupSuffix = ".bak";
 // Below the user's or the site's configuration directory: "tazmerin" as
 // Linux names such folders, "Tazmerin" in Windows' %APPDATA%.
 extern const std::string_view kSettingsConfigFolder;
+// The window program's file name in its folder: "tazmerin", or
+// "tazmerin.exe" on Windows.
+extern const std::string_view kWindowProgramFileName;
 // A site default larger than this is no settings file anyone wrote: it is
 // not read.
 inline constexpr std::uint64_t kMaxSiteDefaultBytes = 64 * 1024;

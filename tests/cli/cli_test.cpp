@@ -537,8 +537,8 @@ TEST(CompanionHistoryPath, FollowsTheWindowsPlaceRules) {
   const std::string bin = dir.path().string();
   SettingsEnvironment environment{bin, bin + "/home", bin + "/config", std::nullopt};
   EXPECT_EQ(CompanionHistoryPath(SettingsFiles(), environment),
-            bin + "/config/tazmerin/Tazmerin.history");
-  testing::WriteFileBytes(bin + "/tazmerin", "");
+            bin + "/config/" + std::string(kSettingsConfigFolder) + "/Tazmerin.history");
+  testing::WriteFileBytes(bin + "/" + std::string(kWindowProgramFileName), "");
   EXPECT_EQ(CompanionHistoryPath(SettingsFiles(), environment), bin + "/Tazmerin.history");
 }
 
