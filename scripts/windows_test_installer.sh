@@ -41,8 +41,11 @@ LC_ALL=C.UTF-8 wine "$install_dir/Uninstall.exe" /S /CurrentUser
 gone() { [ ! -e "$install_dir" ]; }
 wait_until "the uninstaller removes the program's folder" gone
 wineserver -w
+# What stays is the user's own: the settings and the history of the
+# conversion made above.
 left=$(cd "$drive" && find . -ipath '*tazmerin*' | sort)
 expected=$(printf '%s\n' "./users/$(basename "$user_dir")/AppData/Roaming/Tazmerin" \
+  "./users/$(basename "$user_dir")/AppData/Roaming/Tazmerin/Tazmerin.history" \
   "./users/$(basename "$user_dir")/AppData/Roaming/Tazmerin/Tazmerin.ini")
 if [ "$left" != "$expected" ]; then
   echo "FAILED: left after the uninstall:" >&2
