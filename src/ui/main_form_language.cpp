@@ -3,6 +3,7 @@
 // panel's double-click or Alt+L.
 #include <QPushButton>
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "app/messages.h"
@@ -10,6 +11,7 @@
 #include "catalogue/name_tables.h"
 #include "ui/main_form.h"
 #include "ui/main_form_steps.h"
+#include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/mouse_pointer.h"
 #include "ui/toolkit/qt_translation.h"
 #include "ui/toolkit/utf8_text.h"
@@ -25,6 +27,9 @@ void MainForm::ApplyLanguage(bool full) {
   // of the other language's list may mean another unit.
   int s0 = -1;
   int s1 = -1;
+  // A screen reader hears of the refilled lists once each, not entry by
+  // entry: what is announced after the switch would be drowned out.
+  std::optional<HeldAccessibleUpdates> held;
   RunEachStep({
       [&] {
         if (settings_.Language == kLanguageJapanese) {
@@ -40,6 +45,9 @@ void MainForm::ApplyLanguage(bool full) {
         expLabel_->SetCaption(MessageCatalogue[language].CapDimension);
         // The caption's width follows its text, and the dimension list it.
         if (isVisible()) LayOutMainWindow();
+      },
+      [&] {
+        held.emplace(std::vector<QWidget*>{dimCombo_, unitCombo_[0], unitCombo_[1]});
       },
       [&] {
         if (!full) return;
@@ -102,6 +110,7 @@ void MainForm::ApplyLanguage(bool full) {
           unitCombo_[1]->SetListIndex(p1);
         }
       },
+      [&] { held.reset(); },
       [&] { conversion_->setText(FromUtf8(MessageCatalogue[language].CapConvert)); },
       [&] { SetAccessibleNames(language); },
       [&] { SetToolTips(language); },
