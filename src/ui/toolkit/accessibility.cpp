@@ -353,6 +353,9 @@ HeldAccessibleUpdates::~HeldAccessibleUpdates() {
       QAccessibleEvent changed(list.data(), QAccessible::NameChanged);
       QAccessible::updateAccessibility(&changed);
     }
+    // A description set while held (a list's describes its entry).
+    QAccessibleEvent described(list.data(), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
   }
 }
 

@@ -62,12 +62,12 @@ void RetellActiveWindowWhenReaderConnects();
 // While it lives, a screen reader is told nothing of the lists given, nor of
 // anything inside them (their open lists' entries); everything else goes
 // through as before. When it ends, the reader is told once of each list
-// that it holds new entries and the text it shows now. Refilling a list entry
-// by entry tells a reader of every entry, and a reader that gets too many
-// changes at once drops those that follow (Orca 43 drops a notification's
-// showing once it holds more than 50), so what is spoken after a refill
-// would go unheard. Held updates nest: an inner one's closing changes are
-// held by an outer one that holds the same lists.
+// that it holds new entries, the text it shows now and its description.
+// Refilling a list entry by entry tells a reader of every entry, and a
+// reader that gets too many changes at once drops those that follow (Orca
+// 43 drops a notification's showing once it holds more than 50), so what is
+// spoken after a refill would go unheard. Held updates nest: an inner one's
+// closing changes are held by an outer one that holds the same lists.
 class HeldAccessibleUpdates {
  public:
   explicit HeldAccessibleUpdates(std::vector<QWidget*> lists);
