@@ -30,6 +30,9 @@ void MainForm::ApplyLanguage(bool full) {
   // A screen reader hears of the refilled lists once each, not entry by
   // entry: what is announced after the switch would be drowned out.
   std::optional<HeldAccessibleUpdates> held;
+  // Each text is put on once: a reader is told of every one put on.
+  const bool nested = !full && switchingLanguage_;
+  if (full) switchingLanguage_ = true;
   RunEachStep({
       [&] {
         if (settings_.Language == kLanguageJapanese) {
@@ -111,13 +114,27 @@ void MainForm::ApplyLanguage(bool full) {
         }
       },
       [&] { held.reset(); },
-      [&] { conversion_->setText(FromUtf8(MessageCatalogue[language].CapConvert)); },
-      [&] { SetAccessibleNames(language); },
-      [&] { SetToolTips(language); },
-      [&] { UseQtTranslation(language); },
-      [&] { ApplyLanguageToFeatures(language); },
-      [&] { ApplyLanguageToSpeech(language); },
+      [&] {
+        if (nested) return;
+        conversion_->setText(FromUtf8(MessageCatalogue[language].CapConvert));
+      },
+      [&] {
+        if (!nested) SetAccessibleNames(language);
+      },
+      [&] {
+        if (!nested) SetToolTips(language);
+      },
+      [&] {
+        if (!nested) UseQtTranslation(language);
+      },
+      [&] {
+        if (!nested) ApplyLanguageToFeatures(language);
+      },
+      [&] {
+        if (!nested) ApplyLanguageToSpeech(language);
+      },
   });
+  if (full) switchingLanguage_ = false;
 }
 
 int MainForm::UnitCodeAtPosition(int position) const {
