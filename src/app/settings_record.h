@@ -3,7 +3,9 @@
 // keeps a copy.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 
 #include "app/language.h"
 #include "app/locale_language.h"
@@ -22,6 +24,13 @@ struct SettingsRecord {
   // Convert in double precision from the exact definitions and show up to
   // 15 digits; kept as PRECISE only once the user has turned it on.
   bool Precise = false;
+  // Keep a history of the conversions the user makes (Tazmerin.history);
+  // kept as HISTORY only once the user has turned it off.
+  bool History = true;
+  // The unit pair last used in each dimension, by dimension index: the
+  // codes of the first and the second unit list. A dimension without one
+  // shows its first units. Kept as UNITS_n once the user has changed it.
+  std::map<int, std::array<std::int16_t, 2>> UnitPairs;
 };
 
 // The language whose texts `settings` shows (see LanguageIndex).

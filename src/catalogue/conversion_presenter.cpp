@@ -134,13 +134,35 @@ ConversionDisplay ConversionPresenter::UnitPicked(int, const ConversionFields& f
   return LiveConvert(InputBox(fields), fields);
 }
 
-ConversionDisplay ConversionPresenter::DimensionChanged() {
+ConversionDisplay ConversionPresenter::DimensionChanged(const ConversionFields& fields) {
   allUnitsText_.clear();
   allUnitsUnit_ = 0;
   ConversionDisplay display;
+  const auto pair = settings_.UnitPairs.find(fields.dimension);
+  if (pair != settings_.UnitPairs.end()) {
+    // A unit the lists do not hold (a Japanese-only unit in English) leaves
+    // its list without a selection, as a language switch does.
+    for (int i = 0; i < 2; ++i) {
+      display.units[Slot(i)] = ListPositionOf(fields.listLanguage, pair->second[Slot(i)]);
+    }
+  }
   display.texts = {std::string(), std::string()};
   display.allUnitsChanged = true;
   return display;
+}
+
+void ConversionPresenter::RememberUnitPair(const ConversionFields& fields) {
+  if (fields.dimension < 0) return;
+  const auto stored = settings_.UnitPairs.find(fields.dimension);
+  std::array<std::int16_t, 2> pair{};
+  for (int i = 0; i < 2; ++i) {
+    int code = CodeAt(fields, fields.units[Slot(i)]);
+    // A list without a selection keeps the unit it was given.
+    if (code < 0 && stored != settings_.UnitPairs.end()) code = stored->second[Slot(i)];
+    if (code < 0) code = CodeOf(fields.dimension, 0);
+    pair[Slot(i)] = static_cast<std::int16_t>(code);
+  }
+  settings_.UnitPairs[fields.dimension] = pair;
 }
 
 ConversionDisplay ConversionPresenter::Swap(const ConversionFields& fields) {

@@ -95,8 +95,9 @@ class ConversionPresenter {
   // once typing has paused this long.
   static constexpr int kLiveSpeechPauseMs = 500;
 
-  // Reads the language, live conversion and the precise mode from
-  // `settings`, which must outlive it; changes only the precise mode.
+  // Reads the language, live conversion, the precise mode and the unit
+  // pairs from `settings`, which must outlive it; changes only the precise
+  // mode and the unit pairs.
   explicit ConversionPresenter(SettingsRecord& settings) : settings_(settings) {}
 
   // Whether the second box is the input (while the first is not blank).
@@ -123,8 +124,13 @@ class ConversionPresenter {
   // input converts again.
   ConversionDisplay UnitPicked(int box, const ConversionFields& fields);
   // Another dimension was chosen (its unit lists already refilled): both
-  // boxes are emptied and the all-units window has no input.
-  ConversionDisplay DimensionChanged();
+  // boxes are emptied, the all-units window has no input, and the lists
+  // show the pair last used in that dimension (SettingsRecord::UnitPairs);
+  // a dimension never changed keeps its first units.
+  ConversionDisplay DimensionChanged(const ConversionFields& fields);
+  // The user chose the units the lists show now (a pick, a swap, a row of
+  // the all-units window): they become the dimension's pair.
+  void RememberUnitPair(const ConversionFields& fields);
   // The two units and the two texts change places and the input moves with
   // its text, so the direction flips; nothing is converted and the new
   // output is spoken. With both boxes empty only the units change places.

@@ -55,6 +55,8 @@ CliArguments ParseArguments(std::span<const std::string_view> args) {
       setMode(CliMode::kBatch, arg);
     } else if (arg == "--precise") {
       result.precise = true;
+    } else if (arg == "--history") {
+      setMode(CliMode::kHistory, arg);
     } else if (arg == "--list") {
       setMode(CliMode::kList, arg);
     } else if (arg == "--lang") {

@@ -8,7 +8,7 @@
 
 namespace taz {
 
-enum class CliMode { kConvert, kBatch, kList, kAll, kHelp, kVersion };
+enum class CliMode { kConvert, kBatch, kList, kAll, kHistory, kHelp, kVersion };
 
 enum class ArgumentProblem {
   kNone,
@@ -24,7 +24,8 @@ struct CliArguments {
   int language = 0;  // 0 English, 1 Japanese
   // --precise: 15 significant digits, an exact answer of up to 25 whole.
   bool precise = false;
-  // VALUE FROM TO, VALUE FROM of --all, or the dimension of --list.
+  // VALUE FROM TO, VALUE FROM of --all, the dimension of --list, or the
+  // file of --history.
   // Everything after "--", and
   // anything that starts with "-" and then a digit, "." or a non-ASCII
   // character ("-40", "-.5", "-５"), is positional.
@@ -34,7 +35,7 @@ struct CliArguments {
 };
 
 // Parses the arguments after the program name. Options may stand anywhere:
-// --batch, --list [DIM], --all, --precise, --lang en|ja (or --lang=...),
+// --batch, --list [DIM], --all, --history [FILE], --precise, --lang en|ja (or --lang=...),
 // --version
 // (which wins over everything but help), --help (or -h, which wins over
 // everything else). The language is taken even when another argument is

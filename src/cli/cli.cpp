@@ -1,6 +1,10 @@
 #include "cli/cli.h"
 
+#include <cerrno>
 #include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/texts.h"
 #include "catalogue/compound_units.h"
@@ -13,6 +17,9 @@
 #include "cli/cli_messages.h"
 #include "cli/output.h"
 #include "cli/text_conversion.h"
+#include "settings/file_replacement.h"
+#include "settings/history.h"
+#include "settings/settings_store.h"
 
 namespace taz {
 namespace {
@@ -182,6 +189,37 @@ int List(const UnitLookup& lookup, std::span<const std::string_view> positionals
   return kExitOk;
 }
 
+// The window's history, one entry a line, newest first. Never records
+// anything itself.
+int History(std::span<const std::string_view> positionals, OutputBuffer& out, OutputBuffer& err,
+            int language) {
+  SettingsFileSystem& files = SettingsFiles();
+  std::string path;
+  if (!positionals.empty()) {
+    path = std::string(positionals[0]);
+  } else {
+    std::string self;
+    const bool found = files.ReadLink("/proc/self/exe", self) == 0;
+    path = CompanionHistoryPath(
+        files, ProcessSettingsEnvironment(found ? DirectoryOf(self) : std::string(".")));
+  }
+  std::string bytes;
+  const int error = files.ReadFileUpTo(path, kMaxHistoryBytes, bytes);
+  // No file yet: no conversion was recorded.
+  if (error == ENOENT && positionals.empty()) return kExitOk;
+  std::optional<std::vector<HistoryEntry>> entries;
+  if (error == 0) entries = ParseHistoryText(bytes);
+  if (!entries) {
+    WriteMessage(err, Text(TextKey::CliNoHistory, language, {path}));
+    return kExitConversionFailed;
+  }
+  for (const HistoryEntry& entry : *entries) {
+    out.Write(HistoryEntryColumns(entry, language));
+    out.Write('\n');
+  }
+  return kExitOk;
+}
+
 }  // namespace
 
 int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, std::FILE* err) {
@@ -213,6 +251,9 @@ int RunCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out
         break;
       case CliMode::kAll:
         status = All(lookup, parsed.positionals, outBuffer, errBuffer, language, parsed.precise);
+        break;
+      case CliMode::kHistory:
+        status = History(parsed.positionals, outBuffer, errBuffer, language);
         break;
       case CliMode::kBatch:
         status = RunBatch(lookup, in, outBuffer, errBuffer, language, parsed.precise)

@@ -223,6 +223,7 @@ std::string_view HelpText() {
   tazmerin-convert [--lang en|ja] [--precise] --all VALUE FROM
   tazmerin-convert [--lang en|ja] [--precise] --batch < LINES
   tazmerin-convert [--lang en|ja] --list [DIMENSION]
+  tazmerin-convert [--lang en|ja] --history [FILE]
   tazmerin-convert --help | --version
 
 Converts VALUE from unit FROM to unit TO with the engine of the Tazmerin
@@ -296,6 +297,14 @@ Options:
   --list         List the dimensions: index<TAB>name.
   --list DIM     List the units of a dimension (its index or its name):
                  code<TAB>name.
+  --history      Print the conversions made in the Tazmerin window, newest
+                 first, one a line: time<TAB>dimension<TAB>value<TAB>unit
+                 <TAB>result<TAB>unit<TAB>digits, as its history window
+                 copies them. The file is found where that window keeps it
+                 (beside the settings of a tazmerin program in this
+                 program's folder, else $XDG_CONFIG_HOME/tazmerin/); a FILE
+                 after it is read instead. Conversions of this program are
+                 never recorded.
   --precise      Print 15 significant digits instead of 7, or the whole
                  answer when it has at most 25 (also with --all and --batch):
                    tazmerin-convert --precise 1 tsubo m2

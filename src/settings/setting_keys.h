@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/settings_record.h"
+#include "catalogue/unit_table.h"
 #include "settings/main_window_geometry.h"
 
 namespace taz {
@@ -34,6 +36,14 @@ float ReadSettingSingle(const std::string& text);
 float AtLeastSixteenPixels(float twips, float twipsPerPixel);
 // `language` when the program has texts in it, else 0 (English).
 std::int16_t KnownLanguage(std::int16_t language);
+
+// A dimension's unit pair as UNITS_n holds it: "1205,1200", the codes of the
+// first and the second list; empty when the dimension has none.
+std::string UnitPairText(int dimension, const SettingsRecord& settings);
+// Reads "first,second" into the dimension's pair. A text that is not two
+// codes of units of that dimension is ignored, for that dimension alone:
+// the pair stays as it was and nothing is thrown.
+void ApplyUnitPair(int dimension, const std::string& text, SettingsRecord& settings);
 
 // What applying a key changes. The settings are applied before the window,
 // so a value the window refuses costs no setting.
@@ -76,10 +86,8 @@ struct SettingKeyRow {
                            const WindowGeometry& geometry) = nullptr;
 };
 
-// A key's position here is its key index. The file is read and written in
-// this order; the template holds the keys that have a template value, in
-// this order too.
-inline constexpr auto kSettingKeys = std::to_array<SettingKeyRow>({
+// The keys other than the unit pairs.
+inline constexpr auto kOwnSettingKeys = std::to_array<SettingKeyRow>({
     {
         .name = "VERSION",
         .templateValue = [](const WindowGeometry&) { return std::string(kSettingsVersionMarker); },
@@ -222,7 +230,73 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKeyRow>({
               return std::string(settings.Precise ? "1" : "0");
             },
     },
+    {
+        // Keep a history of the conversions made in the window.
+        .name = "HISTORY",
+        .target = SettingTarget::kSettings,
+        .apply =
+            [](const std::string& text, SettingsRecord& settings, MainWindowGeometry&) {
+              if (!text.empty()) settings.History = text != "0";
+            },
+        .writing = SettingWriting::kOnceChanged,
+        .valueText =
+            [](const SettingsRecord& settings, const WindowGeometry&) {
+              return std::string(settings.History ? "1" : "0");
+            },
+    },
 });
+
+// "UNITS_11": the key of the unit pair of dimension 11.
+template <std::size_t Dimension>
+struct UnitPairKeyName {
+  static constexpr auto kText = [] {
+    std::array<char, 16> text{'U', 'N', 'I', 'T', 'S', '_'};
+    std::size_t length = 6;
+    std::array<char, 8> digits{};
+    std::size_t count = 0;
+    std::size_t value = Dimension;
+    do {
+      digits[count++] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+    while (count != 0) text[length++] = digits[--count];
+    return std::pair{text, length};
+  }();
+  static constexpr std::string_view kName{kText.first.data(), kText.second};
+};
+
+// The unit pair of a dimension, written only once the user has changed it.
+template <std::size_t Dimension>
+constexpr SettingKeyRow UnitPairRow() {
+  return {
+      .name = UnitPairKeyName<Dimension>::kName,
+      .target = SettingTarget::kSettings,
+      .apply =
+          [](const std::string& text, SettingsRecord& settings, MainWindowGeometry&) {
+            ApplyUnitPair(static_cast<int>(Dimension), text, settings);
+          },
+      .writing = SettingWriting::kOnceChanged,
+      .valueText =
+          [](const SettingsRecord& settings, const WindowGeometry&) {
+            return UnitPairText(static_cast<int>(Dimension), settings);
+          },
+  };
+}
+
+template <std::size_t... Dimension>
+constexpr auto WithUnitPairRows(std::index_sequence<Dimension...>) {
+  std::array<SettingKeyRow, kOwnSettingKeys.size() + sizeof...(Dimension)> rows{};
+  std::size_t next = 0;
+  for (const SettingKeyRow& row : kOwnSettingKeys) rows[next++] = row;
+  ((rows[next++] = UnitPairRow<Dimension>()), ...);
+  return rows;
+}
+
+// A key's position here is its key index. The file is read and written in
+// this order; the template holds the keys that have a template value, in
+// this order too. The unit pairs, one key per dimension, come last.
+inline constexpr auto kSettingKeys =
+    WithUnitPairRows(std::make_index_sequence<static_cast<std::size_t>(kDimensionCount)>());
 
 // The keys' names by key index.
 inline constexpr auto kSettingKeyNames = [] {
@@ -243,6 +317,9 @@ enum SettingKey : std::int16_t {
   kKeyWindowTop = 7,
   kKeyLiveConversion = 8,
   kKeyPrecise = 9,
+  kKeyHistory = 10,
+  // UNITS_0, the unit pair of the first dimension; the others follow it.
+  kKeyFirstUnitPair = static_cast<std::int16_t>(kOwnSettingKeys.size()),
 };
 
 static_assert(kSettingKeyNames[kKeyVersion] == "VERSION");
@@ -255,5 +332,8 @@ static_assert(kSettingKeyNames[kKeyWindowLeft] == "WINDOW_LEFT");
 static_assert(kSettingKeyNames[kKeyWindowTop] == "WINDOW_TOP");
 static_assert(kSettingKeyNames[kKeyLiveConversion] == "LIVE_CONVERSION");
 static_assert(kSettingKeyNames[kKeyPrecise] == "PRECISE");
+static_assert(kSettingKeyNames[kKeyHistory] == "HISTORY");
+static_assert(kSettingKeyNames[kKeyFirstUnitPair] == "UNITS_0");
+static_assert(kSettingKeyNames[kKeyFirstUnitPair + 11] == "UNITS_11");
 
 }  // namespace taz

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "app/program_directory.h"
 #include "app/trap.h"
 #include "settings/file_replacement.h"
+#include "settings/history.h"
 #include "settings/settings_file_system.h"
 
 namespace taz {
@@ -282,6 +284,18 @@ SettingsLocation DecideSettingsLocation(SettingsFileSystem& files,
     }
   }
   return {user, user, folder};
+}
+
+std::string CompanionHistoryPath(SettingsFileSystem& files,
+                                 const SettingsEnvironment& environment) {
+  const std::string& directory = environment.programDirectory;
+  if (IsRegularFile(files, InDirectory(directory, "tazmerin"))) {
+    std::ostringstream notes;
+    return HistoryPathBeside(DecideSettingsLocation(files, environment, notes).writePath);
+  }
+  const std::optional<std::string> configHome = UserConfigHome(environment);
+  if (!configHome) return InDirectory(directory, kHistoryFileName);
+  return InDirectory(InDirectory(*configHome, kSettingsConfigFolder), kHistoryFileName);
 }
 
 std::string ChooseHome(const std::optional<std::string>& homeVariable,

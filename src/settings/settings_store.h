@@ -92,6 +92,13 @@ SettingsLocation DecideSettingsLocation(SettingsFileSystem& files,
                                         const SettingsEnvironment& environment,
                                         std::ostream& notes = std::cerr);
 
+// The history file of the window whose settings `environment` places, for
+// tazmerin-convert --history run from `environment.programDirectory`:
+// beside the settings file of a window program ("tazmerin") in that folder,
+// else in the user's configuration folder ($XDG_CONFIG_HOME/tazmerin/), else
+// (no home) in that folder.
+std::string CompanionHistoryPath(SettingsFileSystem& files, const SettingsEnvironment& environment);
+
 // The user's home: `homeVariable` ($HOME) when it is an absolute path, else
 // `accountHome` (the password database's) when that is, else empty.
 std::string ChooseHome(const std::optional<std::string>& homeVariable,

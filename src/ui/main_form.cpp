@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <stdexcept>
 
+#include "settings/history.h"
 #include "ui/toolkit/mouse_pointer.h"
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/utf8_text.h"

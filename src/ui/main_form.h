@@ -54,6 +54,8 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "app/language.h"
 #include "app/settings_record.h"
@@ -77,6 +79,8 @@ namespace taz {
 
 class AllUnitsForm;
 class Announcer;
+class HistoryForm;
+class HistoryStore;
 class UnitListSearch;
 
 // Help topics stored on the controls.
@@ -191,6 +195,23 @@ class MainForm : public QWidget {
   // ModeLabel shows the mode in force, and a change is spoken.
   bool Precise() const;
   void SetPrecise(bool on);
+  // The history of conversions (Alt+H opens its window), kept in the file
+  // at `path` while SettingsInForce().History is on. Each conversion the
+  // user makes is recorded: Enter, the convert button, a swap, an all-units
+  // pick, and live conversion once typing has paused.
+  void UseHistory(std::string path);
+  HistoryStore* History() { return history_.get(); }
+  void History_Click();
+  HistoryForm* HistoryWindow() const;
+  // Puts entry `row` back: its dimension, units and typed text, converted
+  // again in the mode in force (said when it is not the entry's).
+  void RestoreHistoryEntry(int row);
+  bool KeepHistory() const;
+  // Turning it off offers to delete what is kept (`ask`, when set, answers
+  // in place of the question box).
+  void SetKeepHistory(bool on);
+  void OnAskDeleteHistory(std::function<bool()> ask) { askDeleteHistory_ = std::move(ask); }
+
   // Opens the context menu at `globalPosition`: a value box's own items
   // followed by the window's (box 0 or 1), or the window's alone (-1). The
   // menu deletes itself when closed.
@@ -263,6 +284,10 @@ class MainForm : public QWidget {
   void RefreshAllUnits();
   void ChooseAllUnitsRow(int row);
 
+  // main_form_history.cpp
+  void RecordHistory();
+  void RefreshHistory();
+
   // main_form_features.cpp
   void ShowContextMenuForFocus();
   // "8046.72 m(meter)": ConversionPresenter::TextWithUnit of the box now.
@@ -299,6 +324,12 @@ class MainForm : public QWidget {
   QAction* liveConversionAction_ = nullptr;
   QAction* preciseAction_ = nullptr;
   AllUnitsForm* allUnitsForm_ = nullptr;
+  QAction* historyAction_ = nullptr;
+  QAction* keepHistoryAction_ = nullptr;
+  HistoryForm* historyForm_ = nullptr;
+  std::unique_ptr<HistoryStore> history_;
+  std::function<bool()> askDeleteHistory_;
+  bool historyWritten_ = true;  // the last save of the history succeeded
   Announcer* announcer_ = nullptr;
   QTimer* liveSpeechTimer_ = nullptr;
   QAction* languageAction_ = nullptr;

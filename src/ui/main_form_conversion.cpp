@@ -65,7 +65,7 @@ void MainForm::DimCombo_Click() {
   dimensionChanged_ = true;
   ApplyLanguage(false);
   dimensionChanged_ = false;
-  Show(presenter_.DimensionChanged());
+  Show(presenter_.DimensionChanged(Fields()));
 }
 
 void MainForm::ValText_GotFocus(int index) {
@@ -78,6 +78,7 @@ void MainForm::ValText_KeyPress(int index, int& keyAscii) {
   if (keyAscii == kKeyEnter) {
     const BusyPointer busy(*this);
     Show(presenter_.EnterPressed(index, Fields()));
+    RecordHistory();
     keyAscii = 0;
   }
 }
@@ -89,6 +90,7 @@ void MainForm::UnitCombo_KeyPress(int, int& keyAscii) {
 void MainForm::Conversion_Click() {
   const BusyPointer busy(*this);
   Show(presenter_.Convert(Fields()));
+  RecordHistory();
 }
 
 void MainForm::ValText_Edited(int index) {
@@ -96,6 +98,7 @@ void MainForm::ValText_Edited(int index) {
 }
 
 void MainForm::UnitCombo_UserPick(int index) {
+  presenter_.RememberUnitPair(Fields());
   Show(presenter_.UnitPicked(index, Fields()));
 }
 
@@ -144,6 +147,7 @@ void MainForm::ChooseAllUnitsRow(int row) {
   const std::optional<UnitChoice> choice = presenter_.AllUnitsRowChosen(row, Fields());
   if (!choice) return;
   UnitCombo(choice->box).SetListIndex(choice->position);
+  presenter_.RememberUnitPair(Fields());
   Conversion_Click();
 }
 

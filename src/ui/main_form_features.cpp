@@ -33,6 +33,8 @@ void ActivateFirstItem(QMenu& menu) {
 
 void MainForm::Swap_Click() {
   Show(presenter_.Swap(Fields()));
+  presenter_.RememberUnitPair(Fields());
+  RecordHistory();
 }
 
 // --- Copy with the unit ---------------------------------------------------
@@ -104,6 +106,8 @@ QMenu* MainForm::ShowContextMenu(int box, const QPoint& globalPosition) {
   } else {
     menu->addAction(copyWithUnitAction_);
   }
+  menu->addAction(historyAction_);
+  menu->addAction(keepHistoryAction_);
   menu->addAction(liveConversionAction_);
   menu->addAction(preciseAction_);
   AddSpeechMenuItems(*menu);

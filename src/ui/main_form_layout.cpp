@@ -278,6 +278,11 @@ void MainForm::CreateFeatureControls() {
   allUnitsAction_ = action(QKeySequence(Qt::ALT | Qt::Key_A), [this] { AllUnits_Click(); });
   copyWithUnitAction_ = action(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                                [this] { CopyWithUnit(presenter_.OutputBox(Fields())); });
+  historyAction_ = action(QKeySequence(Qt::ALT | Qt::Key_H), [this] { History_Click(); });
+  keepHistoryAction_ = new CheckAction(this);
+  keepHistoryAction_->setShortcutContext(Qt::WindowShortcut);
+  addAction(keepHistoryAction_);
+  connect(keepHistoryAction_, &QAction::toggled, this, [this](bool on) { SetKeepHistory(on); });
   liveConversionAction_ = new CheckAction(this);
   liveConversionAction_->setShortcutContext(Qt::WindowShortcut);
   addAction(liveConversionAction_);

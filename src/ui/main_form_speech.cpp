@@ -21,8 +21,10 @@ void MainForm::CreateSpeechControls() {
   liveSpeechTimer_ = new QTimer(this);
   liveSpeechTimer_->setSingleShot(true);
   liveSpeechTimer_->setInterval(ConversionPresenter::kLiveSpeechPauseMs);
-  connect(liveSpeechTimer_, &QTimer::timeout, this,
-          [this] { Show(presenter_.LiveSpeechPauseEnded(Fields())); });
+  connect(liveSpeechTimer_, &QTimer::timeout, this, [this] {
+    Show(presenter_.LiveSpeechPauseEnded(Fields()));
+    if (settings_.LiveConversion) RecordHistory();
+  });
 
   languageAction_ = new QAction(this);
   languageAction_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));

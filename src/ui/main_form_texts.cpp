@@ -73,12 +73,16 @@ void MainForm::ApplyLanguageToFeatures(int language) {
   liveConversionAction_->setText(UiText(TextKey::MenuLiveConversion, language));
   // The settings are read after the window was made.
   liveConversionAction_->setChecked(settings_.LiveConversion);
+  historyAction_->setText(UiText(TextKey::MenuHistory, language));
+  keepHistoryAction_->setText(UiText(TextKey::MenuKeepHistory, language));
+  keepHistoryAction_->setChecked(settings_.History);
   preciseAction_->setText(UiText(TextKey::MenuPrecise, language));
   preciseAction_->setChecked(settings_.Precise);
   modeLabel_->setToolTip(UiText(TextKey::ToolTipMode, language));
   ShowMode();
   if (allUnitsForm_) allUnitsForm_->SetLanguage(language);
   RefreshAllUnits();
+  RefreshHistory();
 }
 
 void MainForm::ShowMode() {

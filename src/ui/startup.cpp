@@ -13,6 +13,7 @@
 
 #include "app/message_box.h"
 #include "app/trap.h"
+#include "settings/history.h"
 #include "settings/settings_store.h"
 #include "ui/main_form.h"
 #include "ui/toolkit/platform_version.h"
@@ -156,6 +157,7 @@ std::optional<ActionCode> MainForm_Load(MainForm& form, ProgramState& state) {
           Named("ApplySettings",
                 [&form, &state] {
                   state.Settings().Apply(state.SettingsInForce(), form.Geometry());
+                  form.UseHistory(HistoryPathBeside(state.Settings().Location().writePath));
                 }),
           Named("ReverseDirection", [&form] { form.Presenter().SetReverseDirection(false); }),
           Named("ApplyLanguage", [&form] { form.ApplyLanguage(); }),

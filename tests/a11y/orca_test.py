@@ -49,6 +49,7 @@ ROUNDS = [
         "help_frame": "Tazmerin ヘルプ frame",
         "other_help_frame": "Tazmerin Help frame",
         "all_units_frame": "Tazmerin - 全単位 frame",
+        "history_frame": "Tazmerin - 履歴 frame",
         "all_units": "{value} {unit} を{dimension}の全単位で、{row}行目: {shown}",
         "version_window": "Tazmerin - ﾊﾞｰｼﾞｮﾝ情報 dialog Tazmerin. Version. {version}. "
                           "単位換算プログラム {version}. Qt 6 で作成、GNU LGPL v3 のもとで使用しています. "
@@ -80,6 +81,7 @@ ROUNDS = [
         "help_frame": "Tazmerin Help frame",
         "other_help_frame": "Tazmerin ヘルプ frame",
         "all_units_frame": "Tazmerin - All units frame",
+        "history_frame": "Tazmerin - History frame",
         "all_units": "{value} {unit} in every unit of {dimension}, row {row}: {shown}",
         "version_window": "Tazmerin - Version Information dialog Tazmerin. Version. {version}. "
                           "Unit converter {version}. Built with Qt 6, used under the GNU LGPL v3. "
@@ -618,6 +620,25 @@ def check_round(orca, environment, window, help_file, expected):
     key(env, "alt+l")
     say(expected["switched_back"])
 
+    # The history window (Alt+H) reads an entry as one line, word for word
+    # ("5 km(kilometer) = 3.106856 miles."): the value, its unit, "=",
+    # the result and its unit, as the window shows them.
+    # The help gave the focus back to the upper box: through the lower one,
+    # so that the upper box's name is spoken when it gets the focus again.
+    key(env, "alt+2")
+    say(f"{expected['value'][1]} text")
+    key(env, "alt+1", "ctrl+a")
+    say(f"{expected['value'][0]} text")
+    type_text(env, "5")
+    key(env, "Return")
+    wait_until("the result of 5", lambda: window.value_box(1)[0] not in ("", "0"))
+    line = f"5 {window.unit_list(0)} = {window.value_box(1)[0]} {window.unit_list(1)}"
+    say(result_speech(window, 1))
+    key(env, "alt+h")
+    say(expected["history_frame"])
+    key(env, "Down", "Up")
+    orca.wait_for(repr(line), lambda u: u == line + ".")
+    key_held_until(env, "Escape", lambda: say(expected["frame"]))
 
 
 def run_round(processes, environment, orca, program, help_file, expected):

@@ -332,7 +332,7 @@ TEST_F(ConversionPresenterTest, TheAllUnitsWindowListsTheLastInputInEveryUnit) {
   presenter.TextEdited(0, Fields(kLength, kMiles, kMetre, "1e39", ""));
   EXPECT_EQ(presenter.AllUnitsList(length).row(kMetre).reason, "Overflow");
 
-  EXPECT_EQ(presenter.DimensionChanged().texts,
+  EXPECT_EQ(presenter.DimensionChanged(length).texts,
             (std::array<std::optional<std::string>, 2>{std::string(), std::string()}));
   for (const std::string& value : AllUnitsValues(length)) EXPECT_EQ(value, "");
 
@@ -384,7 +384,7 @@ TEST_F(ConversionPresenterTest, TheAllUnitsWindowOpensOnTheOutputsUnitSayingWhat
     SCOPED_TRACE(c.opening.announcement);
     settings.Language = static_cast<std::int16_t>(c.language);
     ConversionFields fields = c.fields;
-    presenter.DimensionChanged();
+    presenter.DimensionChanged(fields);
     if (c.converted) ShowOn(fields, presenter.Convert(fields));
     EXPECT_EQ(presenter.AllUnitsOpened(fields), c.opening);
   }
@@ -404,6 +404,23 @@ TEST_F(ConversionPresenterTest, ARowPickedBecomesTheOutputsUnit) {
   // Rows in Japanese, lists still in English: tsubo is in no English list.
   settings.Language = kLanguageJapanese;
   EXPECT_EQ(presenter.AllUnitsRowChosen(kTsubo, Fields(kArea, 0, 0, "", "")), std::nullopt);
+}
+
+// A dimension shows the pair last chosen in it, by code in either language;
+// a list that cannot show its unit (tsubo in English) keeps it in the pair
+// when the other list changes.
+TEST_F(ConversionPresenterTest, ADimensionShowsThePairLastChosenInIt) {
+  using Units = std::array<std::optional<int>, 2>;
+  EXPECT_EQ(presenter.DimensionChanged(Fields(kLength, 0, 0, "", "")).units, Units{});
+  presenter.RememberUnitPair(Fields(kArea, kTsubo, kSquareMetre, "", "", kLanguageJapanese));
+  using Pair = std::array<std::int16_t, 2>;
+  EXPECT_EQ(settings.UnitPairs.at(kArea), (Pair{212, 200}));
+  EXPECT_EQ(presenter.DimensionChanged(Fields(kArea, 0, 0, "", "", kLanguageJapanese)).units,
+            (Units{kTsubo, kSquareMetre}));
+  EXPECT_EQ(presenter.DimensionChanged(Fields(kArea, 0, 0, "", "")).units, (Units{-1, 0}));
+  presenter.RememberUnitPair(Fields(kArea, -1, 3, "", ""));  // square km picked in English
+  EXPECT_EQ(settings.UnitPairs.at(kArea), (Pair{212, 203}));
+  EXPECT_EQ(settings.UnitPairs.count(kLength), 0u) << "no other dimension's";
 }
 
 TEST_F(ConversionPresenterTest, WhatIsSaidOfABoxAndOfTheLanguage) {

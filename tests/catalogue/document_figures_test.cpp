@@ -179,10 +179,14 @@ std::set<std::string> FirstCells(const std::string& help, const std::string& hea
 }
 
 // Both languages' tables of the settings file hold one row for every key
-// of the settings (setting_keys.h) and none for a key it does not have.
+// of the settings (setting_keys.h) and none for a key it does not have; the
+// unit pairs' keys, one per dimension, are the one row UNITS_n.
 TEST(HelpKeyTable, NamesEverySettingsKeyInBothLanguages) {
   const std::string help = ReadFile(TAZ_HELP_SOURCE);
-  const std::set<std::string> keys(kSettingKeyNames.begin(), kSettingKeyNames.end());
+  std::set<std::string> keys;
+  for (const std::string_view name : kSettingKeyNames) {
+    keys.insert(name.starts_with("UNITS_") ? "UNITS_n" : std::string(name));
+  }
   EXPECT_EQ(FirstCells(help, "<tr><th>Key</th><th>Meaning</th><th>First start</th></tr>"), keys);
   EXPECT_EQ(FirstCells(help, "<tr><th>キー</th><th>意味</th><th>初回起動時</th></tr>"), keys);
 }

@@ -13,7 +13,11 @@
 #include "catalogue/unit_table.h"
 #include "cli/captured_output.h"
 #include "cli/line_reader.h"
+#include "settings/history.h"
+#include "settings/settings_store.h"
 #include "support/catalogue_facts.h"
+#include "support/file_text.h"
+#include "support/temp_dir.h"
 #include "version.h"
 
 namespace taz {
@@ -496,6 +500,45 @@ TEST(RunCli, PreciseShowsFifteenDigitsInTheSameRange) {
   EXPECT_EQ(batch.status, kExitConversionFailed);
   EXPECT_EQ(batch.out, "1.609344\n2160\n\n1048576\n");
   EXPECT_THAT(batch.err, StartsWith("tazmerin-convert: line 3: "));
+}
+
+// --history prints the window's entries, newest first, in the columns its
+// history window copies, in the language asked for; a file that is no
+// history is named and fails.
+TEST(RunCli, PrintsTheWindowsHistory) {
+  testing::TempDir dir;
+  const std::string path = dir.path().string() + "/Tazmerin.history";
+  const HistoryEntry newer{"2027-01-03T21:59:00.123Z", 1, "212", "200", 15, "2",
+                           "6.61157024793388"};
+  const HistoryEntry older{"2027-01-02T10:00:00.000Z", 0, "107", "101", 7, "5\t", "8.04672"};
+  testing::WriteFileBytes(path, HistoryText({newer, older}));
+  const Outcome en = RunWith({"--history", path});
+  EXPECT_EQ(en.status, kExitOk);
+  const std::vector<std::string> lines = Lines(en.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], LocalHistoryTime(newer.time) +
+                          "\tAREA\t2\t坪\t6.61157024793388\tsquare meter\t15 digits");
+  EXPECT_EQ(lines[1],
+            LocalHistoryTime(older.time) + "\tLENGTH\t5 \tmiles\t8.04672\tkm(kilometer)\t7 digits");
+  EXPECT_EQ(Lines(RunWith({"--lang", "ja", "--history", path}).out)[0],
+            LocalHistoryTime(newer.time) + "\t面積\t2\t坪\t6.61157024793388\t平方ﾒｰﾄﾙ\t15桁表示");
+  testing::WriteFileBytes(path, "[notes]\n");
+  const Outcome foreign = RunWith({"--history", path});
+  EXPECT_EQ(foreign.status, kExitConversionFailed);
+  EXPECT_EQ(foreign.out, "");
+  EXPECT_EQ(foreign.err, "tazmerin-convert: " + path + ": no history of Tazmerin there\n");
+}
+
+// The companion finds the history where the window keeps it: beside the
+// settings of a window in its folder, else in the user's folder.
+TEST(CompanionHistoryPath, FollowsTheWindowsPlaceRules) {
+  testing::TempDir dir;
+  const std::string bin = dir.path().string();
+  SettingsEnvironment environment{bin, bin + "/home", bin + "/config", std::nullopt};
+  EXPECT_EQ(CompanionHistoryPath(SettingsFiles(), environment),
+            bin + "/config/tazmerin/Tazmerin.history");
+  testing::WriteFileBytes(bin + "/tazmerin", "");
+  EXPECT_EQ(CompanionHistoryPath(SettingsFiles(), environment), bin + "/Tazmerin.history");
 }
 
 }  // namespace

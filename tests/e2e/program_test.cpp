@@ -35,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "settings/history.h"
 #include "support/file_text.h"
 #include "support/settings_text.h"
 #include "support/temp_dir.h"
@@ -376,6 +377,27 @@ class WindowWatcher {
     send(KeyPress, keysym, Mod1Mask);
     send(KeyRelease, keysym, Mod1Mask);
     send(KeyRelease, XK_Alt_L, Mod1Mask);
+    XFlush(display_);
+  }
+
+  // Gives `window` the keyboard focus and types `keys`, each pressed and
+  // released without a modifier.
+  void Type(Window window, const std::vector<KeySym>& keys) {
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XKeyEvent key{};
+    key.display = display_;
+    key.window = window;
+    key.root = DefaultRootWindow(display_);
+    key.time = CurrentTime;
+    key.same_screen = True;
+    for (const KeySym sym : keys) {
+      for (const int type : {KeyPress, KeyRelease}) {
+        key.type = type;
+        key.keycode = XKeysymToKeycode(display_, sym);
+        XSendEvent(display_, window, True, KeyPressMask | KeyReleaseMask,
+                   reinterpret_cast<XEvent*>(&key));
+      }
+    }
     XFlush(display_);
   }
 
@@ -744,6 +766,58 @@ TEST_F(ProgramTest, TheAllUnitsWindowOpensBesideTheMainWindowAndBelongsToIt) {
   EXPECT_EQ(allUnits.x, main.x + main.width);
   EXPECT_EQ(allUnits.y, main.y);
   EXPECT_EQ(EndWith(SIGTERM), 0);
+}
+
+// Two copies of the program converting in turn keep both histories in the
+// one file: each conversion merges what the other wrote.
+TEST_F(ProgramTest, TwoInstancesKeepBothHistories) {
+  const fs::path history = directory_ / "Tazmerin.history";
+  const auto texts = [&] {
+    std::vector<std::string> found;
+    if (!fs::exists(history)) return found;
+    const auto entries = taz::ParseHistoryText(ReadFileBytes(history));
+    if (!entries) return found;
+    for (const taz::HistoryEntry& entry : *entries) found.push_back(entry.text);
+    return found;
+  };
+  WindowWatcher watcher(xvfb_->display());
+  ASSERT_TRUE(watcher.ok());
+  Start();
+  const WindowEvent first = ExpectSplashThenMainWindow(watcher);
+  ASSERT_NE(first.window, 0u);
+  const pid_t firstPid = pid_;
+  Start();
+  ASSERT_TRUE(watcher.WaitForMaps(4));
+  const WindowEvent second = watcher.Maps()[3];
+  const pid_t secondPid = pid_;
+  EXPECT_FALSE(fs::exists(history)) << "no conversion yet";
+  // Alt+1 goes to the upper box and selects its text; a value and Enter
+  // convert it. Until the window has the focus the keys may go nowhere: sent
+  // again (the same conversion is one entry) until the entry is there.
+  const auto convert = [&](const WindowEvent& window, KeySym digit,
+                           const std::vector<std::string>& expected) {
+    for (int attempt = 0; attempt < 15 && texts() != expected; ++attempt) {
+      watcher.PressAlt(window.window, XK_1);
+      watcher.Type(window.window, {digit, XK_Return});
+      for (int wait = 0; wait < 100 && texts() != expected; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+    EXPECT_EQ(texts(), expected);
+  };
+  convert(first, XK_5, {"5"});
+  convert(second, XK_7, {"7", "5"});
+  convert(first, XK_6, {"6", "7", "5"});
+  pid_ = firstPid;
+  EXPECT_EQ(EndWith(SIGTERM), 0);
+  pid_ = secondPid;
+  EXPECT_EQ(EndWith(SIGTERM), 0);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"6", "7", "5"}));
+  const auto entries = taz::ParseHistoryText(ReadFileBytes(history));
+  ASSERT_TRUE(entries);
+  // A first start converts between the first units: metres to metres.
+  EXPECT_EQ(entries->front(),
+            (taz::HistoryEntry{entries->front().time, 0, "100", "100", 7, "6", "6"}));
 }
 
 // Qt's own options are Qt's: the program starts with them as without them.

@@ -204,7 +204,7 @@ completion() {
       fi
     done <<'CASES'
 '--l' => --lang --list
-'--' => --all --batch --help --lang --list --precise --version
+'--' => --all --batch --help --history --lang --list --precise --version
 '--p' => --precise
 '--precise' '1' 'tsu' => tsubo
 '--lang' '' => en ja

@@ -19,8 +19,10 @@
 // editor that empties the file and then writes it), a start-up repair
 // followed by a user's edit and another repair, the in-place write of a
 // folder that takes no new file, a file over 1 MiB, a link to a file
-// that is not a settings file, and three copies of the program on one file
-// closed in each of the six orders. Run it with scripts/settings_kill_campaign.sh;
+// that is not a settings file, three copies of the program on one file
+// closed in each of the six orders, and the history of conversions: an
+// entry added while another copy writes one, and one over a file that is no
+// history. Run it with scripts/settings_kill_campaign.sh;
 // it prints one line per scenario and ends with status 1 if any run tore a
 // file or lost a byte.
 #include <fcntl.h>
@@ -42,6 +44,7 @@
 #include "app/message_box.h"
 #include "app/settings_record.h"
 #include "settings/fake_window.h"
+#include "settings/history.h"
 #include "settings/settings_document.h"
 #include "settings/settings_file_system.h"
 #include "settings/settings_store.h"
@@ -233,6 +236,8 @@ struct Scenario {
   std::vector<std::pair<std::string, std::string>> untouched;
   // What the settings file holds after the run when nothing kills it.
   std::vector<std::string> whole;
+  // The file the scenario writes: the settings, or the history.
+  std::string file = "Tazmerin.ini";
 };
 
 std::string FirstStart() {
@@ -406,16 +411,58 @@ std::vector<Scenario> Scenarios() {
                        {"->notes.txt"},
                        {},
                        {{"notes.txt", "my notes\n"}}});
+  // The history: each conversion adds an entry, merged with what another
+  // copy wrote in the last moment; a foreign file there is kept first.
+  const std::string userEntry =
+      HistoryLine({"2027-01-02T10:00:00.000Z", 0, "107", "101", 7, "typed by me", "8.04672"});
+  const std::string otherEntry =
+      HistoryLine({"2027-01-02T11:00:00.000Z", 0, "107", "100", 7, "the other copy", "8046.72"});
+  const auto historyRun = [](const std::string& dir, SettingsFileSystem& files) {
+    HistoryStore history(dir + "/Tazmerin.history", files);
+    history.Load();
+    static_cast<void>(
+        history.Add({"2027-01-03T10:00:00.000Z", 1, "212", "200", 7, "2", "6.61157"}));
+  };
+  const std::string userHistory = std::string(kHistoryHeader) + "\n" + userEntry + "\n";
+  Scenario history{
+      "a history entry, another copy's in the last moment",
+      [=](const std::string& dir) { WriteFileBytes(dir + "/Tazmerin.history", userHistory); },
+      [=](const std::string& dir, KillingFileSystem& files) {
+        files.actionKind = "Exchange";
+        files.actionPathPart = "/Tazmerin.history";
+        files.action = [=] {
+          WriteFileBytes(dir + "/Tazmerin.history",
+                         std::string(kHistoryHeader) + "\n" + otherEntry + "\n" + userEntry + "\n");
+        };
+      },
+      historyRun,
+      {userEntry},
+      {},
+      {},
+      {userEntry, otherEntry, "\t2\t6.61157"}};
+  history.file = "Tazmerin.history";
+  scenarios.push_back(history);
+  Scenario foreign{
+      "a history over a file that is none",
+      [=](const std::string& dir) { WriteFileBytes(dir + "/Tazmerin.history", "my notes\n"); },
+      nullptr,
+      historyRun,
+      {"my notes\n"},
+      {"my notes\n"},
+      {},
+      {"\t2\t6.61157"}};
+  foreign.file = "Tazmerin.history";
+  scenarios.push_back(foreign);
   return scenarios;
 }
 
-// Every file of `dir` whose name is the settings file's or one of its
-// backups', with its bytes (a link: "->" and its target).
-std::vector<std::string> KeptTexts(const std::string& dir) {
+// Every file of `dir` whose name is `file`'s or one of its backups', with
+// its bytes (a link: "->" and its target).
+std::vector<std::string> KeptTexts(const std::string& dir, const std::string& file) {
   std::vector<std::string> texts;
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("Tazmerin.ini", 0) != 0) continue;
+    if (name.rfind(file, 0) != 0) continue;
     if (entry.is_symlink()) {
       texts.push_back("->" + fs::read_symlink(entry.path()).string());
     } else {
@@ -465,11 +512,13 @@ bool RunChild(const Scenario& scenario, const std::string& dir, long before, lon
 
 void Check(const Scenario& scenario, const std::string& dir, Tally& tally, bool verbose,
            const std::string& where) {
-  const std::string path = dir + "/Tazmerin.ini";
+  const std::string path = dir + "/" + scenario.file;
+  const bool isHistory = scenario.file != "Tazmerin.ini";
   std::error_code ec;
   if (fs::exists(fs::symlink_status(path, ec))) {
     const std::string text = ReadFileBytes(path);
-    bool fine = fs::is_symlink(fs::symlink_status(path, ec)) || IsSettingsText(text);
+    bool fine = fs::is_symlink(fs::symlink_status(path, ec)) ||
+                (isHistory ? ParseHistoryText(text).has_value() : IsSettingsText(text));
     for (const std::string& own : scenario.userFiles) fine = fine || text == own;
     if (!fine) {
       ++tally.torn;
@@ -481,10 +530,16 @@ void Check(const Scenario& scenario, const std::string& dir, Tally& tally, bool 
     StderrMessageBox quiet;
     SetMessageBoxService(&quiet);
     PosixSettingsFileSystem files;
-    RunProgram(dir, files, nullptr);
+    if (isHistory) {
+      HistoryStore next(path, files);
+      next.Load();
+      static_cast<void>(next.Save());
+    } else {
+      RunProgram(dir, files, nullptr);
+    }
     SetMessageBoxService(nullptr);
   }
-  const std::vector<std::string> kept = KeptTexts(dir);
+  const std::vector<std::string> kept = KeptTexts(dir, scenario.file);
   for (const std::string& own : scenario.userTexts) {
     bool found = false;
     for (const std::string& text : kept) found = found || text.find(own) != std::string::npos;
@@ -525,7 +580,7 @@ int main(int argc, char** argv) {
     fresh();
     long calls = 0;
     RunChild(scenario, dir, 0, 0, &calls);
-    const std::string whole = ReadFileBytes(dir + "/Tazmerin.ini");
+    const std::string whole = ReadFileBytes(dir + "/" + scenario.file);
     for (const std::string& part : scenario.whole) {
       if (whole.find(part) == std::string::npos) {
         std::printf("%s: unkilled, the file lacks %s\n", scenario.name, part.c_str());

@@ -14,11 +14,20 @@ namespace {
 
 // A value of each key other than its default, in the text a save writes
 // it. A new key needs its sample here.
-const std::map<std::string_view, std::string> kSamples = {
-    {"LANGUAGE", "1"},          {"DIMENSION", "3"},        {"FORM_COLOR", "255"},
-    {"WINDOW_WIDTH", "7005.5"}, {"WINDOW_HEIGHT", "3105"}, {"WINDOW_LEFT", "-120"},
-    {"WINDOW_TOP", "2400"},     {"LIVE_CONVERSION", "1"},  {"PRECISE", "1"},
-};
+// Each dimension's unit pair is its second and first unit.
+const std::map<std::string_view, std::string> kSamples = [] {
+  std::map<std::string_view, std::string> samples = {
+      {"LANGUAGE", "1"},          {"DIMENSION", "3"},        {"FORM_COLOR", "255"},
+      {"WINDOW_WIDTH", "7005.5"}, {"WINDOW_HEIGHT", "3105"}, {"WINDOW_LEFT", "-120"},
+      {"WINDOW_TOP", "2400"},     {"LIVE_CONVERSION", "1"},  {"PRECISE", "1"},
+      {"HISTORY", "0"},
+  };
+  for (int d = 0; d < kDimensionCount; ++d) {
+    samples[kSettingKeyNames[static_cast<std::size_t>(kKeyFirstUnitPair + d)]] =
+        std::to_string(CodeOf(d, 1)) + "," + std::to_string(CodeOf(d, 0));
+  }
+  return samples;
+}();
 
 // A key that is applied is written back, and one the program never writes
 // is never applied either.
@@ -56,6 +65,34 @@ TEST(SettingKeys, EveryAppliedKeyWritesBackTheValueItApplied) {
           << other.name;
     }
   }
+}
+
+// A pair is two codes of its own dimension's units; anything else leaves
+// that dimension's pair alone, and no other dimension's.
+TEST(SettingKeys, AUnitPairNamesTwoUnitsOfItsDimension) {
+  const struct {
+    const char* text;
+    bool taken;
+  } cases[] = {
+      {"1205,1200", true},   {"1200,1200", true},   {"1205", false},       {"1205,", false},
+      {",1200", false},      {"1205,1299", false},  {"105,1200", false},   {"1205,1200,", false},
+      {"1205, 1200", false}, {"-1205,1200", false}, {"+1205,1200", false}, {"99999,1200", false},
+      {"abc", false},        {"1205,1200x", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    SettingsRecord settings;
+    settings.UnitPairs[0] = {107, 100};
+    settings.UnitPairs[11] = {1201, 1202};
+    testing::FakeWindow window;
+    EXPECT_NO_THROW(kSettingKeys[kKeyFirstUnitPair + 11].apply(c.text, settings, window));
+    EXPECT_EQ(UnitPairText(11, settings), c.taken ? std::string(c.text) : "1201,1202");
+    EXPECT_EQ(UnitPairText(0, settings), "107,100");
+  }
+  SettingsRecord none;
+  EXPECT_EQ(UnitPairText(11, none), "");
+  EXPECT_EQ(kSettingKeyNames[kKeyFirstUnitPair + kDimensionCount - 1],
+            "UNITS_" + std::to_string(kDimensionCount - 1));
 }
 
 // An empty text is a key no line holds: the value stays, and the language in

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "settings/fake_window.h"
 #include "support/file_text.h"
@@ -27,17 +28,19 @@ class SettingsDocumentTest : public ::testing::Test {
 };
 
 TEST_F(SettingsDocumentTest, FirstStartFileIsTheTemplateWithTheSettingsInForce) {
-  ASSERT_EQ(std::vector<std::string_view>(kSettingKeyNames.begin(), kSettingKeyNames.end()),
-            (std::vector<std::string_view>{"VERSION", "LANGUAGE", "DIMENSION", "FORM_COLOR",
-                                           "WINDOW_WIDTH", "WINDOW_HEIGHT", "WINDOW_LEFT",
-                                           "WINDOW_TOP", "LIVE_CONVERSION", "PRECISE"}));
+  std::vector<std::string> names{"VERSION",         "LANGUAGE",      "DIMENSION",   "FORM_COLOR",
+                                 "WINDOW_WIDTH",    "WINDOW_HEIGHT", "WINDOW_LEFT", "WINDOW_TOP",
+                                 "LIVE_CONVERSION", "PRECISE",       "HISTORY"};
+  for (int d = 0; d < kDimensionCount; ++d) names.push_back("UNITS_" + std::to_string(d));
+  ASSERT_EQ(std::vector<std::string>(kSettingKeyNames.begin(), kSettingKeyNames.end()), names);
   EXPECT_EQ(doc.LineCount(), 18u);
-  // Every key but the live conversion and precise options has its template
-  // line.
+  // Every key but the live conversion and precise options and the unit
+  // pairs has its template line.
   for (std::size_t key = 0; key < kSettingKeyNames.size(); ++key) {
     const auto index = static_cast<std::int16_t>(key);
-    EXPECT_EQ(doc.Has(index),
-              index != kKeyFormColor && index != kKeyLiveConversion && index != kKeyPrecise)
+    EXPECT_EQ(doc.Has(index), index != kKeyFormColor && index != kKeyLiveConversion &&
+                                  index != kKeyPrecise && index != kKeyHistory &&
+                                  index < kKeyFirstUnitPair)
         << kSettingKeyNames[key];
   }
   // A save writes the language in force (1) over the template's placeholder.

@@ -1378,6 +1378,28 @@ TEST_F(RunningStoreTest, TwoInstancesClosingOneAfterTheOtherKeepEachOthersChange
   EXPECT_EQ(Entries(), std::set<std::string>{"Tazmerin.ini"});
 }
 
+// Each instance writes the pairs of the dimensions whose units it changed;
+// the other's pairs, and a pair no unit of its dimension, stay as they are.
+TEST_F(RunningStoreTest, TwoInstancesKeepEachOthersUnitPairs) {
+  Start(EnglishFile() + "UNITS_3=1205,1200\r\nUNITS_4=501,503\r\n");
+  EXPECT_EQ(settings.UnitPairs.count(3), 0u) << "POWER's codes in WEIGHT are ignored";
+  EXPECT_EQ(UnitPairText(4, settings), "501,503");
+  const SettingsRecord asStarted = settings;
+  SettingsStore second(BesideTheProgramIn(dir));
+  second.BuildTemplate(window);
+  second.Load(settings, window);
+  second.Apply(settings, window);
+  settings.UnitPairs[0] = {107, 101};
+  ASSERT_EQ(store.Save(settings, window), kSettingsDone);
+  settings = asStarted;
+  settings.UnitPairs[1] = {212, 200};
+  settings.UnitPairs[4] = {501, 503};  // chosen again: no change
+  ASSERT_EQ(second.Save(settings, window), kSettingsDone);
+  EXPECT_EQ(ReadFileBytes(Path()), EnglishFile() +
+                                       "UNITS_3=1205,1200\r\nUNITS_4=501,503\r\n"
+                                       "UNITS_0=107,101\r\nUNITS_1=212,200\r\n");
+}
+
 TEST_F(RunningStoreTest, AFileBrokenWhileTheProgramRunsIsKeptAndNoBackupEverReplacesAnother) {
   WriteFileBytes(BackupPath(), "a backup of an earlier run");
   const std::string first = "[foreign]\r\nat the start\r\n";

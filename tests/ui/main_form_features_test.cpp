@@ -878,11 +878,12 @@ TEST_F(MainFormFeaturesTest, TheContextMenuInEachLanguageByKeyAndMouse) {
   };
   const Round rounds[] = {
       {0,
-       {"&Swap", "&All units", "Copy &with unit", "&Live conversion", "&Precise (15 digits)",
-        Q("日本語(&J)"), Q("&Version…")}},
+       {"&Swap", "&All units", "Copy &with unit", Q("&History…"), "&Keep history",
+        "&Live conversion", "&Precise (15 digits)", Q("日本語(&J)"), Q("&Version…")}},
       {1,
-       {Q("入替(&S)"), Q("全単位(&A)"), Q("単位付きでコピー(&W)"), Q("入力中に換算(&L)"),
-        Q("有効数字15桁(&P)"), Q("English(&E)"), Q("バージョン情報(&V)")}},
+       {Q("入替(&S)"), Q("全単位(&A)"), Q("単位付きでコピー(&W)"), Q("履歴(&H)…"),
+        Q("履歴を残す(&K)"), Q("入力中に換算(&L)"), Q("有効数字15桁(&P)"), Q("English(&E)"),
+        Q("バージョン情報(&V)")}},
   };
   for (const Round& r : rounds) {
     InLanguage(r.language);
@@ -899,11 +900,11 @@ TEST_F(MainFormFeaturesTest, TheContextMenuInEachLanguageByKeyAndMouse) {
     EXPECT_EQ(ItemTexts(*OpenMenu()), r.items);
     OpenMenu()->close();
 
-    // A value box's menu: its own items, then the same seven.
+    // A value box's menu: its own items, then the same nine.
     form.ValText(1).setFocus();
     QTest::keyClick(&form.ValText(1), Qt::Key_Menu);
     ASSERT_NE(OpenMenu(), nullptr);
-    EXPECT_EQ(ItemTexts(*OpenMenu()).mid(ItemTexts(*OpenMenu()).size() - 7), r.items);
+    EXPECT_EQ(ItemTexts(*OpenMenu()).mid(ItemTexts(*OpenMenu()).size() - 9), r.items);
     OpenMenu()->close();
   }
   // An item's underlined letter picks it in the open menu, in either

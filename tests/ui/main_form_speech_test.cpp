@@ -139,6 +139,7 @@ TEST_F(MainFormSpeechTest, TheOptionItemsAreCheckItemsWithTheirStates) {
   const Option options[] = {
       {"入力中に換算(L)", &MainForm::SetLiveConversion},
       {"有効数字15桁(P)", &MainForm::SetPrecise},
+      {"履歴を残す(K)", &MainForm::SetKeepHistory},
   };
   for (const Option& option : options) {
     SCOPED_TRACE(option.name);
@@ -160,7 +161,7 @@ TEST_F(MainFormSpeechTest, TheOptionItemsAreCheckItemsWithTheirStates) {
           index = i;
         }
       }
-      EXPECT_EQ(checkBoxes, 2);
+      EXPECT_EQ(checkBoxes, 3);
       ASSERT_NE(item, nullptr);
       EXPECT_TRUE(item->state().checkable);
       EXPECT_EQ(item->state().checked, on);
