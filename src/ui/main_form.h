@@ -335,6 +335,10 @@ class MainForm : public QWidget {
   QAction* languageAction_ = nullptr;
   QAction* versionAction_ = nullptr;
   bool dimensionChanged_ = false;
+  // While a switch of language refills every list: the dimension list's
+  // click, which refills the unit lists, leaves the texts of the window to
+  // the switch, which puts them on once.
+  bool switchingLanguage_ = false;
   int unitListLanguage_ = kLanguageJapanese;  // the language the unit lists were filled in
   UiFont uiFont_;
   float minWindowWidth_ = 0;

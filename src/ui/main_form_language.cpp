@@ -3,6 +3,7 @@
 // panel's double-click or Alt+L.
 #include <QPushButton>
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "app/messages.h"
@@ -10,6 +11,7 @@
 #include "catalogue/name_tables.h"
 #include "ui/main_form.h"
 #include "ui/main_form_steps.h"
+#include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/mouse_pointer.h"
 #include "ui/toolkit/qt_translation.h"
 #include "ui/toolkit/utf8_text.h"
@@ -25,6 +27,12 @@ void MainForm::ApplyLanguage(bool full) {
   // of the other language's list may mean another unit.
   int s0 = -1;
   int s1 = -1;
+  // A screen reader hears of the refilled lists once each, not entry by
+  // entry: what is announced after the switch would be drowned out.
+  std::optional<HeldAccessibleUpdates> held;
+  // Each text is put on once: a reader is told of every one put on.
+  const bool nested = !full && switchingLanguage_;
+  if (full) switchingLanguage_ = true;
   RunEachStep({
       [&] {
         if (settings_.Language == kLanguageJapanese) {
@@ -40,6 +48,9 @@ void MainForm::ApplyLanguage(bool full) {
         expLabel_->SetCaption(MessageCatalogue[language].CapDimension);
         // The caption's width follows its text, and the dimension list it.
         if (isVisible()) LayOutMainWindow();
+      },
+      [&] {
+        held.emplace(std::vector<QWidget*>{dimCombo_, unitCombo_[0], unitCombo_[1]});
       },
       [&] {
         if (!full) return;
@@ -102,13 +113,28 @@ void MainForm::ApplyLanguage(bool full) {
           unitCombo_[1]->SetListIndex(p1);
         }
       },
-      [&] { conversion_->setText(FromUtf8(MessageCatalogue[language].CapConvert)); },
-      [&] { SetAccessibleNames(language); },
-      [&] { SetToolTips(language); },
-      [&] { UseQtTranslation(language); },
-      [&] { ApplyLanguageToFeatures(language); },
-      [&] { ApplyLanguageToSpeech(language); },
+      [&] { held.reset(); },
+      [&] {
+        if (nested) return;
+        conversion_->setText(FromUtf8(MessageCatalogue[language].CapConvert));
+      },
+      [&] {
+        if (!nested) SetAccessibleNames(language);
+      },
+      [&] {
+        if (!nested) SetToolTips(language);
+      },
+      [&] {
+        if (!nested) UseQtTranslation(language);
+      },
+      [&] {
+        if (!nested) ApplyLanguageToFeatures(language);
+      },
+      [&] {
+        if (!nested) ApplyLanguageToSpeech(language);
+      },
   });
+  if (full) switchingLanguage_ = false;
 }
 
 int MainForm::UnitCodeAtPosition(int position) const {

@@ -180,6 +180,25 @@ class Orca:
         wait_until(what, lambda: re.search(pattern, self.text()[since:]))
 
 
+PROGRAM_EVENT = re.compile(r"EVENT MANAGER: (\S+) for \[([^|\]]*?) ?\|(.*?)\] in \[application \| tazmerin\]")
+
+
+def program_events_before_showing(log, notification):
+    """The events Orca got from the program in `log` up to the showing of
+    the notification `notification`, each as (event, role, name)."""
+    events = []
+    for line in log.split("\n"):
+        found = PROGRAM_EVENT.search(line)
+        if not found:
+            continue
+        event, role, name = found.group(1), found.group(2).strip(), found.group(3).strip()
+        events.append((event, role, name))
+        if event == "object:state-changed:showing" and role == "notification" \
+                and name == notification:
+            return events
+    raise AssertionError(f"Orca's log has no showing of {notification!r}")
+
+
 def speech_environment(home):
     """A speech server configuration of its own whose sound goes to ALSA's
     null device: no sound card is needed."""
@@ -519,11 +538,18 @@ def check_round(orca, environment, window, help_file, expected):
         key(env, "Return")
         say(expected[mode])
 
-    # 4. Alt+L switches the language, and the switch is spoken.
-    key(env, "alt+l")
-    say(expected["switched"])
-    key(env, "alt+l")
-    say(expected["switched_back"])
+    # 4. Alt+L switches the language, and the switch is spoken. The program
+    # tells Orca of few changes on the way, a handful for each list: Orca 43
+    # drops a notification that comes while more than 50 of its events wait,
+    # and a switch that told of every entry of the refilled lists (about a
+    # hundred changes) went unspoken now and then.
+    for switch in ("switched", "switched_back"):
+        since = len(orca.text())
+        key(env, "alt+l")
+        say(expected[switch])
+        told = program_events_before_showing(orca.text()[since:], expected[switch])
+        of_lists = [event for event in told if event[1] == "combo box"]
+        assert len(of_lists) <= 12 and len(told) <= 40, (len(of_lists), len(told), told)
 
     # The context menu opens the version window, which speaks its texts in
     # the language in force.

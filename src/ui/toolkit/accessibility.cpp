@@ -1,8 +1,10 @@
 #include "ui/toolkit/accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -318,6 +320,67 @@ void RetellActiveWindowWhenReaderConnects() {
 void ReadTextAsAccessibleValue(QLabel& label) {
   label.setProperty(kTextAsValueProperty, true);
   RenewAccessibleObject(label);
+}
+
+namespace {
+// The innermost held updates in force: Qt's update handler is a plain
+// function, so it reaches them here.
+HeldAccessibleUpdates* heldUpdates = nullptr;
+}  // namespace
+
+HeldAccessibleUpdates::HeldAccessibleUpdates(std::vector<QWidget*> lists)
+    : lists_(lists.begin(), lists.end()), outer_(heldUpdates) {
+  heldUpdates = this;
+  previousHandler_ = QAccessible::installUpdateHandler(&HeldAccessibleUpdates::Filter);
+}
+
+HeldAccessibleUpdates::~HeldAccessibleUpdates() {
+  QAccessible::installUpdateHandler(previousHandler_);
+  heldUpdates = outer_;
+  if (!QAccessible::isActive()) return;
+  for (const QPointer<QWidget>& list : lists_) {
+    if (!list) continue;
+    // The open list's entries are new, then the text the list shows: a
+    // list's value change is told over AT-SPI as a change of its name and
+    // of its selection, which makes a reader ask again.
+    if (auto* combo = qobject_cast<QComboBox*>(list.data())) {
+      QAccessibleTableModelChangeEvent reset(combo->view(),
+                                             QAccessibleTableModelChangeEvent::ModelReset);
+      QAccessible::updateAccessibility(&reset);
+      QAccessibleValueChangeEvent value(combo, combo->currentText());
+      QAccessible::updateAccessibility(&value);
+    } else {
+      QAccessibleEvent changed(list.data(), QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&changed);
+    }
+    // A description set while held (a list's describes its entry).
+    QAccessibleEvent described(list.data(), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+  }
+}
+
+bool HeldAccessibleUpdates::Holds(const QObject* object) const {
+  for (; object; object = object->parent()) {
+    for (const QPointer<QWidget>& list : lists_) {
+      if (list && list.data() == object) return true;
+    }
+  }
+  return false;
+}
+
+void HeldAccessibleUpdates::Filter(QAccessibleEvent* event) {
+  HeldAccessibleUpdates* held = heldUpdates;
+  if (!held) return;
+  if (held->Holds(event->object())) return;
+  if (held->previousHandler_) {
+    held->previousHandler_(event);
+    return;
+  }
+  // Qt's own handling (its bridge to the reader) runs while no handler is
+  // installed.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(&HeldAccessibleUpdates::Filter);
 }
 
 }  // namespace taz

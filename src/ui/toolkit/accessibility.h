@@ -8,9 +8,13 @@
 // objects answer first.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+class QAccessibleEvent;
 class QLabel;
 class QMenu;
-class QWidget;
 
 namespace taz {
 
@@ -54,5 +58,30 @@ void ForgetMenuItemsWithMenu(QMenu& menu);
 // on, once the bridge connects, the active window's activation and its
 // focus are told again. Call it before a window that matters is shown.
 void RetellActiveWindowWhenReaderConnects();
+
+// While it lives, a screen reader is told nothing of the lists given, nor of
+// anything inside them (their open lists' entries); everything else goes
+// through as before. When it ends, the reader is told once of each list
+// that it holds new entries, the text it shows now and its description.
+// Refilling a list entry by entry tells a reader of every entry, and a
+// reader that gets too many changes at once drops those that follow (Orca
+// 43 drops a notification's showing once it holds more than 50), so what is
+// spoken after a refill would go unheard. Held updates nest: an inner one's
+// closing changes are held by an outer one that holds the same lists.
+class HeldAccessibleUpdates {
+ public:
+  explicit HeldAccessibleUpdates(std::vector<QWidget*> lists);
+  ~HeldAccessibleUpdates();
+  HeldAccessibleUpdates(const HeldAccessibleUpdates&) = delete;
+  HeldAccessibleUpdates& operator=(const HeldAccessibleUpdates&) = delete;
+
+ private:
+  static void Filter(QAccessibleEvent* event);
+  bool Holds(const QObject* object) const;
+
+  std::vector<QPointer<QWidget>> lists_;
+  void (*previousHandler_)(QAccessibleEvent*) = nullptr;
+  HeldAccessibleUpdates* outer_ = nullptr;
+};
 
 }  // namespace taz
