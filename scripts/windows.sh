@@ -84,12 +84,14 @@ echo "Qt for Windows: $qt_prefix"
 # Wine: a prefix of the cache's, the MinGW runtime DLLs on its path.
 export WINEPREFIX="$cache/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPATH="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)");/usr/x86_64-w64-mingw32/lib"
-wineboot -i >/dev/null 2>&1 || true
-# One server for the whole run: a server that quits after its idle seconds
-# while the next program starts leaves that program with "recvmsg:
-# Connection reset by peer" on its standard error.
+# One server for the whole run, started before any program: a server that
+# quits after its idle seconds while the next program starts leaves that
+# program with "recvmsg: Connection reset by peer" on its standard error.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
+wineboot -i >/dev/null 2>&1 || true
 
 step "Cross build"
 # Qt's toolchain file finds the Windows Qt and hands on to ours.
