@@ -28,6 +28,19 @@ Outcome<TextConversion> TextConversionOf(std::string_view value, Outcome<ValueTe
   return result;
 }
 
+// What the companion tells of a reading of the whole text: a plain
+// quantity's or a compound's, which carry the same fields.
+template <typename Conversion>
+Outcome<TextConversion> TextConversionOfQuantity(const Outcome<Conversion>& converted) {
+  Outcome<TextConversion> result;
+  result.error = converted.error;
+  result.value.noNumber = converted.value.blank;
+  result.value.reason = converted.value.reason;
+  result.value.carriesUnit = converted.value.carriesUnit;
+  result.value.text = converted.value.text;
+  return result;
+}
+
 }  // namespace
 
 bool TakesTheEnginePath(std::string_view value, std::int16_t source) {
@@ -53,14 +66,8 @@ Outcome<TextConversion> ConvertText(std::string_view value, std::int16_t source,
     result.value.noNumber = true;
     return result;
   }
-  const Outcome<QuantityConversion> converted =
-      ConvertQuantity(value, *dimension, source, target, precise, language);
-  result.error = converted.error;
-  result.value.noNumber = converted.value.blank;
-  result.value.reason = converted.value.reason;
-  result.value.carriesUnit = converted.value.carriesUnit;
-  result.value.text = converted.value.text;
-  return result;
+  return TextConversionOfQuantity(
+      ConvertQuantity(value, *dimension, source, target, precise, language));
 }
 
 Outcome<TextConversion> ConvertText(std::string_view value, const PairConversion& pair,
@@ -71,15 +78,7 @@ Outcome<TextConversion> ConvertText(std::string_view value, const PairConversion
 Outcome<TextConversion> ConvertTextToCompound(std::string_view value, std::int16_t source,
                                               const CompoundUnit& compound, bool precise,
                                               int language) {
-  const Outcome<CompoundConversion> converted =
-      ConvertToCompound(value, source, compound, precise, language);
-  Outcome<TextConversion> result;
-  result.error = converted.error;
-  result.value.noNumber = converted.value.blank;
-  result.value.reason = converted.value.reason;
-  result.value.carriesUnit = converted.value.carriesUnit;
-  result.value.text = converted.value.text;
-  return result;
+  return TextConversionOfQuantity(ConvertToCompound(value, source, compound, precise, language));
 }
 
 std::optional<CompoundLine> ConvertWithCompound(const UnitLookup& lookup, std::string_view value,
